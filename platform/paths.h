@@ -1,0 +1,23 @@
+#pragma once
+// Paths of the program: cp932 names to paths, names found regardless of case, its own folder.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// cp932 text (as the program holds file names) to a path on disk (UTF-8) and back.
+std::filesystem::path PathFromCp932(std::string_view text);
+std::string Cp932FromPath(const std::filesystem::path& path);
+
+// The file `name` (cp932) in `folder`: the exact name first, then a scan that ignores
+// letter case, as the platform the program was designed for did. Empty when none.
+std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& folder,
+                                                          std::string_view name);
+
+// The folder of the running executable; tests may point it elsewhere (empty path resets).
+std::filesystem::path ModuleFolder();
+void SetModuleFolder(const std::filesystem::path& folder);
+
+}  // namespace platform

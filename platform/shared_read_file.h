@@ -1,0 +1,35 @@
+#pragma once
+// Basic files stay open while their data page exists and are read through a mapping.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// A file opened so that others may read but not write: read-only, with an OFD read lock
+// (opening fails while another process holds a write lock), mapped whole and read-only.
+class SharedReadFile {
+ public:
+  SharedReadFile() = default;
+  ~SharedReadFile();
+  SharedReadFile(const SharedReadFile&) = delete;
+  SharedReadFile& operator=(const SharedReadFile&) = delete;
+  SharedReadFile(SharedReadFile&& other) noexcept;
+  SharedReadFile& operator=(SharedReadFile&& other) noexcept;
+
+  bool Open(const std::filesystem::path& path);
+  void Close();
+  bool IsOpen() const { return descriptor_ >= 0; }
+  const std::filesystem::path& Path() const { return path_; }
+  std::uint64_t Size() const { return size_; }
+  // The whole file; an empty file is an empty view.
+  std::string_view Contents() const;
+
+ private:
+  int descriptor_ = -1;
+  const char* mapping_ = nullptr;
+  std::uint64_t size_ = 0;
+  std::filesystem::path path_;
+};
+
+}  // namespace platform
