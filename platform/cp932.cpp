@@ -8,24 +8,60 @@ namespace platform {
 
 namespace {
 
-// One iconv pass; bytes that do not convert (an invalid sequence or an incomplete one at the
-// end) are skipped one at a time so that any input yields output.
-std::string Convert(std::string_view text, const char* to, const char* from) {
+// A converter opened once per thread and direction: conversions are frequent,
+// and an iconv descriptor must not be shared between threads.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (IsValid()) {
+      iconv_close(handle_);
+    }
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool IsValid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t Handle() const { return handle_; }
+
+ private:
+  iconv_t handle_;
+};
+
+// Bytes to drop where a cp932 sequence does not convert: an unassigned double-byte code goes
+// whole, so that its trail byte does not come out as a stray ASCII character.
+std::size_t Cp932SkipLength(const char* bytes, std::size_t left) {
+  if (left >= 2 && IsLeadByte(static_cast<unsigned char>(bytes[0]))) {
+    const auto trail = static_cast<unsigned char>(bytes[1]);
+    if (trail >= 0x40 && trail <= 0xFC && trail != 0x7F) {
+      return 2;
+    }
+  }
+  return 1;
+}
+
+// A UTF-8 character that does not convert leaves its continuation bytes, which are dropped
+// one by one in turn.
+std::size_t Utf8SkipLength(const char*, std::size_t) {
+  return 1;
+}
+
+// One iconv pass; sequences that do not convert (invalid, unassigned or cut short at the end)
+// are dropped so that any input yields output.
+std::string Convert(const Converter& converter, std::string_view text,
+                    std::size_t (*skipLength)(const char*, std::size_t)) {
   std::string result;
-  if (text.empty()) {
+  if (text.empty() || !converter.IsValid()) {
     return result;
   }
-  iconv_t converter = iconv_open(to, from);
-  if (converter == reinterpret_cast<iconv_t>(-1)) {
-    return result;
-  }
+  iconv_t handle = converter.Handle();
+  iconv(handle, nullptr, nullptr, nullptr, nullptr);
   result.resize(text.size() * 4 + 16);
   char* input = const_cast<char*>(text.data());
   std::size_t inputLeft = text.size();
   char* output = result.data();
   std::size_t outputLeft = result.size();
   while (inputLeft > 0) {
-    if (iconv(converter, &input, &inputLeft, &output, &outputLeft) != static_cast<std::size_t>(-1)) {
+    if (iconv(handle, &input, &inputLeft, &output, &outputLeft) != static_cast<std::size_t>(-1)) {
       break;
     }
     if (errno == E2BIG) {
@@ -35,13 +71,13 @@ std::string Convert(std::string_view text, const char* to, const char* from) {
       outputLeft = result.size() - used;
       continue;
     }
-    // EILSEQ or EINVAL: drop the offending byte and go on.
-    ++input;
-    --inputLeft;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    // EILSEQ or EINVAL: drop the offending sequence and go on.
+    const std::size_t skip = skipLength(input, inputLeft);
+    input += skip;
+    inputLeft -= skip;
+    iconv(handle, nullptr, nullptr, nullptr, nullptr);
   }
   result.resize(result.size() - outputLeft);
-  iconv_close(converter);
   return result;
 }
 
@@ -87,11 +123,13 @@ std::size_t FindCharacter(std::string_view text, char character, std::size_t fro
 }
 
 std::string Cp932ToUtf8(std::string_view text) {
-  return Convert(text, "UTF-8", "CP932");
+  thread_local const Converter converter("UTF-8", "CP932");
+  return Convert(converter, text, Cp932SkipLength);
 }
 
 std::string Utf8ToCp932(std::string_view text) {
-  return Convert(text, "CP932", "UTF-8");
+  thread_local const Converter converter("CP932", "UTF-8");
+  return Convert(converter, text, Utf8SkipLength);
 }
 
 std::string ToUpperCp932(std::string_view text) {

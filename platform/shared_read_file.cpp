@@ -1,0 +1,99 @@
+#include "platform/shared_read_file.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace platform {
+
+SharedReadFile::~SharedReadFile() {
+  Close();
+}
+
+SharedReadFile::SharedReadFile(SharedReadFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      mapping_(std::exchange(other.mapping_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      path_(std::move(other.path_)) {
+  other.path_.clear();
+}
+
+SharedReadFile& SharedReadFile::operator=(SharedReadFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    mapping_ = std::exchange(other.mapping_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    path_ = std::move(other.path_);
+    other.path_.clear();
+  }
+  return *this;
+}
+
+bool SharedReadFile::Open(const std::filesystem::path& path) {
+  Close();
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    return false;
+  }
+  // The read lock lasts as long as this open file description, so a writer that honours
+  // locks cannot change the file under the mapping; a writer already holding one refuses us.
+  struct flock lock = {};
+  lock.l_type = F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 0;
+  if (::fcntl(descriptor, F_OFD_SETLK, &lock) != 0 && (errno == EAGAIN || errno == EACCES)) {
+    ::close(descriptor);
+    return false;
+  }
+  // Other lock errors (a file system without locks) leave the file readable, unlocked.
+  struct stat status = {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    return false;
+  }
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  const char* mapping = nullptr;
+  if (size > 0) {
+    void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    if (address == MAP_FAILED) {
+      ::close(descriptor);
+      return false;
+    }
+    ::madvise(address, size, MADV_SEQUENTIAL);
+    mapping = static_cast<const char*>(address);
+  }
+  descriptor_ = descriptor;
+  mapping_ = mapping;
+  size_ = size;
+  path_ = path;
+  return true;
+}
+
+void SharedReadFile::Close() {
+  if (mapping_ != nullptr) {
+    ::munmap(const_cast<char*>(mapping_), size_);
+    mapping_ = nullptr;
+  }
+  if (descriptor_ >= 0) {
+    // Closing the last descriptor of the description releases the OFD lock.
+    ::close(descriptor_);
+    descriptor_ = -1;
+  }
+  size_ = 0;
+  path_.clear();
+}
+
+std::string_view SharedReadFile::Contents() const {
+  if (mapping_ == nullptr) {
+    return {};
+  }
+  return std::string_view(mapping_, size_);
+}
+
+}  // namespace platform

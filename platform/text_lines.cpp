@@ -1,0 +1,123 @@
+#include "platform/text_lines.h"
+
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr char kEndOfText = '\x1A';
+
+}  // namespace
+
+LineReader::LineReader(std::string_view text) : text_(text) {
+  // A text-mode read sees nothing after the end-of-file mark.
+  const std::size_t end = text_.find(kEndOfText);
+  if (end != std::string_view::npos) {
+    text_ = text_.substr(0, end);
+  }
+}
+
+bool LineReader::Next(std::string_view& line) {
+  if (position_ >= text_.size()) {
+    return false;
+  }
+  const std::size_t newline = text_.find('\n', position_);
+  if (newline == std::string_view::npos) {
+    line = text_.substr(position_);
+    position_ = text_.size();
+    return true;
+  }
+  std::size_t end = newline;
+  if (end > position_ && text_[end - 1] == '\r') {
+    --end;
+  }
+  line = text_.substr(position_, end - position_);
+  position_ = newline + 1;
+  return true;
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& contents) {
+  contents.clear();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    return false;
+  }
+  char buffer[65536];
+  bool ok = true;
+  for (;;) {
+    const std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
+    contents.append(buffer, count);
+    if (count < sizeof buffer) {
+      ok = std::ferror(file) == 0;
+      break;
+    }
+  }
+  std::fclose(file);
+  if (!ok) {
+    contents.clear();
+  }
+  return ok;
+}
+
+LineWriter::~LineWriter() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+  }
+}
+
+bool LineWriter::Open(const std::filesystem::path& path) {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+  }
+  failed_ = false;
+  file_ = std::fopen(path.c_str(), "wb");
+  // Only a file this writer created may be removed by Discard().
+  path_ = file_ != nullptr ? path : std::filesystem::path();
+  return file_ != nullptr;
+}
+
+bool LineWriter::Write(std::string_view bytes) {
+  if (file_ == nullptr) {
+    failed_ = true;
+    return false;
+  }
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    failed_ = true;
+  }
+  return !failed_;
+}
+
+bool LineWriter::WriteLine(std::string_view line) {
+  Write(line);
+  return Write("\r\n");
+}
+
+bool LineWriter::Close() {
+  if (file_ == nullptr) {
+    return false;
+  }
+  // Buffered bytes reach the disk only here, so the close decides success.
+  if (std::ferror(file_) != 0) {
+    failed_ = true;
+  }
+  if (std::fclose(file_) != 0) {
+    failed_ = true;
+  }
+  file_ = nullptr;
+  return !failed_;
+}
+
+void LineWriter::Discard() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!path_.empty()) {
+    std::error_code error;
+    std::filesystem::remove(path_, error);
+    path_.clear();
+  }
+}
+
+}  // namespace platform

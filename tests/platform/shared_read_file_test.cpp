@@ -1,0 +1,127 @@
+#include "platform/shared_read_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SharedReadFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("velmora_shared_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  fs::path Write(const std::string& name, const std::string& contents) {
+    const fs::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+  }
+
+  fs::path folder_;
+};
+
+// Opens the file for writing with an OFD write lock on its own open file description, as
+// another program would (OFD locks conflict between descriptions even within one process).
+// -1 when the lock is refused.
+int LockForWriting(const fs::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  struct flock lock = {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (descriptor >= 0 && ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0) {
+    return descriptor;
+  }
+  if (descriptor >= 0) {
+    ::close(descriptor);
+  }
+  return -1;
+}
+
+bool WriterCanLock(const fs::path& path) {
+  const int descriptor = LockForWriting(path);
+  if (descriptor < 0) {
+    return false;
+  }
+  ::close(descriptor);
+  return true;
+}
+
+TEST_F(SharedReadFileTest, MapsTheWholeFile) {
+  const std::string contents = "a,b\r\n\x83\x5C\x1A" + std::string(70000, 'x');
+  const fs::path path = Write("data.csv", contents);
+  platform::SharedReadFile file;
+  ASSERT_TRUE(file.Open(path));
+  EXPECT_TRUE(file.IsOpen());
+  EXPECT_EQ(file.Path(), path);
+  EXPECT_EQ(file.Size(), contents.size());
+  EXPECT_EQ(file.Contents(), contents);
+  file.Close();
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(file.Contents().empty());
+}
+
+TEST_F(SharedReadFileTest, EmptyFileOpensWithAnEmptyView) {
+  platform::SharedReadFile file;
+  ASSERT_TRUE(file.Open(Write("empty.csv", "")));
+  EXPECT_EQ(file.Size(), 0u);
+  EXPECT_TRUE(file.Contents().empty());
+}
+
+TEST_F(SharedReadFileTest, MissingFileOrFolderDoesNotOpen) {
+  platform::SharedReadFile file;
+  EXPECT_FALSE(file.Open(folder_ / "missing.csv"));
+  EXPECT_FALSE(file.Open(folder_));
+  EXPECT_FALSE(file.IsOpen());
+}
+
+TEST_F(SharedReadFileTest, RefusesAFileAnotherWriterHoldsAndSharesWithReaders) {
+  const fs::path path = Write("locked.csv", "data");
+  const int writer = LockForWriting(path);
+  ASSERT_GE(writer, 0);
+  platform::SharedReadFile file;
+  EXPECT_FALSE(file.Open(path));
+  EXPECT_FALSE(file.IsOpen());
+  ::close(writer);
+
+  ASSERT_TRUE(file.Open(path));
+  platform::SharedReadFile second;
+  EXPECT_TRUE(second.Open(path));  // readers share the file
+  EXPECT_FALSE(WriterCanLock(path));  // a writer is refused while the file is open
+  file.Close();
+  EXPECT_FALSE(WriterCanLock(path));
+  second.Close();
+  EXPECT_TRUE(WriterCanLock(path));  // closing released the read locks
+}
+
+TEST_F(SharedReadFileTest, MovingHandsOverTheMappingAndTheLock) {
+  const fs::path path = Write("moved.csv", "moved contents");
+  platform::SharedReadFile first;
+  ASSERT_TRUE(first.Open(path));
+  platform::SharedReadFile second(std::move(first));
+  EXPECT_FALSE(first.IsOpen());
+  EXPECT_TRUE(first.Contents().empty());
+  EXPECT_EQ(second.Contents(), "moved contents");
+
+  platform::SharedReadFile third;
+  ASSERT_TRUE(third.Open(Write("other.csv", "other")));
+  third = std::move(second);  // the other file is closed, this one taken over
+  EXPECT_FALSE(second.IsOpen());
+  EXPECT_EQ(third.Contents(), "moved contents");
+  EXPECT_EQ(third.Path(), path);
+  EXPECT_FALSE(WriterCanLock(path));  // the lock moved along
+  third.Close();
+  EXPECT_TRUE(WriterCanLock(path));
+}
+
+}  // namespace
