@@ -8,11 +8,12 @@ enum EJobErrorCode {
   JOBERR_CSV_FIELDS = 2,        // wrong number of fields, or a substance line without facility
   JOBERR_CSV_YEARS = 4,         // several data years in one file
   JOBERR_FILE_OPEN = 256,       // file cannot be opened
-  JOBERR_OUT_OF_MEMORY = 4096,
+  JOBERR_MEMORY = 4096,         // out of memory (std::bad_alloc)
   JOBERR_CLIPBOARD = 8192,
-  JOBERR_WARNING_1 = 0x1000000,  // the frame's own warnings before a job starts
-  JOBERR_WARNING_2 = 0x2000000,
-  JOBERR_WARNING_3 = 0x4000000,
+  // The frame's own warnings before a job starts.
+  JOBERR_NO_CHECKED = 0x1000000,     // no record is checked
+  JOBERR_TOO_MANY_ROWS = 0x2000000,  // an export would write 65536 rows or more
+  JOBERR_NO_LIST = 0x4000000,        // no list is shown
 };
 
 struct CJobError {

@@ -55,6 +55,10 @@ struct FontSpec {
 enum class PenStyle { Solid, Dash, Dot, Null };
 enum class BackgroundMode { Transparent, Opaque };
 
+// The sunken frames of graphs and table cells: the outer line alone (one pixel, shadow at the
+// top and left, highlight at the bottom and right) or outer and inner lines (two pixels).
+enum class Edge { SunkenOuter, Sunken };
+
 // Text alignment of TextOut, as flags: one horizontal and one vertical choice.
 enum TextAlign : unsigned {
   ALIGN_LEFT = 0,
@@ -63,6 +67,33 @@ enum TextAlign : unsigned {
   ALIGN_TOP = 0,
   ALIGN_BOTTOM = 8,
   ALIGN_BASELINE = 24,
+};
+
+// Placement of DrawText in its rectangle, as flags: one horizontal and one vertical choice.
+// The text is one line and is not clipped to the rectangle.
+enum TextFormat : unsigned {
+  FORMAT_LEFT = 0,
+  FORMAT_CENTER = 1,
+  FORMAT_RIGHT = 2,
+  FORMAT_TOP = 0,
+  FORMAT_VCENTER = 4,
+  FORMAT_BOTTOM = 8,
+};
+
+// What a context draws with. A new context starts as the desktop platform's did: a black pen
+// of one pixel, a white brush, black text on an opaque white background, left/top alignment.
+struct DrawingState {
+  FontSpec font;
+  Color penColor = 0x000000;
+  int penWidth = 1;
+  PenStyle penStyle = PenStyle::Solid;
+  bool nullBrush = false;
+  Color brushColor = 0xFFFFFF;
+  Color textColor = 0x000000;
+  Color backgroundColor = 0xFFFFFF;
+  BackgroundMode backgroundMode = BackgroundMode::Opaque;
+  unsigned textAlign = ALIGN_LEFT | ALIGN_TOP;
+  bool operator==(const DrawingState&) const = default;
 };
 
 class DrawingContext {
@@ -78,8 +109,16 @@ class DrawingContext {
   virtual void SetBackgroundMode(BackgroundMode mode) = 0;
   virtual void SetTextAlign(unsigned align) = 0;
 
+  // Remember the font, pen, brush, colours, mode and alignment; RestoreState brings back the
+  // latest remembered ones (drawing code leaves the context as it found it). Unbalanced
+  // restores are ignored.
+  virtual void SaveState() = 0;
+  virtual void RestoreState() = 0;
+
   virtual void TextOut(int x, int y, std::string_view text) = 0;
   virtual Size GetTextExtent(std::string_view text) = 0;
+  // One line of text placed in `rect` by TextFormat flags, in the current font and colours.
+  virtual void DrawText(const Rect& rect, std::string_view text, unsigned format) = 0;
 
   virtual void MoveTo(int x, int y) = 0;
   virtual void LineTo(int x, int y) = 0;
@@ -89,8 +128,11 @@ class DrawingContext {
   // Pie sector of the ellipse in `rect`, counter-clockwise from the ray towards `start`
   // to the ray towards `end`.
   virtual void Pie(const Rect& rect, Point start, Point end) = 0;
-  // Fills without outline.
+  // Fills without outline; the background colour stays as it was.
   virtual void FillSolidRect(const Rect& rect, Color color) = 0;
+  // A frame inside `rect` in the fixed shadow and highlight colours of the program's frames.
+  virtual void DrawEdge(const Rect& rect, Edge edge) = 0;
+  virtual void SetPixel(int x, int y, Color color) = 0;
 
   // True when drawing goes to a printer (raster printers get doubled sizes in graphs).
   virtual bool IsPrinter() const = 0;

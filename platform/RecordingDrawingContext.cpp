@@ -1,0 +1,104 @@
+#include "platform/RecordingDrawingContext.h"
+
+#include "platform/cp932.h"
+#include "platform/text_placement.h"
+
+namespace platform {
+
+std::vector<RecordingDrawingContext::Call> RecordingDrawingContext::CallsOf(Kind kind) const {
+  std::vector<Call> found;
+  for (const Call& call : calls_) {
+    if (call.kind == kind) found.push_back(call);
+  }
+  return found;
+}
+
+std::vector<RecordingDrawingContext::PlacedText> RecordingDrawingContext::Texts() const {
+  std::vector<PlacedText> texts;
+  for (const Call& call : calls_) {
+    if (call.kind == Kind::TextOut || call.kind == Kind::DrawText) {
+      texts.push_back({call.text, call.box});
+    }
+  }
+  return texts;
+}
+
+void RecordingDrawingContext::SetPen(Color color, int width, PenStyle style) {
+  state_.penColor = color;
+  state_.penWidth = width;
+  state_.penStyle = style;
+}
+
+void RecordingDrawingContext::SetBrush(Color color) {
+  state_.nullBrush = false;
+  state_.brushColor = color;
+}
+
+void RecordingDrawingContext::RestoreState() {
+  if (saved_.empty()) return;
+  state_ = saved_.back();
+  saved_.pop_back();
+}
+
+Size RecordingDrawingContext::GetTextExtent(std::string_view text) {
+  const int height = state_.font.height;
+  int width = 0;
+  for (std::size_t position = 0; position < text.size();) {
+    const std::size_t length = CharacterLength(text, position);
+    width += length == 2 ? height : height / 2;
+    position += length;
+  }
+  return Size{width, height};
+}
+
+void RecordingDrawingContext::TextOut(int x, int y, std::string_view text) {
+  Call& call = Record(Kind::TextOut, Rect{});
+  call.from = {x, y};
+  call.text = std::string(text);
+  call.box = TextOutBox(x, y, state_.textAlign, GetTextExtent(text), 0);
+}
+
+void RecordingDrawingContext::DrawText(const Rect& rect, std::string_view text,
+                                       unsigned format) {
+  Call& call = Record(Kind::DrawText, rect);
+  call.text = std::string(text);
+  call.format = format;
+  call.box = DrawTextBox(rect, format, GetTextExtent(text));
+}
+
+void RecordingDrawingContext::LineTo(int x, int y) {
+  Call& call = Record(Kind::Line, Rect{});
+  call.from = position_;
+  call.to = {x, y};
+  position_ = {x, y};
+}
+
+void RecordingDrawingContext::Pie(const Rect& rect, Point start, Point end) {
+  Call& call = Record(Kind::Pie, rect);
+  call.from = start;
+  call.to = end;
+}
+
+void RecordingDrawingContext::FillSolidRect(const Rect& rect, Color color) {
+  Record(Kind::FillSolidRect, rect).color = color;
+}
+
+void RecordingDrawingContext::DrawEdge(const Rect& rect, Edge edge) {
+  Record(Kind::Edge, rect).edge = edge;
+}
+
+void RecordingDrawingContext::SetPixel(int x, int y, Color color) {
+  Call& call = Record(Kind::Pixel, Rect{});
+  call.from = {x, y};
+  call.color = color;
+}
+
+RecordingDrawingContext::Call& RecordingDrawingContext::Record(Kind kind, const Rect& rect) {
+  Call& call = calls_.emplace_back();
+  call.kind = kind;
+  call.rect = rect;
+  call.state = state_;
+  return call;
+}
+
+}  // namespace platform
