@@ -76,8 +76,8 @@ class CSearchTypeMaster {
   };
 
   void Reset(int fields, const std::string& title);
-  void Fill(const std::vector<std::string_view>& lines, const std::filesystem::path& path,
-            std::size_t maxCellBytes, bool emptyIsAbsent);
+  void Fill(const std::vector<std::string_view>& lines, std::size_t maxCellBytes,
+            bool emptyIsAbsent);
   void LinkWards();
   bool IsPresent(int field, int record) const;
   const FieldIndex& IndexOf(int field) const;

@@ -68,11 +68,6 @@ bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-void ThrowMalformed(const std::filesystem::path& path, std::size_t index) {
-  throw CCsvfileFormatException(platform::Cp932FromPath(path), static_cast<int>(index + 1),
-                                JOBERR_CSV_FORMAT);
-}
-
 // Byte position of the double-byte character `character` in `text`, found character by
 // character so that a trail byte never starts a match; npos when absent.
 std::size_t FindDoubleByteCharacter(std::string_view text, std::string_view character) {
@@ -92,7 +87,7 @@ int CSearchTypeMaster::Load(int fields, const std::filesystem::path& path,
                             const std::string& title) {
   Reset(fields, title);
   const std::string contents = ReadTable(path);
-  Fill(SplitRawLines(contents), path, kMaxCellBytes, false);
+  Fill(SplitRawLines(contents), kMaxCellBytes, false);
   if (m_strTitle == kCityTitle) {
     LinkWards();
   }
@@ -106,7 +101,7 @@ int CSearchTypeMaster::LoadText(int fields, const std::filesystem::path& path,
   }
   Reset(fields, title);
   const std::string contents = ReadTable(path);
-  Fill(SplitTextLines(contents), path, kMaxCellBytes, false);
+  Fill(SplitTextLines(contents), kMaxCellBytes, false);
   return 0;
 }
 
@@ -121,22 +116,18 @@ int CSearchTypeMaster::LoadAuto(const std::filesystem::path& path, const std::st
   // early), so every line is counted and the longest decides.
   int fields = 0;
   for (std::size_t index = 0; index < lines.size(); ++index) {
-    const int count = CountCsvFields(lines[index]);
-    if (count < 0) {
-      ThrowMalformed(path, index);
-    }
-    fields = std::max(fields, count);
+    // A malformed line counts for nothing here; its fields read as empty.
+    fields = std::max(fields, CountCsvFields(lines[index]));
   }
   if (fields < 1) {
     return 0;
   }
   m_nFields = fields;
-  Fill(lines, path, kMaxRegisterCellBytes, true);
+  Fill(lines, kMaxRegisterCellBytes, true);
   return 0;
 }
 
-void CSearchTypeMaster::Fill(const std::vector<std::string_view>& lines,
-                             const std::filesystem::path& path, std::size_t maxCellBytes,
+void CSearchTypeMaster::Fill(const std::vector<std::string_view>& lines, std::size_t maxCellBytes,
                              bool emptyIsAbsent) {
   if (lines.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     throw std::bad_alloc();
@@ -154,9 +145,6 @@ void CSearchTypeMaster::Fill(const std::vector<std::string_view>& lines,
   std::string quoted;
   for (std::size_t record = 0; record < lines.size(); ++record) {
     const std::string_view line = lines[record];
-    if (CountCsvFields(line) < 0) {
-      ThrowMalformed(path, record);
-    }
     const auto store = [&](std::size_t index, std::string_view text) {
       if (text.size() > maxCellBytes) {
         text = text.substr(0, LeftString(text, static_cast<int>(maxCellBytes)).size());

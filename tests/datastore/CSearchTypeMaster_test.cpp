@@ -114,9 +114,7 @@ TEST(CSearchTypeMasterTest, LoadErrorsNameFileAndLine) {
   };
   const Case cases[] = {
       {"tables/no_such_table.csv", 2, JOBERR_FILE_OPEN, 0},
-      {"tables/malformed.csv", 2, JOBERR_CSV_FORMAT, 3},
       {"tables/no_such_register.csv", 0, JOBERR_FILE_OPEN, 0},
-      {"tables/malformed.csv", 0, JOBERR_CSV_FORMAT, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + (c.fields == 0 ? " (register)" : ""));
@@ -137,6 +135,20 @@ TEST(CSearchTypeMasterTest, LoadErrorsNameFileAndLine) {
   CSearchTypeMaster text;
   EXPECT_THROW(text.LoadText(3, MastersData("tables/no_such_chem.csv"), "x"),
                CCsvfileFormatException);
+}
+
+// A malformed line is no error in a code table: its fields from the malformed one on read empty.
+TEST(CSearchTypeMasterTest, MalformedLineLoadsWithEmptyFields) {
+  CSearchTypeMaster table;
+  table.Load(2, MastersData("tables/malformed.csv"), "提出先");
+  CSearchTypeMaster reg;
+  reg.LoadAuto(MastersData("tables/malformed.csv"), "届出事業所");
+  for (const CSearchTypeMaster* loaded : {&table, &reg}) {
+    EXPECT_EQ(loaded->m_nRecords, 4);
+    EXPECT_EQ(loaded->CellView(0, 2), "03");
+    EXPECT_EQ(loaded->CellView(1, 2), "");
+    EXPECT_EQ(loaded->CellView(1, 3), "正常");
+  }
 }
 
 TEST(CSearchTypeMasterTest, EmptyFileGivesEmptyTable) {
