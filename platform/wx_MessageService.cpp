@@ -1,0 +1,79 @@
+#include "platform/wx_MessageService.h"
+
+#include <wx/msgdlg.h>
+
+#include "platform/wx_text.h"
+
+namespace platform {
+
+long WxMessageService::StyleOf(MessageIcon icon, MessageButtons buttons) {
+  long style = 0;
+  switch (buttons) {
+    case MessageButtons::Ok:
+      style = wxOK;
+      break;
+    case MessageButtons::OkCancel:
+      style = wxOK | wxCANCEL;
+      break;
+    case MessageButtons::YesNo:
+      style = wxYES_NO;
+      break;
+    case MessageButtons::YesNoCancel:
+      style = wxYES_NO | wxCANCEL;
+      break;
+  }
+  switch (icon) {
+    case MessageIcon::None:
+      return style | wxICON_NONE;
+    case MessageIcon::Information:
+      return style | wxICON_INFORMATION;
+    case MessageIcon::Warning:
+      return style | wxICON_WARNING;
+    case MessageIcon::Error:
+      return style | wxICON_ERROR;
+    case MessageIcon::Question:
+      return style | wxICON_QUESTION;
+  }
+  return style;
+}
+
+MessageResult WxMessageService::ResultOf(int id, MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+      return MessageResult::Ok;
+    case MessageButtons::OkCancel:
+      return id == wxID_OK ? MessageResult::Ok : MessageResult::Cancel;
+    case MessageButtons::YesNo:
+      return id == wxID_YES ? MessageResult::Yes : MessageResult::No;
+    case MessageButtons::YesNoCancel:
+      if (id == wxID_YES) return MessageResult::Yes;
+      return id == wxID_NO ? MessageResult::No : MessageResult::Cancel;
+  }
+  return MessageResult::Cancel;
+}
+
+std::string WxMessageService::WithPlainLineBreaks(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t position = 0; position < text.size(); ++position) {
+    // '\r' and '\n' are never trail bytes in cp932, so a byte-wise scan is safe here.
+    if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') {
+      continue;
+    }
+    plain += text[position];
+  }
+  return plain;
+}
+
+MessageResult WxMessageService::Show(std::string_view caption, std::string_view text,
+                                     MessageIcon icon, MessageButtons buttons) {
+  // No parent: the dialog centres over the window that is active when it opens.
+  wxMessageDialog dialog(nullptr, ToWx(WithPlainLineBreaks(text)), ToWx(caption),
+                         StyleOf(icon, buttons));
+  // The button captions of the program's Japanese message boxes.
+  dialog.SetYesNoCancelLabels(ToWx("はい(&Y)"), ToWx("いいえ(&N)"), ToWx("キャンセル"));
+  dialog.SetOKCancelLabels(ToWx("OK"), ToWx("キャンセル"));
+  return ResultOf(dialog.ShowModal(), buttons);
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Message boxes of the running program: modal wx message dialogs over the active window.
+#include <string>
+#include <string_view>
+
+#include "platform/message_service.h"
+
+namespace platform {
+
+class WxMessageService : public MessageService {
+ public:
+  MessageResult Show(std::string_view caption, std::string_view text, MessageIcon icon,
+                     MessageButtons buttons) override;
+
+  // The wx style flags for an icon and a button set.
+  static long StyleOf(MessageIcon icon, MessageButtons buttons);
+  // The answer for the id a dialog closed with; closing a Yes/No box without a button
+  // counts as No, an OK box always answers OK.
+  static MessageResult ResultOf(int id, MessageButtons buttons);
+  // The program writes line breaks as "\r\n"; the dialog wants "\n".
+  static std::string WithPlainLineBreaks(std::string_view text);
+};
+
+}  // namespace platform

@@ -1,0 +1,337 @@
+#include "platform/wx_DrawingContext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "tests/gui_test_environment.h"
+
+namespace {
+
+using platform::Color;
+using platform::FontSpec;
+using platform::MakeColor;
+using platform::Rect;
+using platform::WxDrawingContext;
+
+constexpr Color kWhite = MakeColor(255, 255, 255);
+constexpr Color kBlack = MakeColor(0, 0, 0);
+
+FontSpec Gothic(int height) { return FontSpec{"ＭＳ ゴシック", height, 400, false}; }
+FontSpec Mincho(int height) { return FontSpec{"ＭＳ 明朝", height, 400, false}; }
+
+// A white 24-bit bitmap to draw on and read back.
+class Canvas {
+ public:
+  Canvas(int width = 300, int height = 200) : bitmap_(width, height, 24) {
+    dc_.SelectObject(bitmap_);
+    dc_.SetBackground(*wxWHITE_BRUSH);
+    dc_.Clear();
+  }
+
+  wxMemoryDC& Dc() { return dc_; }
+
+  // Ends drawing and reads the pixels.
+  const wxImage& Image() {
+    if (!image_.IsOk()) {
+      dc_.SelectObject(wxNullBitmap);
+      image_ = bitmap_.ConvertToImage();
+    }
+    return image_;
+  }
+
+  Color PixelAt(int x, int y) {
+    const wxImage& image = Image();
+    return MakeColor(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+  }
+
+  // The smallest rectangle holding every pixel that is not white; empty when none.
+  Rect InkBounds() {
+    const wxImage& image = Image();
+    Rect bounds{image.GetWidth(), image.GetHeight(), 0, 0};
+    for (int y = 0; y < image.GetHeight(); ++y) {
+      for (int x = 0; x < image.GetWidth(); ++x) {
+        if (PixelAt(x, y) == kWhite) continue;
+        bounds = {std::min(bounds.left, x), std::min(bounds.top, y),
+                  std::max(bounds.right, x + 1), std::max(bounds.bottom, y + 1)};
+      }
+    }
+    return bounds;
+  }
+
+ private:
+  wxBitmap bitmap_;
+  wxMemoryDC dc_;
+  wxImage image_;
+};
+
+TEST(WxDrawingContext, FillSolidRectColoursExactlyItsPixelsWithTheProgramsColour) {
+  Canvas canvas;
+  {
+    WxDrawingContext context(canvas.Dc());
+    context.FillSolidRect({10, 20, 40, 50}, 0xAB8E01);  // RGB(1, 142, 171)
+    context.FillSolidRect({60, 60, 60, 90}, kBlack);    // empty: nothing
+  }
+  EXPECT_EQ(canvas.PixelAt(10, 20), MakeColor(1, 142, 171));
+  EXPECT_EQ(canvas.PixelAt(39, 49), MakeColor(1, 142, 171));
+  EXPECT_EQ(canvas.InkBounds(), (Rect{10, 20, 40, 50}));
+}
+
+TEST(WxDrawingContext, ShapesCoverThePixelsOfTheirRectangleWithoutTheRightAndBottomEdge) {
+  struct Case {
+    const char* name;
+    void (*draw)(WxDrawingContext&);
+    Rect ink;
+  };
+  const Case cases[] = {
+      {"rectangle", [](WxDrawingContext& c) { c.Rectangle({10, 10, 20, 30}); }, {10, 10, 20, 30}},
+      {"ellipse", [](WxDrawingContext& c) { c.Ellipse({40, 50, 141, 151}); }, {40, 50, 141, 151}},
+      {"horizontal line", [](WxDrawingContext& c) { c.MoveTo(10, 30); c.LineTo(20, 30); },
+       {10, 30, 20, 31}},
+      {"vertical line", [](WxDrawingContext& c) { c.MoveTo(50, 40); c.LineTo(50, 10); },
+       {50, 11, 51, 41}},
+      {"pixel", [](WxDrawingContext& c) { c.SetPixel(7, 8, 0x0000FF); }, {7, 8, 8, 9}},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas;
+    {
+      WxDrawingContext context(canvas.Dc());
+      context.SetPen(kBlack, 1);
+      context.SetBrush(MakeColor(255, 0, 0));
+      c.draw(context);
+    }
+    const Rect ink = canvas.InkBounds();
+    // An ellipse may round its extreme pixels either way.
+    const int slack = std::string(c.name) == "ellipse" ? 1 : 0;
+    EXPECT_NEAR(ink.left, c.ink.left, slack) << c.name;
+    EXPECT_NEAR(ink.top, c.ink.top, slack) << c.name;
+    EXPECT_NEAR(ink.right, c.ink.right, slack) << c.name;
+    EXPECT_NEAR(ink.bottom, c.ink.bottom, slack) << c.name;
+  }
+}
+
+TEST(WxDrawingContext, RectangleIsOutlinedWithThePenAndFilledWithTheBrush) {
+  Canvas canvas;
+  {
+    WxDrawingContext context(canvas.Dc());
+    context.SetPen(0x808080, 0);
+    context.SetBrush(0x8080FF);
+    context.Rectangle({10, 10, 30, 30});
+    context.SetNullBrush();
+    context.Rectangle({50, 10, 70, 30});
+  }
+  EXPECT_EQ(canvas.PixelAt(10, 10), 0x808080u);
+  EXPECT_EQ(canvas.PixelAt(29, 29), 0x808080u);
+  EXPECT_EQ(canvas.PixelAt(11, 11), 0x8080FFu);  // shapes are not smoothed into the outline
+  EXPECT_EQ(canvas.PixelAt(28, 20), 0x8080FFu);
+  EXPECT_EQ(canvas.PixelAt(50, 20), 0x808080u);
+  EXPECT_EQ(canvas.PixelAt(60, 20), kWhite);
+}
+
+TEST(WxDrawingContext, PieFillsCounterClockwiseFromTheStartRayToTheEndRay) {
+  // Circle of radius 50 around (100, 100); rays towards three and twelve o'clock.
+  const platform::Point three{150, 100};
+  const platform::Point twelve{100, 50};
+  struct Case {
+    platform::Point start;
+    platform::Point end;
+    bool topRight, topLeft, bottomLeft, bottomRight;
+  };
+  const Case cases[] = {
+      {three, twelve, true, false, false, false},
+      {twelve, three, false, true, true, true},
+      {twelve, twelve, true, true, true, true},  // coinciding rays: the whole circle
+  };
+  for (const Case& c : cases) {
+    Canvas canvas;
+    {
+      WxDrawingContext context(canvas.Dc());
+      context.SetPen(kBlack, 1);
+      context.SetBrush(0x660066);
+      context.Pie({50, 50, 151, 151}, c.start, c.end);
+    }
+    auto filled = [&](int x, int y) { return canvas.PixelAt(x, y) == 0x660066u; };
+    EXPECT_EQ(filled(125, 75), c.topRight);
+    EXPECT_EQ(filled(75, 75), c.topLeft);
+    EXPECT_EQ(filled(75, 125), c.bottomLeft);
+    EXPECT_EQ(filled(125, 125), c.bottomRight);
+  }
+}
+
+TEST(WxDrawingContext, SunkenEdgesAreShadowedAtTopLeftAndLitAtBottomRight) {
+  Canvas canvas;
+  {
+    WxDrawingContext context(canvas.Dc());
+    context.DrawEdge({10, 10, 40, 30}, platform::Edge::Sunken);
+    context.DrawEdge({60, 10, 90, 30}, platform::Edge::SunkenOuter);
+    context.FillSolidRect({0, 100, 300, 200}, kBlack);  // shows the white highlight below
+    context.DrawEdge({10, 120, 40, 140}, platform::Edge::SunkenOuter);
+  }
+  const Color shadow = MakeColor(160, 160, 160);
+  const Color darkShadow = MakeColor(105, 105, 105);
+  const Color light = MakeColor(227, 227, 227);
+  EXPECT_EQ(canvas.PixelAt(10, 10), shadow);
+  EXPECT_EQ(canvas.PixelAt(10, 28), shadow);
+  EXPECT_EQ(canvas.PixelAt(11, 11), darkShadow);
+  EXPECT_EQ(canvas.PixelAt(38, 28), light);
+  EXPECT_EQ(canvas.PixelAt(12, 12), kWhite);  // the inside is left alone
+  EXPECT_EQ(canvas.PixelAt(60, 10), shadow);
+  EXPECT_EQ(canvas.PixelAt(61, 11), kWhite);  // the outer line has no inner line
+  EXPECT_EQ(canvas.PixelAt(10, 120), shadow);
+  EXPECT_EQ(canvas.PixelAt(39, 139), kWhite);
+  EXPECT_EQ(canvas.PixelAt(39, 120), kWhite);
+  EXPECT_EQ(canvas.PixelAt(40, 140), kBlack);
+}
+
+TEST(WxDrawingContext, JapaneseFacesAreTheInstalledIpaFontsAtTheirPixelHeight) {
+  Canvas canvas;
+  WxDrawingContext context(canvas.Dc());
+  EXPECT_EQ(context.FontFor(Gothic(12)).GetFaceName(), "IPAGothic");
+  EXPECT_EQ(context.FontFor(Mincho(33)).GetFaceName(), "IPAMincho");
+  EXPECT_TRUE(context.FontFor(FontSpec{"ＭＳ ゴシック", 12, 400, true}).GetUnderlined());
+
+  // Both faces are fixed-pitch: a fallback font would not give these widths.
+  struct Case {
+    FontSpec font;
+    std::string text;
+    int width;
+  };
+  const Case cases[] = {{Gothic(24), "ABCD", 48}, {Gothic(24), "大気", 48},
+                        {Gothic(12), "(kg)", 24}, {Mincho(33), "排出量", 99}};
+  for (const Case& c : cases) {
+    context.SetFont(c.font);
+    const platform::Size extent = context.GetTextExtent(c.text);
+    EXPECT_NEAR(extent.width, c.width, 1) << c.text;
+    EXPECT_NEAR(extent.height, c.font.height, 1) << c.text;
+  }
+}
+
+TEST(WxDrawingContext, GothicAndMinchoDrawDifferentGlyphs) {
+  auto draw = [](const FontSpec& font) {
+    Canvas canvas(60, 40);
+    {
+      WxDrawingContext context(canvas.Dc());
+      context.SetFont(font);
+      context.TextOut(2, 2, "明朝");
+    }
+    return canvas.Image().Copy();
+  };
+  const wxImage gothic = draw(Gothic(24));
+  const wxImage mincho = draw(Mincho(24));
+  const std::size_t bytes = static_cast<std::size_t>(gothic.GetWidth()) * gothic.GetHeight() * 3;
+  EXPECT_NE(std::string(reinterpret_cast<const char*>(gothic.GetData()), bytes),
+            std::string(reinterpret_cast<const char*>(mincho.GetData()), bytes));
+}
+
+TEST(WxDrawingContext, TextOutPlacesTextByItsAlignmentFlags) {
+  // "ABCD" without descenders, drawn at the reference point (150, 100).
+  struct Case {
+    unsigned align;
+    int left, right;  // expected ink columns, within 3 pixels
+    int top, bottom;  // expected ink rows, within 3 pixels
+  };
+  const Case cases[] = {
+      {platform::ALIGN_LEFT | platform::ALIGN_TOP, 150, 198, 100, 124},
+      {platform::ALIGN_RIGHT | platform::ALIGN_TOP, 102, 150, 100, 124},
+      {platform::ALIGN_CENTER | platform::ALIGN_TOP, 126, 174, 100, 124},
+      {platform::ALIGN_LEFT | platform::ALIGN_BOTTOM, 150, 198, 76, 100},
+      {platform::ALIGN_LEFT | platform::ALIGN_BASELINE, 150, 198, 80, 100},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas;
+    {
+      WxDrawingContext context(canvas.Dc());
+      context.SetFont(Gothic(24));
+      context.SetBackgroundMode(platform::BackgroundMode::Transparent);
+      context.SetTextAlign(c.align);
+      context.TextOut(150, 100, "ABCD");
+    }
+    const Rect ink = canvas.InkBounds();
+    SCOPED_TRACE("align " + std::to_string(c.align));
+    EXPECT_NEAR(ink.left, c.left, 3);
+    EXPECT_NEAR(ink.right, c.right, 3);
+    // Ink never crosses the reference point to the wrong side.
+    if ((c.align & platform::ALIGN_CENTER) == platform::ALIGN_CENTER) {
+      EXPECT_NEAR((ink.left + ink.right) / 2, 150, 2);
+    } else if (c.align & platform::ALIGN_RIGHT) {
+      EXPECT_LE(ink.right, 150);
+    } else {
+      EXPECT_GE(ink.left, 150);
+    }
+    if ((c.align & platform::ALIGN_BASELINE) == platform::ALIGN_BASELINE) {
+      EXPECT_LE(ink.bottom, 100);  // capitals stand on the baseline
+      EXPECT_GE(ink.bottom, 98);
+    } else if (c.align & platform::ALIGN_BOTTOM) {
+      EXPECT_LE(ink.bottom, 100);
+      EXPECT_GE(ink.top, c.top - 3);
+    } else {
+      EXPECT_GE(ink.top, 100);
+      EXPECT_LE(ink.bottom, c.bottom + 3);
+    }
+  }
+}
+
+TEST(WxDrawingContext, OpaqueTextStandsOnItsBackgroundColour) {
+  for (const auto mode : {platform::BackgroundMode::Opaque, platform::BackgroundMode::Transparent}) {
+    Canvas canvas;
+    platform::Size extent;
+    {
+      WxDrawingContext context(canvas.Dc());
+      context.SetFont(Gothic(12));
+      context.SetBackgroundColor(0xCCFFFF);
+      context.SetTextColor(0x0000FF);
+      context.SetBackgroundMode(mode);
+      context.SetTextAlign(platform::ALIGN_RIGHT);
+      extent = context.GetTextExtent("排出量");
+      context.TextOut(100, 20, "排出量");
+    }
+    const bool opaque = mode == platform::BackgroundMode::Opaque;
+    // The corners of the text box are background, not ink.
+    EXPECT_EQ(canvas.PixelAt(100 - extent.width, 20), opaque ? 0xCCFFFFu : kWhite);
+    EXPECT_EQ(canvas.PixelAt(99, 20 + extent.height - 1), opaque ? 0xCCFFFFu : kWhite);
+    EXPECT_EQ(canvas.PixelAt(100, 20), kWhite);
+    const Rect ink = canvas.InkBounds();
+    if (opaque) {
+      EXPECT_EQ(ink, (Rect{100 - extent.width, 20, 100, 20 + extent.height}));
+    }
+  }
+}
+
+TEST(WxDrawingContext, DrawTextCentresOneLineInItsRectangle) {
+  Canvas canvas;
+  {
+    WxDrawingContext context(canvas.Dc());
+    context.SetFont(Gothic(12));
+    context.SetBackgroundMode(platform::BackgroundMode::Transparent);
+    context.DrawText({100, 50, 200, 90}, "OK", platform::FORMAT_CENTER | platform::FORMAT_VCENTER);
+  }
+  const Rect ink = canvas.InkBounds();
+  EXPECT_NEAR((ink.left + ink.right) / 2, 150, 2);
+  EXPECT_NEAR((ink.top + ink.bottom) / 2, 70, 3);
+}
+
+TEST(WxDrawingContext, RestoreStateSelectsTheSavedPenAgain) {
+  Canvas canvas;
+  {
+    WxDrawingContext context(canvas.Dc());
+    context.SetPen(0x0000FF, 1);
+    context.SaveState();
+    context.SetPen(0x00FF00, 1);
+    context.RestoreState();
+    context.MoveTo(0, 5);
+    context.LineTo(10, 5);
+  }
+  EXPECT_EQ(canvas.PixelAt(3, 5), 0x0000FFu);
+}
+
+TEST(WxDrawingContext, ReportsAPrinterWhenDrawingForOne) {
+  Canvas canvas;
+  EXPECT_FALSE(WxDrawingContext(canvas.Dc()).IsPrinter());
+  EXPECT_TRUE(WxDrawingContext(canvas.Dc(), true).IsPrinter());
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "platform/wx_MessageService.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/defs.h>
+
+#include "tests/gui_test_environment.h"
+
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::MessageResult;
+using platform::WxMessageService;
+
+TEST(WxMessageService, IconsAndButtonSetsBecomeDialogStyles) {
+  struct Case {
+    MessageIcon icon;
+    MessageButtons buttons;
+    long style;
+  };
+  const Case cases[] = {
+      {MessageIcon::Information, MessageButtons::Ok, wxOK | wxICON_INFORMATION},
+      {MessageIcon::Warning, MessageButtons::OkCancel, wxOK | wxCANCEL | wxICON_WARNING},
+      {MessageIcon::Question, MessageButtons::YesNo, wxYES_NO | wxICON_QUESTION},
+      {MessageIcon::Error, MessageButtons::YesNoCancel, wxYES_NO | wxCANCEL | wxICON_ERROR},
+      {MessageIcon::None, MessageButtons::Ok, wxOK | wxICON_NONE},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WxMessageService::StyleOf(c.icon, c.buttons), c.style)
+        << static_cast<int>(c.icon) << " " << static_cast<int>(c.buttons);
+  }
+}
+
+TEST(WxMessageService, AnswersAreButtonsOfTheSetShown) {
+  struct Case {
+    int id;
+    MessageButtons buttons;
+    MessageResult result;
+  };
+  const Case cases[] = {
+      {wxID_OK, MessageButtons::Ok, MessageResult::Ok},
+      {wxID_CANCEL, MessageButtons::Ok, MessageResult::Ok},  // closing an OK box
+      {wxID_OK, MessageButtons::OkCancel, MessageResult::Ok},
+      {wxID_CANCEL, MessageButtons::OkCancel, MessageResult::Cancel},
+      {wxID_YES, MessageButtons::YesNo, MessageResult::Yes},
+      {wxID_NO, MessageButtons::YesNo, MessageResult::No},
+      {wxID_CANCEL, MessageButtons::YesNo, MessageResult::No},  // closing a Yes/No box
+      {wxID_YES, MessageButtons::YesNoCancel, MessageResult::Yes},
+      {wxID_NO, MessageButtons::YesNoCancel, MessageResult::No},
+      {wxID_CANCEL, MessageButtons::YesNoCancel, MessageResult::Cancel},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WxMessageService::ResultOf(c.id, c.buttons), c.result)
+        << c.id << " " << static_cast<int>(c.buttons);
+  }
+}
+
+TEST(WxMessageService, CarriageReturnLineFeedBecomesOneLineBreak) {
+  EXPECT_EQ(WxMessageService::WithPlainLineBreaks("マスターファイルが存在しません。\r\n終了します。"),
+            "マスターファイルが存在しません。\n終了します。");
+  EXPECT_EQ(WxMessageService::WithPlainLineBreaks("a\r\n\r\nb\nc\rd\r"), "a\n\nb\nc\rd\r");
+}
+
+}  // namespace
