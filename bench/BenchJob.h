@@ -1,0 +1,35 @@
+#pragma once
+// One job the bench driver can time: a real piece of the program's work on a data set.
+// A new job is a class deriving from BenchJob in its own file plus one line in the table of
+// BenchJobTable.cpp.
+#include <filesystem>
+#include <string>
+
+// The data set and code tables the jobs work on, as the driver prepared them.
+struct BenchData {
+  // The program's folder for the jobs: its "csvfiles" holds the code tables and the
+  // driver has made it the program's folder (platform::ModuleFolder).
+  std::filesystem::path programFolder;
+  std::filesystem::path plant;     // main sheet; empty when no data set was given
+  std::filesystem::path matter;    // attachment
+  std::filesystem::path industry;  // industries file, may be empty
+  int year = 2021;                 // data year of a generated data set
+  int facilities = 0;              // --generate N, 0 when the data set was given
+  std::filesystem::path scratch;   // a folder the jobs may write into
+};
+
+class BenchJob {
+ public:
+  virtual ~BenchJob() = default;
+  // Untimed, before every run (for example a fresh store). Returns false with `error` set
+  // when the job cannot run on this data.
+  virtual bool Setup(const BenchData& data, std::string& error) {
+    (void)data;
+    (void)error;
+    return true;
+  }
+  // The timed work. Returns false with `error` set when the work failed.
+  virtual bool Run(const BenchData& data, std::string& error) = 0;
+  // Untimed, after every run.
+  virtual void Teardown(const BenchData& data) { (void)data; }
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The command line of velmora_bench:
+//   velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]
+//                 [--generate N [--year Y]] [--repeat K] JOB...
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct BenchOptions {
+  std::filesystem::path csvfiles;  // empty: generated (with --generate) or none
+  std::filesystem::path plant;
+  std::filesystem::path matter;
+  std::filesystem::path industry;
+  int generate = 0;  // facilities of a generated data set, 0 for none
+  int year = 2021;
+  int repeat = 5;
+  std::vector<std::string> jobs;
+
+  // Nothing (and `error` set) when the command line is wrong.
+  static std::optional<BenchOptions> Parse(const std::vector<std::string>& arguments,
+                                           std::string& error);
+  static const char* Usage();
+};
