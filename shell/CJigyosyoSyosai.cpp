@@ -1,0 +1,168 @@
+#include "shell/CJigyosyoSyosai.h"
+
+#include "datastore/CVelmoraData.h"
+#include "datastore/text_helpers.h"
+#include "datastore/year_helpers.h"
+#include "platform/cp932.h"
+#include "platform/numbers.h"
+#include "shell/jigyosyo_syosai_layout.h"
+
+namespace {
+
+// Main-sheet columns of the 22-column layout. From 2023 the corporate number stands in
+// column 11 and every later column moves up by one; the notifier's columns lie before it.
+constexpr int kColumnKey = 0;
+constexpr int kColumnYear = 1;
+constexpr int kColumnNotifierName = 4;
+constexpr int kColumnRepresentative = 5;
+constexpr int kColumnNotifierPrefecture = 7;
+constexpr int kColumnNotifierMunicipality = 8;
+constexpr int kColumnNotifierTown = 9;
+constexpr int kColumnCompanyName = 10;
+constexpr int kColumnPreviousCompanyName = 11;
+constexpr int kColumnFacilityName = 12;
+constexpr int kColumnPreviousFacilityName = 13;
+constexpr int kColumnPostalCode = 14;
+constexpr int kColumnPrefecture = 15;
+constexpr int kColumnMunicipality = 16;
+constexpr int kColumnTown = 17;
+constexpr int kColumnEmployees = 18;
+constexpr int kColumnIndustryName = 19;
+constexpr int kColumnIndustryCode = 20;
+
+// Industries file: reference number, industry name, industry code.
+constexpr int kIndustryColumnKey = 0;
+constexpr int kIndustryColumnName = 1;
+constexpr int kIndustryColumnCode = 2;
+
+// A field is read with at most 1023 bytes.
+constexpr int kFieldSize = 1024;
+
+// The postal mark and the first three digits make up five bytes.
+constexpr std::size_t kPostalHyphenPosition = 5;
+
+std::string PlantField(const CVelmoraData& store, int record, int column) {
+  std::string field;
+  store.GetPlantField(record, column, kFieldSize, field);
+  return field;
+}
+
+std::string IndustryField(const CVelmoraData& store, int record, int column) {
+  std::string field;
+  store.GetIndustryField(record, column, kFieldSize, field);
+  return field;
+}
+
+// The first record of the industries index whose reference number is not below `key`: the
+// index is sorted by reference number (bytes) and then by industry code.
+int FirstIndustryAtOrAfter(const CVelmoraData& store, const std::string& key) {
+  int low = 0;
+  int high = store.GetIndustryCount();
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (IndustryField(store, middle, kIndustryColumnKey) < key) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+void DrawValue(platform::DrawingContext& dc, const JigyosyoValueBox& box,
+               const std::string& value) {
+  // The splitting works on a copy, so that every repaint shows the whole text again.
+  std::string line = value;
+  std::string rest;
+  const int width = box.box.Width();
+  switch (box.kind) {
+    case JigyosyoValueKind::OneLine:
+      SplitTextByWidth(dc, width, line, rest);
+      dc.TextOut(box.value.x, box.value.y, line);
+      break;
+    case JigyosyoValueKind::Lines: {
+      int y = box.value.y;
+      while (SplitTextByWidth(dc, width, line, rest)) {
+        dc.TextOut(box.value.x, y, line);
+        line = std::move(rest);
+        y += kJigyosyoLineStep;
+      }
+      dc.TextOut(box.value.x, y, line);
+      break;
+    }
+    case JigyosyoValueKind::RightAligned:
+      SplitTextByWidth(dc, width, line, rest);
+      dc.SetTextAlign(platform::ALIGN_RIGHT | platform::ALIGN_TOP);
+      dc.TextOut(box.value.x, box.value.y, line);
+      dc.SetTextAlign(platform::ALIGN_LEFT | platform::ALIGN_TOP);
+      break;
+  }
+}
+
+}  // namespace
+
+void CJigyosyoSyosai::Load(const CVelmoraData& store, int plantRecord) {
+  const auto field = [&](int column) { return PlantField(store, plantRecord, column); };
+  const int shift = IsYearFrom2023(platform::AtoI(field(kColumnYear))) ? 1 : 0;
+  const auto shifted = [&](int column) { return field(column + shift); };
+
+  m_texts[JIGYOSYO_NOTIFIER_NAME] = field(kColumnNotifierName);
+  m_texts[JIGYOSYO_REPRESENTATIVE] = field(kColumnRepresentative);
+  m_texts[JIGYOSYO_NOTIFIER_ADDRESS] = field(kColumnNotifierPrefecture) +
+                                       field(kColumnNotifierMunicipality) +
+                                       field(kColumnNotifierTown);
+  m_texts[JIGYOSYO_COMPANY_NAME] = field(kColumnCompanyName);
+  m_texts[JIGYOSYO_PREVIOUS_COMPANY_NAME] = shifted(kColumnPreviousCompanyName);
+  m_texts[JIGYOSYO_FACILITY_NAME] = shifted(kColumnFacilityName);
+  m_texts[JIGYOSYO_PREVIOUS_FACILITY_NAME] = shifted(kColumnPreviousFacilityName);
+  m_texts[JIGYOSYO_POSTAL_CODE] = FormatPostalCode(shifted(kColumnPostalCode));
+  m_texts[JIGYOSYO_FACILITY_ADDRESS] =
+      shifted(kColumnPrefecture) + shifted(kColumnMunicipality) + shifted(kColumnTown);
+  m_texts[JIGYOSYO_EMPLOYEES] = shifted(kColumnEmployees);
+  m_texts[JIGYOSYO_MAIN_INDUSTRY] =
+      shifted(kColumnIndustryCode) + " " + shifted(kColumnIndustryName);
+
+  // The industry lines of one facility lie together in the index.
+  m_industries.clear();
+  const std::string key = field(kColumnKey);
+  const int count = store.GetIndustryCount();
+  for (int record = FirstIndustryAtOrAfter(store, key);
+       record < count && IndustryField(store, record, kIndustryColumnKey) == key; ++record) {
+    m_industries.push_back({IndustryField(store, record, kIndustryColumnCode),
+                            IndustryField(store, record, kIndustryColumnName)});
+  }
+}
+
+std::string CJigyosyoSyosai::FormatPostalCode(std::string_view field) {
+  std::string text = "〒";
+  text += field;
+  if (platform::FindCharacter(field, '-') == std::string_view::npos) {
+    // LeftString keeps whole characters, so a double-byte code is never split by the hyphen.
+    text.insert(LeftString(text, kPostalHyphenPosition).size(), "-");
+  }
+  return text;
+}
+
+void CJigyosyoSyosai::Draw(platform::DrawingContext& dc, const platform::Rect& client) const {
+  dc.SaveState();
+  dc.FillSolidRect(client, g_colorBtnFace);
+  dc.SetFont(g_fontJigyosyo);
+  dc.SetBackgroundMode(platform::BackgroundMode::Transparent);
+  dc.SetTextAlign(platform::ALIGN_LEFT | platform::ALIGN_TOP);
+
+  for (const JigyosyoLabel& label : kJigyosyoLabels) {
+    dc.TextOut(kJigyosyoLabelX, label.y, label.text);
+  }
+  for (const JigyosyoValueBox& value : kJigyosyoValueBoxes) {
+    const platform::Rect& box = value.box;
+    dc.FillSolidRect(box, kJigyosyoBoxColor);
+    DrawLine(dc, box.left, box.top, box.right, box.top);
+    DrawLine(dc, box.left, box.bottom, box.right, box.bottom);
+    DrawLine(dc, box.left, box.top, box.left, box.bottom);
+    DrawLine(dc, box.right, box.top, box.right, box.bottom);
+  }
+  for (const JigyosyoValueBox& value : kJigyosyoValueBoxes) {
+    DrawValue(dc, value, m_texts[value.text]);
+  }
+  dc.RestoreState();
+}

@@ -1,0 +1,113 @@
+#pragma once
+// Ids of the controls inside the program's dialogs and bars, as their layouts number them.
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+// Progress dialog.
+constexpr int IDC_PROGRESS_BAR = 910;
+
+// Facility details window.
+constexpr int IDC_JIGYOSYO_GROUP_NOTIFIER = 1500;   // group box "届出者"
+constexpr int IDC_JIGYOSYO_GROUP_FACILITY = 1510;   // group box "事業所"
+constexpr int IDC_JIGYOSYO_INDUSTRY_LIST = 1120;    // list of the further industries
+
+// Search dialog (dialog 132). List conditions: "選択", "クリア" and the display of each.
+constexpr int IDC_SEARCH_SELECT_SUBMIT = 1000;
+constexpr int IDC_SEARCH_SELECT_NOTICE = 1001;
+constexpr int IDC_SEARCH_SELECT_INDUSTRY = 1002;
+constexpr int IDC_SEARCH_SELECT_CHEM = 1003;
+constexpr int IDC_SEARCH_SELECT_DISPOSAL = 1004;
+constexpr int IDC_SEARCH_SELECT_WASTE = 1005;
+constexpr int IDC_SEARCH_CLEAR_SUBMIT = 1010;
+constexpr int IDC_SEARCH_CLEAR_NOTICE = 1011;
+constexpr int IDC_SEARCH_CLEAR_INDUSTRY = 1012;
+constexpr int IDC_SEARCH_CLEAR_CHEM = 1013;
+constexpr int IDC_SEARCH_CLEAR_DISPOSAL = 1021;
+constexpr int IDC_SEARCH_CLEAR_WASTE = 1022;
+constexpr int IDC_SEARCH_SHOW_SUBMIT = 1030;
+constexpr int IDC_SEARCH_SHOW_NOTICE = 1031;
+constexpr int IDC_SEARCH_SHOW_INDUSTRY = 1032;
+constexpr int IDC_SEARCH_SHOW_CHEM = 1033;
+constexpr int IDC_SEARCH_SHOW_DISPOSAL = 1041;
+constexpr int IDC_SEARCH_SHOW_WASTE = 1043;
+// Text and number conditions and their "クリア" buttons.
+constexpr int IDC_SEARCH_REFNO = 1034;
+constexpr int IDC_SEARCH_COMPANY = 1035;
+constexpr int IDC_SEARCH_PLANTNAME = 1036;
+constexpr int IDC_SEARCH_ADDRESS = 1037;
+constexpr int IDC_SEARCH_WATER = 1038;
+constexpr int IDC_SEARCH_EMPLOYEE_MIN = 1039;
+constexpr int IDC_SEARCH_EMPLOYEE_MAX = 1040;
+constexpr int IDC_SEARCH_ZIP = 1042;
+constexpr int IDC_SEARCH_SEWAGE = 1044;
+constexpr int IDC_SEARCH_CLEAR_REFNO = 1014;
+constexpr int IDC_SEARCH_CLEAR_COMPANY = 1015;
+constexpr int IDC_SEARCH_CLEAR_PLANTNAME = 1016;
+constexpr int IDC_SEARCH_CLEAR_ZIP = 1017;
+constexpr int IDC_SEARCH_CLEAR_ADDRESS = 1018;
+constexpr int IDC_SEARCH_CLEAR_WATER = 1019;
+constexpr int IDC_SEARCH_CLEAR_EMPLOYEE = 1020;
+constexpr int IDC_SEARCH_CLEAR_SEWAGE = 1023;
+constexpr int IDC_SEARCH_ADDRESS_LIST = 913;  // "リストから入力(&L)"
+constexpr int IDC_SEARCH_NEW = 1101;
+constexpr int IDC_SEARCH_NARROW = 1102;
+constexpr int IDC_SEARCH_ALL = 1103;
+constexpr int IDC_SEARCH_CHECKED = 1104;
+constexpr int IDC_SEARCH_CLEAR_ALL = 1105;
+constexpr int IDC_SEARCH_SAVE = 1173;
+constexpr int IDC_SEARCH_LOAD = 1174;
+
+// Code-list picker (dialog 137).
+constexpr int IDC_LISTSELECT_CODE = 965;          // code entry
+constexpr int IDC_LISTSELECT_CHECK = 980;         // "チェック"
+constexpr int IDC_LISTSELECT_CHECK_ALL = 979;     // "全てチェック"
+constexpr int IDC_LISTSELECT_CLEAR_ALL = 981;     // "全てクリア"
+constexpr int IDC_LISTSELECT_LIST = 986;
+constexpr int IDC_LISTSELECT_CODE_GROUP = 967;    // "コード入力でチェック", hidden
+constexpr int IDC_LISTSELECT_CHEM_NOTE = 912;
+constexpr int IDC_LISTSELECT_CODE_NOTE = 913;
+constexpr int IDC_LISTSELECT_LINK_2010 = 1231;    // correspondence table of 2009 / 2010
+constexpr int IDC_LISTSELECT_LINK_HIDDEN = 1214;
+constexpr int IDC_LISTSELECT_LINK_2023 = 60003;   // correspondence table of 2022 / 2023
+
+// Prefecture and municipality picker (dialog 138).
+constexpr int IDC_CITYSELECT_LIST = 914;
+constexpr int IDC_CITYSELECT_PREF = 915;
+constexpr int IDC_CITYSELECT_CHECK_ALL = 979;
+constexpr int IDC_CITYSELECT_CLEAR_ALL = 981;
+constexpr int IDC_CITYSELECT_NOTE1 = 972;
+constexpr int IDC_CITYSELECT_NOTE2 = 973;
+constexpr int IDC_CITYSELECT_NOTE3 = 974;
+
+// Facility picker (dialog 193).
+constexpr int IDC_PLANT_LIST = 986;
+constexpr int IDC_PLANT_FIND = 1206;
+constexpr int IDC_PLANT_GROUP = 1207;
+constexpr int IDC_PLANT_CLEAR = 1205;
+constexpr int IDC_PLANT_NARROW = 1102;
+constexpr int IDC_PLANT_ALL = 1103;
+
+// Main dialog bar (dialog 130): its buttons reach the main frame as commands of these ids.
+constexpr int IDC_BAR_IMPORT = 904;         // "ファイル取込"
+constexpr int IDC_BAR_EXPORT = 905;         // "ファイル出力"
+constexpr int IDC_BAR_SEARCH = 906;         // "検索・抽出"
+constexpr int IDC_BAR_PREVIEW = 907;        // "印刷ﾌﾟﾚﾋﾞｭｰ"
+constexpr int IDC_BAR_SYUKEI = 908;         // "排出量集計"
+constexpr int IDC_BAR_HIKAKU = 909;         // "比較"
+constexpr int IDC_BAR_VIEW_SELECT = 1172;   // "表示切替"
+constexpr int IDC_BAR_UNIT_NOTE = 1211;     // "単位：kg（ダイオキシン類はmg-TEQ）"
+constexpr int IDC_BAR_MATTER_NOTE = 1212;   // the note on the substance numbering
+constexpr int IDC_BAR_LINK_HIDDEN = 1213;
+constexpr int IDC_BAR_LINK_RELATION = 1231;   // "こちら": "新旧物質対照表.pdf"
+constexpr int IDC_BAR_LINK_RELATION2 = 60003; // "こちら": "211015reflist.pdf"
+
+// Import dialog (dialog 134).
+constexpr int IDC_FILEREAD_PLANT_PATH = 916;      // main-sheet file
+constexpr int IDC_FILEREAD_MATTER_PATH = 917;     // attachment file
+constexpr int IDC_FILEREAD_INDUSTRY_PATH = 918;   // industries file
+constexpr int IDC_FILEREAD_BROWSE = 919;          // "参照(&R)"
+constexpr int IDC_FILEREAD_CLEAR_PLANT = 920;     // "クリア" of each file
+constexpr int IDC_FILEREAD_CLEAR_MATTER = 921;
+constexpr int IDC_FILEREAD_CLEAR_INDUSTRY = 922;
+constexpr int IDC_FILEREAD_DROP_GROUP = 923;      // "基本ファイルの取込み", takes dropped files
