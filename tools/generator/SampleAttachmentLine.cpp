@@ -1,4 +1,5 @@
 #include "tools/generator/SampleAttachmentLine.h"
+#include "datastore/year_helpers.h"
 
 #include <array>
 #include <string>
@@ -127,7 +128,7 @@ SampleCsvLine SampleAttachmentLine::Make(std::uint64_t seed, const SampleFacilit
   }
 
   const int era = SampleSubstances::EraOf(year);
-  const bool wide = year >= 2010;
+  const bool wide = IsYearFrom2010(year);
   SampleCsvLine line;
   line.Add(facility.ReferenceNumber(year))
       .Add(attachmentNumber)

@@ -1,4 +1,5 @@
 #include "tools/generator/SampleDataSet.h"
+#include "datastore/year_helpers.h"
 
 #include <algorithm>
 #include <memory>
@@ -70,7 +71,7 @@ SampleCsvLine PlantLine(std::uint64_t seed, const SampleFacility& facility, int 
       .Add(office.name)
       .Add(facility.officeStreet)
       .Add(facility.CompanyName(year));
-  if (year > 2022) {
+  if (IsYearFrom2023(year)) {
     line.Add(facility.corporateNumber);
   }
   line.Add(facility.PreviousCompanyName(year))

@@ -1,4 +1,5 @@
 #include "tools/generator/SampleSubstances.h"
+#include "datastore/year_helpers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -149,10 +150,10 @@ const SampleSubstances& SampleSubstances::Get() {
 }
 
 int SampleSubstances::EraOf(int year) {
-  if (year > 2022) {
+  if (IsYearFrom2023(year)) {
     return kEra2023;
   }
-  return year >= 2010 ? kEra2010 : kEraBefore2010;
+  return IsYearFrom2010(year) ? kEra2010 : kEraBefore2010;
 }
 
 int SampleSubstances::DioxinRecord(int era) {
