@@ -1,6 +1,11 @@
 #include "bench/BenchJobTable.h"
 
+#include "bench/CopyJob.h"
+#include "bench/ExportJob.h"
 #include "bench/GenerateJob.h"
+#include "bench/ImportJob.h"
+#include "bench/SearchJob.h"
+#include "bench/SortJob.h"
 
 namespace {
 
@@ -15,6 +20,34 @@ const std::vector<BenchJobEntry>& BenchJobs() {
   static const std::vector<BenchJobEntry> jobs = {
       {"generate", "writes a sample data set of --generate N facilities (10000 without)",
        &Make<GenerateJob>},
+      {"import", "imports the data set into a fresh store (indexes, rows and lists)",
+       &Make<ImportJob>},
+      {"export-basic-text", "exports every record as the three basic text files",
+       &Make<ExportJobOf<OUTPUT_BASIC, OUTPUT_FORMAT_TEXT>>},
+      {"export-basic-xlsx", "exports every record as the three basic files in xlsx",
+       &Make<ExportJobOf<OUTPUT_BASIC, OUTPUT_FORMAT_XLSX>>},
+      {"export-merged-text", "exports every record as the merged text file",
+       &Make<ExportJobOf<OUTPUT_MERGED, OUTPUT_FORMAT_TEXT>>},
+      {"export-merged-xlsx", "exports every record as the merged file in xlsx",
+       &Make<ExportJobOf<OUTPUT_MERGED, OUTPUT_FORMAT_XLSX>>},
+      {"export-statistics-text", "exports every record as the statistics text file",
+       &Make<ExportJobOf<OUTPUT_STATISTICS, OUTPUT_FORMAT_TEXT>>},
+      {"export-statistics-xlsx", "exports every record as the statistics file in xlsx",
+       &Make<ExportJobOf<OUTPUT_STATISTICS, OUTPUT_FORMAT_XLSX>>},
+      {"sort-rows-number", "sorts the row list by air emission, descending",
+       &Make<SortJobOf<false, 9, -1>>},
+      {"sort-rows-text", "sorts the row list by company name, ascending",
+       &Make<SortJobOf<false, 3, 1>>},
+      {"sort-plants-text", "sorts the facility list by address, ascending",
+       &Make<SortJobOf<true, 7, 1>>},
+      {"search-facility", "new search by company name and employee count",
+       &Make<SearchJobOf<false>>},
+      {"search-substance", "new search by substance and receiving water",
+       &Make<SearchJobOf<true>>},
+      {"copy-plants", "copies every line of the facility list as clipboard text",
+       &Make<CopyJobOf<true>>},
+      {"copy-rows", "copies every line of the row list as clipboard text",
+       &Make<CopyJobOf<false>>},
   };
   return jobs;
 }

@@ -3,5 +3,5 @@
 
 struct CSortOrder {
   int m_nColumn = 0;     // list column counted from 0 after the check-box column
-  int m_nDirection = 0;  // +1 ascending, -1 descending
+  int m_nDirection = 0;  // +1 ascending, -1 descending, 0 none: the list is in row order
 };

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -97,6 +98,23 @@ class CVelmoraData {
   void ReadMatterLine(int record, std::string& line) const;
   void ReadIndustryLine(int record, std::string& line) const;
 
+  // ---- import -----------------------------------------------------------------------------
+  // The notice of the code tables older than the data year of the main sheet `plantFile`:
+  // one line per such table and a closing recommendation; empty when every table is of the
+  // data year or the file cannot be checked. Never throws.
+  std::string CheckMasterYear(const std::filesystem::path& plantFile) const;
+  // Opens the basic files and starts the load job. False, with the store cleared and the
+  // error record naming the file (JOBERR_FILE_OPEN), when the main sheet or the attachment
+  // cannot be opened; an industries file that is named but cannot be opened fails the job.
+  // `industryFile` is empty when the data set has none.
+  bool StartLoad(const std::filesystem::path& plantFile, const std::filesystem::path& matterFile,
+                 const std::filesystem::path& industryFile);
+  // Returns when `fieldCount` is the main sheet's for `year` (23 after 2022, else 22);
+  // otherwise throws JOBERR_CSV_FIELDS at `line` of the main sheet.
+  void CheckPlantColumnCount(int line, int fieldCount, int year) const;
+  // Throws CCsvfileFormatException with the main sheet's path, `line` and `code`.
+  [[noreturn]] void ThrowPlantFileError(int line, int code) const;
+
   // ---- requests and orders ----------------------------------------------------------------
   void ClearSortOrder();
   void SetSortOrder(const CSortOrder& order);
@@ -114,6 +132,10 @@ class CVelmoraData {
   int GetPlantCount() const;
   int GetMatterCount() const;
   int GetIndustryCount() const;
+  // Replace a whole index at once: the import hands over the index it built.
+  void ReplacePlantIndex(std::vector<CPlantIndexEntry> index);
+  void ReplaceMatterIndex(std::vector<CMatterIndexEntry> index);
+  void ReplaceIndustryIndex(std::vector<CIndustryIndexEntry> index);
   // PLANTIDX_PREF or PLANTIDX_CITY into `text`; other kinds leave `text` alone.
   void GetPlantIndexText(int kind, int record, std::string& text) const;
   void SetPlantIndexText(int kind, int record, std::string_view text);
@@ -199,15 +221,47 @@ class CVelmoraData {
   // sets the state: JOB_DONE when it returns; `stateOnCancel` (JOB_IDLE, or JOB_DONE for the
   // search and the clipboard copy) on INSIDE_CANCEL; JOB_ERROR with the error record on
   // CCsvfileFormatException, std::bad_alloc (JOBERR_MEMORY), INSIDE_CLIPBOARD_ERROR
-  // (JOBERR_CLIPBOARD) and INSIDE_FILE_ERROR (record left clear). Returns false, leaving the
-  // store idle, while a job runs or when no thread can be started.
+  // (JOBERR_CLIPBOARD) and INSIDE_FILE_ERROR (code 0, with the file the worker recorded).
+  // Returns false, leaving the store idle, while a job runs or when no thread can be started.
   bool StartJob(std::function<void()> worker, int stateOnCancel);
 
   // For a batch of direct reads through GetRowRecord; never held across a job.
   std::recursive_mutex& GetLock() const { return m_lock; }
 
+  // ---- list jobs --------------------------------------------------------------------------
+  // Search and extraction by the CSearchItem: rebuilds both lists as `mode` (ESearchMode)
+  // says. `viewMode` (EViewMode) is the list the page shows; SEARCH_CHECKED keeps the lines
+  // that list shows checked. The lists come back in row order, so the sort order is cleared.
+  bool StartSearch(int mode, int viewMode);
+  // Sort the facility list or the row list by the stored CSortOrder; the other list keeps
+  // its order. A cancelled sort leaves the list as it was.
+  bool StartSortPlantList();
+  bool StartSortRowList();
+  // Build the clipboard text of the highlighted entries (LIST_SELECTED) of the facility
+  // list or the row list: TAB between fields, CR LF after each line, cp932.
+  bool StartCopyPlantList();
+  bool StartCopyRowList();
+  // Moves out the text of the last copy that ended JOB_DONE without a cancel; false when
+  // none is waiting. The interface thread puts it on the clipboard.
+  bool TakeCopyText(std::string& text);
+
  private:
+  // The load job: imports the open basic files; on any failure or cancel the store is
+  // cleared again. `industryFile` is the industries file StartLoad was given.
+  void LoadData(const std::filesystem::path& industryFile);
   void RunJob(const std::function<void()>& worker, int stateOnCancel);
+
+  // Search workers, chosen by the search mode.
+  void RunSearch(int viewMode);
+  void SearchNew();
+  void SearchNarrow();
+  void SearchShowAll();
+  void SearchCheckedOnly(int viewMode);
+  void ClearHits();
+  void BuildListsFromHits();
+  // Sort and copy workers of the facility list (`plantList`) or the row list.
+  void SortList(bool plantList);
+  void CopyList(bool plantList);
   void FinishJobWithError(CJobError error);
   void JoinJobThread();
 
@@ -248,6 +302,8 @@ class CVelmoraData {
   int m_nSelectedPlantCount = 0;
   std::vector<CPrintGroup> m_printGroups;
   int m_nDataYear = 0;
+  // The text of the last finished copy until the interface thread takes it.
+  std::optional<std::string> m_copyText;
   // The job's worker; joined before the next job starts and when the store is destroyed.
   std::thread m_jobThread;
 };

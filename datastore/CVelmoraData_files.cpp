@@ -1,25 +1,8 @@
 // The store's basic files: opening, closing and reading fields and lines through the mapping.
-#include <cstdint>
-
 #include "datastore/CVelmoraData.h"
+#include "datastore/basic_file_lines.h"
 #include "datastore/csv_reader.h"
 #include "datastore/text_helpers.h"
-
-namespace {
-
-// The line that starts at `offset`, through its LF, or to the end of the file. The mapping
-// makes this a memory read; no line is cached or cut.
-std::string_view LineAt(const platform::SharedReadFile& file, int offset) {
-  const std::string_view contents = file.Contents();
-  if (offset < 0 || static_cast<std::uint64_t>(offset) >= contents.size()) {
-    return {};
-  }
-  const std::string_view line = contents.substr(static_cast<std::size_t>(offset));
-  const std::size_t end = line.find('\n');
-  return end == std::string_view::npos ? line : line.substr(0, end + 1);
-}
-
-}  // namespace
 
 bool CVelmoraData::OpenPlantFile(const std::filesystem::path& path) {
   std::lock_guard lock(m_lock);
@@ -83,7 +66,7 @@ void CVelmoraData::CloseIndustryFile() {
 
 void CVelmoraData::GetField(const platform::SharedReadFile& file, int offset, int column,
                             int maxSize, std::string& field) const {
-  if (GetCsvField(LineAt(file, offset), column, field) < 0 || maxSize <= 1) {
+  if (GetCsvField(LineAt(file.Contents(), offset), column, field) < 0 || maxSize <= 1) {
     field.clear();
   } else if (field.size() >= static_cast<std::size_t>(maxSize)) {
     field = LeftString(field, maxSize - 1);
@@ -129,17 +112,20 @@ void CVelmoraData::GetIndustryField(int record, int column, int maxSize,
 void CVelmoraData::ReadPlantLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
   const CPlantIndexEntry* entry = PlantEntry(record);
-  line.assign(entry == nullptr ? std::string_view() : LineAt(m_plantFile, entry->m_nOffset));
+  line.assign(entry == nullptr ? std::string_view()
+                                : LineAt(m_plantFile.Contents(), entry->m_nOffset));
 }
 
 void CVelmoraData::ReadMatterLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
   const CMatterIndexEntry* entry = MatterEntry(record);
-  line.assign(entry == nullptr ? std::string_view() : LineAt(m_matterFile, entry->m_nOffset));
+  line.assign(entry == nullptr ? std::string_view()
+                                : LineAt(m_matterFile.Contents(), entry->m_nOffset));
 }
 
 void CVelmoraData::ReadIndustryLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
   const CIndustryIndexEntry* entry = IndustryEntry(record);
-  line.assign(entry == nullptr ? std::string_view() : LineAt(m_industryFile, entry->m_nOffset));
+  line.assign(entry == nullptr ? std::string_view()
+                                : LineAt(m_industryFile.Contents(), entry->m_nOffset));
 }

@@ -74,7 +74,9 @@ void CVelmoraData::RunJob(const std::function<void()>& worker, int stateOnCancel
         error.m_nCode = JOBERR_CLIPBOARD;
         break;
       case INSIDE_FILE_ERROR:
-        break;  // the export reports a failed file with a clear record
+        // Code 0; the export has named the file that failed, the starter cleared the rest.
+        GetJobError(error);
+        break;
     }
     FinishJobWithError(std::move(error));
   } catch (...) {

@@ -106,6 +106,21 @@ void CVelmoraData::AllocIndustryIndex(int count) {
   Allocate(m_industryIndex, count);
 }
 
+void CVelmoraData::ReplacePlantIndex(std::vector<CPlantIndexEntry> index) {
+  std::lock_guard lock(m_lock);
+  m_plantIndex = std::move(index);
+}
+
+void CVelmoraData::ReplaceMatterIndex(std::vector<CMatterIndexEntry> index) {
+  std::lock_guard lock(m_lock);
+  m_matterIndex = std::move(index);
+}
+
+void CVelmoraData::ReplaceIndustryIndex(std::vector<CIndustryIndexEntry> index) {
+  std::lock_guard lock(m_lock);
+  m_industryIndex = std::move(index);
+}
+
 int CVelmoraData::GetPlantCount() const {
   std::lock_guard lock(m_lock);
   return static_cast<int>(m_plantIndex.size());

@@ -1,0 +1,20 @@
+#pragma once
+// Lines of a basic file read in place through its mapping. A line runs through its LF, so the
+// CR LF stays with it as the CSV reader expects; a last line without LF ends with the file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The line that starts at `offset`; empty at or past the end of the contents.
+std::string_view LineAt(std::string_view contents, std::int64_t offset);
+
+// The number of LF bytes in `text`.
+std::size_t CountLineEnds(std::string_view text);
+
+// The 1-based number of the line that starts at `offset`.
+int LineNumberAt(std::string_view contents, std::size_t offset);
+
+// The reference number of a basic-file line: column 0, cut to at most 17 bytes of whole
+// characters (as the store's rows keep it); empty for a malformed line.
+void ReadReferenceNumber(std::string_view line, std::string& number);

@@ -1,0 +1,33 @@
+#pragma once
+// One file of an export, as cp932 text or as an xlsx workbook; the export's workers write
+// records and basic-file lines to it without knowing which. A file that fails, or that the
+// job gives up, is discarded: closed and removed.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class COutputFile {
+ public:
+  explicit COutputFile(std::filesystem::path path) : m_path(std::move(path)) {}
+  virtual ~COutputFile() = default;
+  COutputFile(const COutputFile&) = delete;
+  COutputFile& operator=(const COutputFile&) = delete;
+
+  const std::filesystem::path& GetPath() const { return m_path; }
+
+  // Creates (or empties) the file; false when it cannot be created.
+  virtual bool Open() = 0;
+  // One record of cp932 fields: a text line of quoted fields, or a row of cells.
+  virtual bool WriteRecord(const std::vector<std::string>& fields) = 0;
+  // One line of a basic file as the store holds it, line end included or not: text copies
+  // its bytes and ends it with CR LF, a workbook writes its fields as cells.
+  virtual bool WriteBasicLine(std::string_view line) = 0;
+  // Finishes the file; false when it did not reach the disk whole.
+  virtual bool Close() = 0;
+  // Closes and removes the file.
+  virtual void Discard() = 0;
+
+ private:
+  std::filesystem::path m_path;
+};

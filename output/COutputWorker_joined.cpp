@@ -1,0 +1,56 @@
+// The export of the merged and the statistics file: one record per marked row.
+#include "datastore/CVelmoraData.h"
+#include "output/CExportRecordFormat.h"
+#include "output/COutputWorker.h"
+#include "platform/numbers.h"
+
+void COutputWorker::ForEachRowToWrite(const std::function<void(int row)>& visit) {
+  if (m_request.m_nOrder == OUTPUT_ORDER_KEY) {
+    for (int row = 0; row < m_store.GetRowCount(); ++row) {
+      if (m_store.GetRowValue(ROW_HIT, row) != 0) {
+        visit(row);
+      }
+    }
+    return;
+  }
+  for (int entry = 0; entry < m_store.GetRowListCount(); ++entry) {
+    const int row = m_store.GetRowListValue(LIST_ROW, entry);
+    if (m_store.GetRowValue(ROW_HIT, row) != 0) {
+      visit(row);
+    }
+  }
+}
+
+// One unit text for the whole file, from the units of the rows it gets.
+std::string COutputWorker::GetStatisticsUnitText() {
+  bool kilograms = false;
+  bool other = false;
+  std::string unit;
+  ForEachRowToWrite([&](int row) {
+    m_store.ThrowIfCancelled();
+    m_store.GetMatterField(m_store.GetRowValue(ROW_MATTER_REC, row), 4, 3, unit);
+    (platform::AtoI(unit) == 1 ? kilograms : other) = true;
+  });
+  if (!other) {
+    return "(kg)";
+  }
+  return kilograms ? "(kg(ダイオキシン類はmg-TEQ))" : "(mg-TEQ)";
+}
+
+void COutputWorker::OutputJoined() {
+  COutputFile& file = OpenOutput(m_request.m_szPath[0]);
+  CExportRecordFormat format(m_store, m_request.m_nKind);
+  if (m_request.m_nKind == OUTPUT_STATISTICS) {
+    format.SetUnitText(GetStatisticsUnitText());
+  }
+  m_nTotal = m_request.m_nMatterCount;
+  if (m_request.m_bHeader == 1) {
+    WriteRecord(file, format.GetHeader());
+  }
+  ForEachRowToWrite([&](int row) {
+    m_store.ThrowIfCancelled();
+    format.FormatRecord(row, m_fields);
+    WriteRecord(file, m_fields);
+    StepProgress();
+  });
+}

@@ -1,0 +1,36 @@
+#include "platform/mapped_page_budget.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace platform {
+
+void MappedPageBudget::Watch(std::string_view mapped) {
+  if (!mapped.empty()) {
+    mapped_.push_back(mapped);
+  }
+}
+
+void MappedPageBudget::Count(std::size_t bytes) {
+  read_ += bytes;
+  if (read_ >= budget_) {
+    ReleaseAll();
+  }
+}
+
+void MappedPageBudget::ReleaseAll() {
+  read_ = 0;
+  const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  for (const std::string_view mapped : mapped_) {
+    // A mapping starts on a page; its last page is whole in the address space.
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped.data()) & ~(pageSize - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(mapped.data()) + mapped.size();
+    // The pages are read-only and never written, so dropping them loses nothing; a failure
+    // only leaves them resident.
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Pages of a read-only file mapping stay resident once they are read and count as the
+// process's memory until the mapping ends. A long pass over large mapped files counts what it
+// reads and, past a budget, lets go of the pages of the mappings it watches; a later read maps
+// them again from the page cache, so nothing but the resident size changes.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class MappedPageBudget {
+ public:
+  explicit MappedPageBudget(std::size_t budgetBytes) : budget_(budgetBytes) {}
+
+  // Watches the whole mapped contents of a file (SharedReadFile::Contents()).
+  void Watch(std::string_view mapped);
+  // Counts bytes read from the watched mappings; past the budget every one is released.
+  void Count(std::size_t bytes);
+  // Lets go of the resident pages of every watched mapping now.
+  void ReleaseAll();
+
+ private:
+  std::vector<std::string_view> mapped_;
+  std::size_t budget_;
+  std::size_t read_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "export_fixture.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+#include "datastore/csv_reader.h"
+#include "output/output_jobs.h"
+#include "platform/cp932.h"
+#include "platform/paths.h"
+#include "platform/text_lines.h"
+
+namespace fs = std::filesystem;
+
+namespace output_test {
+
+fs::path DataFolder() { return VELMORA_TEST_DATA; }
+
+fs::path YearFolder(int year) { return DataFolder() / std::to_string(year); }
+
+namespace {
+
+int WaitForJob(const CVelmoraData& store) {
+  // (<chrono> cannot be compiled with the cp932 execution character set, hence usleep.)
+  for (int waited = 0; store.GetJobState() == JOB_RUNNING && waited < 30000; ++waited) {
+    ::usleep(1000);
+  }
+  return store.GetJobState();
+}
+
+}  // namespace
+
+void LoadFixture(CVelmoraData& store, int year) {
+  const fs::path folder = YearFolder(year);
+  // The code tables come from data/csvfiles, as from "csvfiles" beside the program.
+  platform::SetModuleFolder(DataFolder());
+  ASSERT_TRUE(store.StartLoad(folder / "youshiki.csv", folder / "besshi.csv",
+                              folder / "tagyousyu.csv"));
+  const int state = WaitForJob(store);
+  platform::SetModuleFolder({});
+  CJobError error;
+  store.GetJobError(error);
+  ASSERT_EQ(state, JOB_DONE) << error.m_strFile << " line " << error.m_nLine << " code "
+                             << error.m_nCode;
+}
+
+void CheckAllRows(CVelmoraData& store) {
+  for (int entry = 0; entry < store.GetRowListCount(); ++entry) {
+    store.SetRowListValue(LIST_CHECKED, entry, 1);
+  }
+}
+
+int RunExport(CVelmoraData& store, const COutputSettings& request) {
+  PrepareOutput(store, request);
+  if (!StartOutput(store)) {
+    return -1;
+  }
+  return WaitForJob(store);
+}
+
+TemporaryFolder::TemporaryFolder() {
+  std::random_device random;
+  m_path = fs::temp_directory_path() /
+           ("velmora_output_test_" + std::to_string(random()) + std::to_string(random()));
+  fs::create_directories(m_path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code error;
+  fs::remove_all(m_path, error);
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::string contents;
+  platform::ReadWholeFile(path, contents);
+  return contents;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  platform::LineReader reader(text);
+  std::string_view line;
+  while (reader.Next(line)) {
+    lines.emplace_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::vector<std::string>> ReadXlsxCells(const fs::path& path) {
+  // Debian's python3 with its python3-openpyxl package, whatever else the PATH offers.
+  const std::string command = "/usr/bin/python3 '" + (DataFolder() / "read_xlsx.py").string() + "' '" +
+                              path.string() + "'";
+  std::string output;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+      output.append(buffer, count);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << "the reader could not open " << path;
+  }
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : SplitLines(output)) {
+    std::vector<std::string> cells(1);
+    for (std::size_t position = 0; position < line.size(); ++position) {
+      const char byte = line[position];
+      if (byte == '\t') {
+        cells.emplace_back();
+      } else if (byte == '\\' && position + 1 < line.size()) {
+        const char escaped = line[++position];
+        cells.back() += escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped == 'n' ? '\n' : escaped;
+      } else {
+        cells.back() += byte;
+      }
+    }
+    for (std::string& cell : cells) {
+      cell = platform::Utf8ToCp932(cell);
+    }
+    while (!cells.empty() && cells.back().empty()) {
+      cells.pop_back();
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+std::vector<std::vector<std::string>> CsvCells(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : SplitLines(text)) {
+    std::vector<std::string> cells(static_cast<std::size_t>(std::max(0, CountCsvFields(line))));
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+      GetCsvField(line, static_cast<int>(index), cells[index]);
+    }
+    while (!cells.empty() && cells.back().empty()) {
+      cells.pop_back();
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+}  // namespace output_test
