@@ -3,11 +3,18 @@
 namespace platform {
 
 std::string InstalledFaceName(std::string_view programFace) {
-  // Narrow literals are cp932, as the program's face names are.
-  if (programFace == "ＭＳ 明朝" || programFace == "ＭＳ Ｐ明朝") {
+  // Narrow literals are cp932, as the program's face names are. The proportional faces
+  // ("Ｐ") have proportional stand-ins, so captions keep the width they were laid out for.
+  if (programFace == "ＭＳ 明朝") {
     return "IPAMincho";
   }
-  // The Gothic faces and any face the program does not name fall back to the Gothic one.
+  if (programFace == "ＭＳ Ｐ明朝") {
+    return "IPAPMincho";
+  }
+  if (programFace == "ＭＳ Ｐゴシック") {
+    return "IPAPGothic";
+  }
+  // The Gothic face and any face the program does not name fall back to the Gothic one.
   return "IPAGothic";
 }
 

@@ -111,3 +111,28 @@ constexpr int IDC_FILEREAD_CLEAR_PLANT = 920;     // "クリア" of each file
 constexpr int IDC_FILEREAD_CLEAR_MATTER = 921;
 constexpr int IDC_FILEREAD_CLEAR_INDUSTRY = 922;
 constexpr int IDC_FILEREAD_DROP_GROUP = 923;      // "基本ファイルの取込み", takes dropped files
+
+// Export dialog (dialog 135). The kind, selection, order and format radios count from the
+// first of their group as the request's values do.
+constexpr int IDC_FILEWRITE_EXPLANATION = 912;     // text of the chosen output kind
+constexpr int IDC_FILEWRITE_BASIC = 924;           // "基本ファイルで出力"
+constexpr int IDC_FILEWRITE_MERGED = 925;          // "統合ファイルで出力"
+constexpr int IDC_FILEWRITE_STATISTICS = 926;      // "統計用ファイルで出力"
+constexpr int IDC_FILEWRITE_PLANT_NAME = 927;      // main-sheet file name
+constexpr int IDC_FILEWRITE_MATTER_NAME = 928;     // attachment file name
+constexpr int IDC_FILEWRITE_INDUSTRY_NAME = 929;   // industries file name
+constexpr int IDC_FILEWRITE_OUTPUT = 930;          // "ファイル出力(&S)"
+constexpr int IDC_FILEWRITE_BROWSE = 931;          // "参照(&R)"
+constexpr int IDC_FILEWRITE_CLEAR_FIRST = 950;     // "クリア": main sheet, attachment,
+                                                   // industries, merged, statistics (950-954)
+constexpr int IDC_FILEWRITE_RESTORE_FIRST = 955;   // "戻す" in the same order (955-959)
+constexpr int IDC_FILEWRITE_FOLDER = 960;          // output folder, read-only
+constexpr int IDC_FILEWRITE_MERGED_NAME = 961;
+constexpr int IDC_FILEWRITE_STATISTICS_NAME = 962;
+constexpr int IDC_FILEWRITE_NOTIFICATION = 982;    // whole notifications of checked rows
+constexpr int IDC_FILEWRITE_CHECKED = 983;         // checked rows only
+constexpr int IDC_FILEWRITE_ORDER_KEY = 984;       // "整理番号順に出力"
+constexpr int IDC_FILEWRITE_ORDER_LIST = 985;      // "画面一覧順に出力"
+constexpr int IDC_FILEWRITE_HEADER = 987;          // "データの冒頭に項目名を挿入(&H)"
+constexpr int IDC_FILEWRITE_TEXT = 1177;           // "テキスト形式"
+constexpr int IDC_FILEWRITE_XLSX = 1178;           // "Excel形式"

@@ -11,9 +11,9 @@ TEST(Fonts, ProgramFacesMapToTheInstalledIpaFaces) {
   };
   const Case cases[] = {
       {"ＭＳ ゴシック", "IPAGothic"},
-      {"ＭＳ Ｐゴシック", "IPAGothic"},
+      {"ＭＳ Ｐゴシック", "IPAPGothic"},
       {"ＭＳ 明朝", "IPAMincho"},
-      {"ＭＳ Ｐ明朝", "IPAMincho"},
+      {"ＭＳ Ｐ明朝", "IPAPMincho"},
       {"Arial", "IPAGothic"},
       {"", "IPAGothic"},
   };

@@ -14,8 +14,8 @@ namespace {
 // Keys of the independent random streams of a facility.
 enum StreamKey : std::uint64_t { kLife = 1, kGap, kAttributes, kCompany };
 
-// A renumbered facility's serial lies in the upper half of the nine digits.
-constexpr std::uint64_t kRenumberedSerial = 500000000;
+// A renumbered facility's serial lies in the upper half of the eight digits.
+constexpr std::uint64_t kRenumberedSerial = 50000000;
 
 struct Life {
   int first = 0;
@@ -211,8 +211,10 @@ std::string SampleFacility::ReferencePrefix(int year) const {
       number % kRenumberedSerial + (renumbered ? kRenumberedSerial : 0);
   const SampleMunicipality& place =
       SamplePlaces::Get().Municipalities()[static_cast<std::size_t>(municipality)];
+  // A reference number begins with E, M or P; the import refuses any other file.
+  const char letter = "EMP"[number % 3];
   char text[24];
-  std::snprintf(text, sizeof text, "%s%09llu", place.code.c_str(), serial);
+  std::snprintf(text, sizeof text, "%c%s%08llu", letter, place.code.c_str(), serial);
   return text;
 }
 
