@@ -1,5 +1,6 @@
 #include "datastore/CSearchDialogModel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,22 +82,35 @@ std::string JoinTexts(const std::vector<std::string>& texts) {
 
 // The comma-separated alternatives of a typed text, each without its surrounding blanks.
 // Empty ones (also those of blanks only) stand for nothing and are left out.
+// The alternatives of a typed text: its CSV fields, blanks around each trimmed, empty ones
+// skipped. A text the CSV reader cannot split (a stray double quote) is cut at its commas and
+// each piece taken as typed, quotes included, so no alternative is lost without a word.
 std::vector<std::string> SplitAlternatives(std::string_view text) {
   std::vector<std::string> alternatives;
-  if (text.empty()) {
-    return alternatives;
-  }
-  std::string field;
-  // A line has at most one field more than it has bytes; the bound also ends the walk on a
-  // text that the reader sees as ended at once (a leading NUL).
-  for (std::size_t index = 0; index <= text.size() &&
-                              GetCsvField(text, static_cast<int>(index), field) >= 0;
-       ++index) {
+  const auto add = [&alternatives](std::string_view field) {
     const std::string cut = LeftString(field, kMaxFieldBytes);
     const std::string_view trimmed = TrimBlanks(cut);
     if (!trimmed.empty()) {
       alternatives.emplace_back(trimmed);
     }
+  };
+  if (text.empty()) {
+    return alternatives;
+  }
+  const int count = CountCsvFields(text);
+  if (count < 0) {
+    // No cp932 trail byte is a comma, so a plain byte search finds the separators.
+    for (std::size_t start = 0; start <= text.size();) {
+      const std::size_t comma = std::min(text.find(',', start), text.size());
+      add(text.substr(start, comma - start));
+      start = comma + 1;
+    }
+    return alternatives;
+  }
+  std::string field;
+  for (int index = 0; index < count; ++index) {
+    GetCsvField(text, index, field);
+    add(field);
   }
   return alternatives;
 }

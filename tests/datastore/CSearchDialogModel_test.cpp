@@ -78,6 +78,13 @@ TEST_F(SearchDialogModelTest, ReadConditionsMakesAlternativesOfTypedTexts) {
   EXPECT_EQ(model.m_texts[SEARCHTEXT_EMPLOYEE_MAX], "");
 }
 
+TEST_F(SearchDialogModelTest, AStrayQuoteKeepsEveryAlternativeAsTyped) {
+  CSearchDialogModel model(item_, false);
+  model.m_texts = {"", "丸\"星 , 東邦,,", "", "", "", "", "", "", ""};
+  EXPECT_EQ(model.ReadConditions(), 0);
+  EXPECT_EQ(item_.m_arrCompany, (Texts{"丸\"星", "東邦"}));
+}
+
 TEST_F(SearchDialogModelTest, EmployeeBoundsInTheWrongOrderKeepNewAndNarrowOpen) {
   const struct {
     int mode;
