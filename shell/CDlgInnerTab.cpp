@@ -98,6 +98,8 @@ void CDlgInnerTab::UpdateCheckAllImage() {
 
 void CDlgInnerTab::UpdateItemCount() {
   m_list->SetItemCount(GetShownCount());
+  // A search that changed the lines has also cleared the sort order and its mark.
+  UpdateHeader();
   UpdateCheckAllImage();
   NotifyFrame();
 }

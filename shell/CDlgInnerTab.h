@@ -47,7 +47,8 @@ class CDlgInnerTab : public wxPanel, public InnerTabModel {
   // The check-all image of column 0 and m_bAllChecked: set when the shown list has lines and
   // all are checked.
   void UpdateCheckAllImage();
-  // Tells the list how many lines the shown list has, then UpdateCheckAllImage.
+  // Tells the list how many lines the shown list has, then UpdateHeader (a search clears the
+  // sort order) and UpdateCheckAllImage.
   void UpdateItemCount();
   // Width of list column `column` in pixels.
   void SetColumnWidth(int column, int width);

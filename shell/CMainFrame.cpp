@@ -2,6 +2,7 @@
 // and the commands that act on the pages without a job.
 #include "shell/CMainFrame.h"
 
+#include <algorithm>
 #include <string>
 
 #include <wx/menu.h>
@@ -15,9 +16,9 @@
 #include "shell/CDlgInnerTab.h"
 #include "shell/CDlgProgress.h"
 #include "shell/CDlgbarMain.h"
-#include "shell/DialogbarMainButtons.h"
 #include "shell/CVelmoraView.h"
 #include "shell/CViewTabCtrl.h"
+#include "shell/DialogbarMainButtons.h"
 #include "shell/ECommandMask.h"
 #include "shell/JobPolling.h"
 #include "shell/WindowMessageEvent.h"
@@ -29,8 +30,11 @@
 
 namespace {
 
-// A status pane is as wide as its text in bytes times this many pixels.
+// A status pane is as wide as its text in bytes times this many pixels, and never narrower
+// than the text as the desktop's status font draws it, with room for the pane's margins (and,
+// in the last pane, for the size grip, about as wide as the bar is high).
 constexpr int kPanePixelsPerByte = 7;
+constexpr int kPaneMargins = 12;
 constexpr int kInitialPaneWidth = 10;
 
 constexpr std::string_view kConfirmCaption = "VIZI ぽるもん 確認";
@@ -43,7 +47,7 @@ CMainFrame::CMainFrame(wxDocument*, CVelmoraView* view)
       m_pView(view) {
   SetMenuBar(BuildMenuBar(MENU_MAIN));
   CreateStatusPanes();
-  // The main dialog bar docks at the top of this sizer, above the view.
+  // The main dialog bar docks at the top, above the view.
   m_sizer = new wxBoxSizer(wxVERTICAL);
   m_pDialogBar = new CDlgbarMain;
   m_pDialogBar->Create(this);
@@ -119,7 +123,7 @@ CommandState CMainFrame::GetCommandState() const {
   state.viewMode = page != nullptr ? page->m_nViewMode : VIEWMODE_JIGYOSYO;
   state.resultWindowOpen = m_pSyukeiWindow != nullptr || m_pHikakuWindow != nullptr;
   state.statusBarShown = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
-  state.dialogBarShown = m_pDialogBar != nullptr && m_pDialogBar->IsShown();
+  state.dialogBarShown = m_pDialogBar->IsShown();
   return state;
 }
 
@@ -191,7 +195,8 @@ void CMainFrame::OnMenuCommand(wxCommandEvent& event) {
 
 void CMainFrame::OnBarButton(wxCommandEvent& event) {
   const int id = event.GetId();
-  if (!CommandEnabling::IsBarButton(id)) {
+  const auto& buttons = DialogbarMainButtons::kButtonIds;
+  if (std::find(buttons.begin(), buttons.end(), id) == buttons.end()) {
     event.Skip();
     return;
   }
@@ -243,10 +248,17 @@ void CMainFrame::UpdateRecordCount() {
       count = "/ " + std::to_string(lines) + " レコード";
     }
   }
+  wxStatusBar* statusBar = GetStatusBar();
+  const auto paneWidth = [statusBar](const std::string& text, int room) {
+    const int extent = statusBar->GetTextExtent(platform::ToWx(text)).GetWidth();
+    return std::max(static_cast<int>(text.size()) * kPanePixelsPerByte,
+                    extent + kPaneMargins + room);
+  };
+  const int gripRoom =
+      statusBar->HasFlag(wxSTB_SIZEGRIP) ? statusBar->GetClientSize().GetHeight() : 0;
   SetStatusText(platform::ToWx(first), 1);
   SetStatusText(platform::ToWx(count), 2);
-  const int widths[] = {-1, static_cast<int>(first.size()) * kPanePixelsPerByte,
-                        static_cast<int>(count.size()) * kPanePixelsPerByte};
+  const int widths[] = {-1, paneWidth(first, 0), paneWidth(count, gripRoom)};
   SetStatusWidths(3, widths);
 }
 
@@ -283,7 +295,7 @@ void CMainFrame::OnViewMatterList() {
   if (page == nullptr) return;
   page->m_nViewMode = VIEWMODE_MATTER;
   page->RebuildColumns();
-  ShowListModeNotes(true);
+  m_pDialogBar->ShowMatterNotes(true);
 }
 
 void CMainFrame::OnViewPlantList() {
@@ -291,13 +303,10 @@ void CMainFrame::OnViewPlantList() {
   if (page == nullptr) return;
   page->m_nViewMode = VIEWMODE_JIGYOSYO;
   page->RebuildColumns();
-  ShowListModeNotes(false);
+  m_pDialogBar->ShowMatterNotes(false);
 }
 
-void CMainFrame::ShowListModeNotes(bool shown) { m_pDialogBar->ShowMatterNotes(shown); }
-
 void CMainFrame::OnViewToolbar() {
-  if (m_pDialogBar == nullptr) return;
   m_pDialogBar->Show(!m_pDialogBar->IsShown());
   Layout();
 }

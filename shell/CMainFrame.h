@@ -21,6 +21,7 @@
 // (shell/window_messages.h).
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -52,9 +53,8 @@ class CMainFrame : public wxFrame {
   // Stores the mask (CMD_MASK_NODATA becomes CMD_MASK_ALL while the view has a current page).
   void SetCommandMask(int mask);
   int GetCommandMask() const { return m_nCommandMask; }
-  // What the update handler decides for menu command `commandId`, and for a dialog-bar button.
+  // What the update handler decides for menu command `commandId`.
   CommandUi GetCommandUi(int commandId) const;
-  bool IsBarButtonEnabled(int buttonId) const;
 
   // Status panes 1 and 2: the number of the first selected line and "/ %d レコード" of the
   // shown list (one blank each when there is nothing to count).
@@ -68,6 +68,7 @@ class CMainFrame : public wxFrame {
   platform::MessageResult ShowJobError(const CJobError& error);
 
   CDlgProgress* GetProgressDialog() const { return m_pDlgProgress; }
+  CDlgbarMain* GetDialogBar() const { return m_pDialogBar; }
   // The facility register loaded by the master check; lent to every comparison.
   const CSearchTypeMaster& GetFacilityRegister() const { return m_mstRegister; }
   // The files of the last confirmed import dialog, handed to the next one.
@@ -85,6 +86,7 @@ class CMainFrame : public wxFrame {
   void OnBarButton(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
   CommandState GetCommandState() const;
+  bool IsBarButtonEnabled(int buttonId) const;
   CDlgInnerTab* CurrentPage() const;
   // Sends menu command `commandId` to the frame after the current event.
   void PostCommand(int commandId);
@@ -97,8 +99,6 @@ class CMainFrame : public wxFrame {
   void OnCloseAllTabs();
   void OnViewMatterList();
   void OnViewPlantList();
-  // The dialog-bar notes of the substance list: shown with it, hidden with the facility list.
-  void ShowListModeNotes(bool shown);
   void OnViewToolbar();
   void OnViewStatusBar();
   void OnCheckSelected(int checked);

@@ -1,8 +1,9 @@
 #include "shell/CVelmoraPrintout.h"
 
+#include "platform/wx_text.h"
 #include "shell/CVelmoraView.h"
 
-CVelmoraPrintout::CVelmoraPrintout(CVelmoraView& view) : wxPrintout("VIZI"), m_view(view) {}
+CVelmoraPrintout::CVelmoraPrintout(CVelmoraView& view) : wxPrintout(platform::ToWx("VIZIぽるもん")), m_view(view) {}
 
 void CVelmoraPrintout::OnPreparePrinting() { m_nMaxPage = m_view.OnPreparePrinting(); }
 

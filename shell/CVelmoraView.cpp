@@ -25,7 +25,6 @@
 #include "shell/CViewTabCtrl.h"
 #include "shell/WindowMessageEvent.h"
 #include "shell/command_ids.h"
-#include "shell/dialog_units.h"
 #include "shell/menu_building.h"
 #include "shell/print_page_setup.h"
 #include "shell/report_print_routines.h"
@@ -38,8 +37,6 @@ namespace {
 // Ids of the view's controls, as the view's layout numbers them.
 constexpr int kTabCtrlId = 900;
 constexpr int kNoDataPictureId = 911;
-// The strip of the tabs below the pages.
-constexpr int kTabStripHeight = 20;
 // The longest tab caption, and the width it is padded to.
 constexpr std::size_t kMaxCaption = 31;
 constexpr std::size_t kCaptionWidth = 15;
@@ -98,10 +95,8 @@ wxWindow* CVelmoraView::MainWindow() const {
 
 void CVelmoraView::OnSize(wxSizeEvent& event) {
   const wxSize client = m_pViewWindow->GetClientSize();
+  // The tab control sizes its pages to the area above its tabs.
   m_tabCtrl->SetSize(0, 0, client.GetWidth(), client.GetHeight());
-  for (CDlgInnerTab* page : m_arrPages) {
-    page->SetSize(page->GetSize().GetWidth(), std::max(client.GetHeight() - kTabStripHeight, 0));
-  }
   const wxSize picture = m_staticNoData->GetSize();
   m_staticNoData->Move(client.GetWidth() / 2 - picture.GetWidth() / 2,
                        client.GetHeight() / 2 - picture.GetHeight() / 2);

@@ -64,8 +64,9 @@ class CVelmoraView : public wxView, public ViewPrintState {
   wxWindow* GetViewWindow() const { return m_pViewWindow; }
 
   // ---- operations of the frame -----------------------------------------------------------
-  // Opens the print preview of m_printSettings. When the preview cannot be started, says
-  // "コマンドの実行に失敗しました。" and nothing else changes.
+  // Opens the print preview of m_printSettings in a preview window owned by the main window.
+  // When the preview cannot be started, says "コマンドの実行に失敗しました。" and nothing else
+  // changes.
   void ShowPrintPreview();
   // Closes every page.
   void CloseAllTabs();

@@ -113,21 +113,6 @@ CommandUi CommandEnabling::Evaluate(int commandId, const CommandState& state) {
   return ui;
 }
 
-bool CommandEnabling::IsBarButton(int buttonId) {
-  switch (buttonId) {
-    case IDC_BAR_IMPORT:
-    case IDC_BAR_EXPORT:
-    case IDC_BAR_SEARCH:
-    case IDC_BAR_PREVIEW:
-    case IDC_BAR_SYUKEI:
-    case IDC_BAR_HIKAKU:
-    case IDC_BAR_VIEW_SELECT:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool CommandEnabling::IsBarButtonEnabled(int buttonId, int mask, int tabCount) {
   switch (buttonId) {
     case IDC_BAR_IMPORT: return Has(mask, CMDBIT_IMPORT);

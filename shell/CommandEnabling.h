@@ -37,8 +37,6 @@ class CommandEnabling {
   // The state of a served command; a command that is not served is enabled.
   static CommandUi Evaluate(int commandId, const CommandState& state);
 
-  // True for the ids of the seven buttons of the main dialog bar.
-  static bool IsBarButton(int buttonId);
   // A button of the main dialog bar; unknown ids are disabled.
   static bool IsBarButtonEnabled(int buttonId, int mask, int tabCount);
 };

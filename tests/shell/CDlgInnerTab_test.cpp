@@ -134,6 +134,18 @@ TEST_F(CDlgInnerTabTest, ALoadedDataSetShowsOneLinePerFacilityAndTellsTheMainWin
   EXPECT_TRUE(page_->HasSelection());
 }
 
+TEST_F(CDlgInnerTabTest, NewLinesWithoutASortOrderLoseTheSortMark) {
+  Load(SmallFiles());
+  EXPECT_EQ(Header()[1].image, 0);
+  // As a new search leaves the lists in row order.
+  page_->m_data.ClearSortOrder();
+  page_->UpdateItemCount();
+  const std::vector<HeaderItem> header = Header();
+  for (std::size_t column = 1; column < header.size(); ++column) {
+    EXPECT_EQ(header[column].image, -1) << column;
+  }
+}
+
 TEST_F(CDlgInnerTabTest, SwitchingListsRebuildsColumnsClearsChecksAndKeepsTheSelectedRow) {
   struct Case {
     int year;

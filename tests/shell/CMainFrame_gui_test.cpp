@@ -37,12 +37,15 @@
 #include "shell/CDlgFileRead.h"
 #include "shell/CDlgInnerTab.h"
 #include "shell/CDlgProgress.h"
+#include "shell/CDlgSearch.h"
+#include "shell/CDlgbarMain.h"
 #include "shell/CVelmoraView.h"
 #include "shell/CViewTabCtrl.h"
 #include "shell/CWndJigyosyoSyosai.h"
 #include "shell/ECommandMask.h"
 #include "shell/JobPolling.h"
 #include "shell/command_ids.h"
+#include "shell/control_ids.h"
 #include "shell/menu_building.h"
 
 namespace {
@@ -223,7 +226,31 @@ TEST_F(CMainFrameTest, WithMastersTheFrameOffersOnlyTheNoDataCommands) {
   EXPECT_EQ(items, 20);
   EXPECT_EQ(enabled, expected);
   EXPECT_TRUE(bar->FindItem(MenuItemIdOf(ID_VIEW_STATUS_BAR))->IsChecked());
-  EXPECT_EQ(StatusText(1), "");
+  EXPECT_TRUE(bar->FindItem(MenuItemIdOf(ID_VIEW_TOOLBAR))->IsChecked());
+
+  // The dialog bar offers only the import.
+  CDlgbarMain* dialogBar = frame_->GetDialogBar();
+  ASSERT_NE(dialogBar, nullptr);
+  EXPECT_TRUE(dialogBar->IsShown());
+  std::set<int> enabledButtons;
+  for (const int id : {IDC_BAR_IMPORT, IDC_BAR_EXPORT, IDC_BAR_SEARCH, IDC_BAR_PREVIEW,
+                       IDC_BAR_SYUKEI, IDC_BAR_HIKAKU, IDC_BAR_VIEW_SELECT}) {
+    if (dialogBar->Item(id)->IsEnabled()) enabledButtons.insert(id);
+  }
+  EXPECT_EQ(enabledButtons, std::set<int>{IDC_BAR_IMPORT});
+}
+
+TEST_F(CMainFrameTest, ABarButtonPostsItsMenuCommand) {
+  StartWithDemoMasters();
+  ModalScript script;
+  script.Then<CDlgFileRead>([](CDlgFileRead& dialog) { dialog.EndModal(wxID_CANCEL); });
+  wxCommandEvent click(wxEVT_BUTTON, IDC_BAR_IMPORT);
+  click.SetEventObject(frame_->GetDialogBar());
+  frame_->GetDialogBar()->GetEventHandler()->ProcessEvent(click);
+  EXPECT_FALSE(script.Done()) << "the command is posted, not run at once";
+  wxTheApp->Yield();
+  EXPECT_TRUE(script.Done()) << "the import dialog opened";
+  EXPECT_EQ(view_->GetTabCount(), 0);
 }
 
 TEST_F(CMainFrameTest, ClosingAsksAndNoKeepsTheWindow) {
@@ -336,6 +363,36 @@ TEST_F(CMainFrameTest, ASortTheDataYearRefusesStartsNoJob) {
   EXPECT_FALSE(frame_->GetProgressDialog()->IsShown());
   wxTheApp->Yield();
   EXPECT_EQ(Texts(), before) << "nothing of an earlier job is shown again";
+}
+
+TEST_F(CMainFrameTest, SearchRunsFromItsDialogAndACancelledDialogChangesNothing) {
+  StartWithDemoMasters();
+  ImportLoaded(2021);
+  Page()->m_list->SetSelected(4, true);
+  Command(ID_CHECK_SELECTED);
+  {
+    ModalScript script;
+    script.Then<CDlgSearch>([](CDlgSearch& dialog) { dialog.EndModal(wxID_CANCEL); });
+    Command(ID_SEARCH);
+    EXPECT_TRUE(script.Done());
+  }
+  EXPECT_FALSE(frame_->IsPolling(TIMER_JOB_SEARCH));
+  EXPECT_TRUE(Page()->m_list->IsSelected(4)) << "no deselection";
+  EXPECT_EQ(Page()->m_bListBusy, 0);
+
+  {
+    ModalScript script;
+    script.Then<CDlgSearch>([](CDlgSearch& dialog) { Click(dialog, IDC_SEARCH_CHECKED); });
+    Command(ID_SEARCH);
+    EXPECT_TRUE(script.Done());
+  }
+  EXPECT_EQ(Page()->m_bListBusy, 1) << "the list shows nothing while the search runs";
+  EXPECT_FALSE(Page()->m_list->IsSelected(4));
+  ASSERT_TRUE(WaitForPolling(TIMER_JOB_SEARCH));
+  EXPECT_EQ(Page()->m_bListBusy, 0);
+  EXPECT_EQ(Page()->m_list->GetItemCount(), 1) << "only the checked facility is listed";
+  EXPECT_EQ(StatusText(2), "/ 1 レコード");
+  EXPECT_EQ(frame_->GetCommandMask(), CMD_MASK_ALL);
 }
 
 TEST_F(CMainFrameTest, SortRunsThroughTheFrameAndMarksTheHeader) {
