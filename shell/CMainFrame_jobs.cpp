@@ -143,7 +143,7 @@ void CMainFrame::PollJob(int timer) {
   wxTimer& jobTimer = m_jobTimers[static_cast<std::size_t>(timer - TIMER_JOB_IMPORT)];
   CDlgInnerTab* page = CurrentPage();
   if (page == nullptr) {
-    // The page went with the program's closing; nothing is left to show.
+    // Without a page there is no job left to poll.
     jobTimer.Stop();
     return;
   }
