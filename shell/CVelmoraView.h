@@ -57,6 +57,8 @@ class CVelmoraView : public wxView, public ViewPrintState {
   bool OnCreate(wxDocument* doc, long flags) override;
   // The view draws nothing itself: its window is its tab control and picture.
   void OnDraw(wxDC* dc) override;
+  // The main window keeps the program's title; the document has no file name to show.
+  void OnChangeFilename() override {}
 
   // Creates the view's window, a child of `frame` filling its client area, with the tab
   // control and the no-data picture; returns it.
