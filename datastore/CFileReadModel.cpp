@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "datastore/basic_file_layout.h"
 #include "datastore/csv_reader.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
@@ -40,19 +41,19 @@ struct FileCloser {
 
 EBasicFileKind CFileReadModel::KindOfFirstLine(std::string_view line) {
   std::string reference;
-  if (GetCsvField(line, 0, reference) < 0 || reference.size() < kReferenceLength) {
+  if (GetCsvField(line, kReferenceColumn, reference) < 0 || reference.size() < kReferenceLength) {
     return BASICFILE_INVALID;
   }
   const char first = reference.front();
   if (first != 'E' && first != 'M' && first != 'P') return BASICFILE_INVALID;
   switch (CountCsvFields(line)) {
-    case 22:
-    case 23:
+    case kPlantColumnCount:
+    case kPlantColumnCountFrom2023:
       return BASICFILE_PLANT;
-    case 15:
-    case 41:
+    case kMatterColumnCount:
+    case kMatterColumnCountFrom2010:
       return BASICFILE_MATTER;
-    case 3:
+    case kIndustryColumnCount:
       return BASICFILE_INDUSTRY;
     default:
       return BASICFILE_INVALID;

@@ -2,6 +2,7 @@
 // tables, their classes, conversion and the display form of a number.
 #include "datastore/CSearchItem.h"
 
+#include "datastore/text_helpers.h"
 #include "datastore/year_helpers.h"
 #include "platform/numbers.h"
 
@@ -69,11 +70,7 @@ bool LookUp(const CSearchTypeMaster& table, int keyField, int outField, std::str
 }
 
 // "%3s": right-aligned in three columns, never cut.
-std::string Pad3(std::string_view text) {
-  std::string padded(text.size() < 3 ? 3 - text.size() : 0, ' ');
-  padded += text;
-  return padded;
-}
+std::string Pad3(std::string_view text) { return RightAligned(text, 3); }
 
 }  // namespace
 

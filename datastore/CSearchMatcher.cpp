@@ -6,34 +6,12 @@
 #include "datastore/CMatterIndexEntry.h"
 #include "datastore/CSearchItem.h"
 #include "datastore/CVelmoraData.h"
+#include "datastore/basic_file_layout.h"
 #include "datastore/condition_text.h"
 #include "datastore/year_helpers.h"
 #include "platform/numbers.h"
 
 namespace {
-
-// Main-sheet columns of the 22-column layout; data after 2022 has each one place further.
-constexpr int kPlantYear = 1;
-constexpr int kPlantNotice = 2;
-constexpr int kPlantSubmit = 3;
-constexpr int kPlantCompany = 10;
-constexpr int kPlantName = 12;
-constexpr int kPlantZip = 14;
-constexpr int kPlantPref = 15;
-constexpr int kPlantCity = 16;
-constexpr int kPlantTown = 17;
-constexpr int kPlantEmployees = 18;
-constexpr int kPlantIndustryCode = 20;
-
-// Attachment columns; the last three exist only in the 41-column layout of data from 2010.
-constexpr int kNarrowColumns = 15;
-constexpr int kMatterNumber = 3;
-constexpr int kMatterWater = 7;
-constexpr int kMatterSewage = 14;
-constexpr int kMatterDisposalFirst = 16;
-constexpr int kMatterDisposalCount = 7;
-constexpr int kMatterWasteFirst = 23;
-constexpr int kMatterWasteCount = 18;
 
 constexpr char kFlagYes[] = "1";
 
@@ -128,11 +106,12 @@ CSearchMatcher::CSearchMatcher(const CVelmoraData& store, const CSearchItem& ite
   m_bDisposal = item.m_mstDisposal.IsPartial() != 0;
   if (m_bDisposal) {
     m_disposalColumns =
-        SelectedColumns(item.m_mstDisposal, kMatterDisposalFirst, kMatterDisposalCount);
+        SelectedColumns(item.m_mstDisposal, kMatterDisposalFirstColumn, kMatterDisposalCount);
   }
   m_bWaste = item.m_mstWaste.IsPartial() != 0;
   if (m_bWaste) {
-    m_wasteColumns = SelectedColumns(item.m_mstWaste, kMatterWasteFirst, kMatterWasteCount);
+    m_wasteColumns =
+        SelectedColumns(item.m_mstWaste, kMatterWasteKindFirstColumn, kMatterWasteKindCount);
   }
   m_sewage = CompileText(item.m_arrSewage);
   m_bMatterLine = m_bChem || m_water.IsActive() || m_bDisposal || m_bWaste || m_sewage.IsActive();
@@ -157,22 +136,26 @@ bool CSearchMatcher::MatchRow(int row) {
 }
 
 bool CSearchMatcher::MatchPlant(int plantRecord, int row) {
-  int shift = 0;
+  bool newFormat = false;
   if (m_bPlantLine) {
     m_store.ReadPlantLine(plantRecord, m_line);
     m_fields.Split(m_line);
-    shift = IsYearFrom2023(platform::AtoI(m_fields.Field(kPlantYear))) ? 1 : 0;
+    newFormat = IsYearFrom2023(platform::AtoI(m_fields.Field(kPlantYearColumn)));
   }
+  // `column` of the 22-column layout, read in the line's own layout.
+  const auto field = [this, newFormat](int column) {
+    return m_fields.Field(PlantColumnInLayout(column, newFormat));
+  };
   if (m_bSubmit) {
-    const auto found = m_submitNames.find(m_fields.Field(kPlantSubmit));
+    const auto found = m_submitNames.find(field(kPlantSubmitColumn));
     if (found != m_submitNames.end() && !found->second) {
       return false;
     }
   }
-  if (m_bNotice && !m_noticeNames.contains(m_fields.Field(kPlantNotice))) {
+  if (m_bNotice && !m_noticeNames.contains(field(kPlantNoticeColumn))) {
     return false;
   }
-  if (m_bIndustry && !m_industryCodes.contains(m_fields.Field(kPlantIndustryCode + shift))) {
+  if (m_bIndustry && !m_industryCodes.contains(field(kPlantIndustryCodeColumn))) {
     return false;
   }
   if (m_refNo.IsActive()) {
@@ -181,25 +164,25 @@ bool CSearchMatcher::MatchPlant(int plantRecord, int row) {
       return false;
     }
   }
-  if (m_company.IsActive() && !m_company.FoundIn(m_fields.Field(kPlantCompany))) {
+  if (m_company.IsActive() && !m_company.FoundIn(field(kPlantCompanyColumn))) {
     return false;
   }
-  if (m_plantName.IsActive() && !m_plantName.FoundIn(m_fields.Field(kPlantName + shift))) {
+  if (m_plantName.IsActive() && !m_plantName.FoundIn(field(kPlantFacilityNameColumn))) {
     return false;
   }
-  if (m_zip.IsActive() && !m_zip.Begins(m_fields.Field(kPlantZip + shift))) {
+  if (m_zip.IsActive() && !m_zip.Begins(field(kPlantPostalCodeColumn))) {
     return false;
   }
   if (m_address.IsActive()) {
-    m_addressText.assign(m_fields.Field(kPlantPref + shift))
-        .append(m_fields.Field(kPlantCity + shift))
-        .append(m_fields.Field(kPlantTown + shift));
+    m_addressText.assign(field(kPlantPrefectureColumn))
+        .append(field(kPlantMunicipalityColumn))
+        .append(field(kPlantTownColumn));
     if (!m_address.FoundIn(m_addressText)) {
       return false;
     }
   }
   if (m_nEmployeeMin != -1 || m_nEmployeeMax != -1) {
-    const int employees = platform::AtoI(m_fields.Field(kPlantEmployees + shift));
+    const int employees = platform::AtoI(field(kPlantEmployeesColumn));
     if ((m_nEmployeeMin != -1 && employees < m_nEmployeeMin) ||
         (m_nEmployeeMax != -1 && employees > m_nEmployeeMax)) {
       return false;
@@ -211,15 +194,16 @@ bool CSearchMatcher::MatchPlant(int plantRecord, int row) {
 bool CSearchMatcher::MatchMatter(int matterRecord) {
   m_store.ReadMatterLine(matterRecord, m_line);
   m_fields.Split(m_line);
-  if (m_bChem && !m_chemNumbers.contains(m_fields.Field(kMatterNumber))) {
+  if (m_bChem && !m_chemNumbers.contains(m_fields.Field(kMatterNumberColumn))) {
     return false;
   }
-  if (m_water.IsActive() && !m_water.FoundIn(m_fields.Field(kMatterWater))) {
+  if (m_water.IsActive() && !m_water.FoundIn(m_fields.Field(kMatterWaterBodyColumn))) {
     return false;
   }
   // The waste and sewage columns exist only in the 41-column layout; in the 15-column one
   // column 14 is the off-site transfer, which no sewage name may match.
-  const bool wide = m_store.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord) != kNarrowColumns;
+  const bool wide =
+      m_store.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord) != kMatterColumnCount;
   const auto anyFlagSet = [this, wide](const std::vector<int>& columns) {
     return wide && std::any_of(columns.begin(), columns.end(),
                                [this](int column) { return m_fields.Field(column) == kFlagYes; });
@@ -230,5 +214,6 @@ bool CSearchMatcher::MatchMatter(int matterRecord) {
   if (m_bWaste && !anyFlagSet(m_wasteColumns)) {
     return false;
   }
-  return !m_sewage.IsActive() || (wide && m_sewage.FoundIn(m_fields.Field(kMatterSewage)));
+  return !m_sewage.IsActive() ||
+         (wide && m_sewage.FoundIn(m_fields.Field(kMatterSewagePlantColumn)));
 }

@@ -7,19 +7,14 @@
 #include "datastore/CPlantIndexEntry.h"
 #include "datastore/CSearchTypeMaster.h"
 #include "datastore/CVelmoraData.h"
+#include "datastore/basic_file_layout.h"
 #include "datastore/condition_text.h"
-#include "datastore/year_helpers.h"
 #include "platform/cp932.h"
 #include "platform/numbers.h"
 
 namespace {
 
 constexpr int kFieldBuffer = 1024;
-// Main-sheet columns of the facility.
-constexpr int kColumnRefNo = 0;
-constexpr int kColumnYear = 1;
-constexpr int kColumnOperator = 10;
-constexpr int kColumnPlantName = 12;  // one column later after 2022
 
 // Calls `visit` with the main-sheet record of every facility of the store's facility list
 // that lies in the prefecture, in list order.
@@ -60,11 +55,11 @@ CSearchPlantModel::CSearchPlantModel(const CVelmoraData* store,
     Line line;
     line.plantRecord = record;
     std::string field;
-    store->GetPlantField(record, kColumnRefNo, kFieldBuffer, field);
+    store->GetPlantField(record, kReferenceColumn, kFieldBuffer, field);
     line.refNo = platform::ToUpperCp932(field);
-    store->GetPlantField(record, kColumnYear, kFieldBuffer, field);
-    const int nameColumn = kColumnPlantName + (IsYearFrom2023(platform::AtoI(field)) ? 1 : 0);
-    store->GetPlantField(record, kColumnOperator, kFieldBuffer, line.text);
+    store->GetPlantField(record, kPlantYearColumn, kFieldBuffer, field);
+    const int nameColumn = PlantColumn(kPlantFacilityNameColumn, platform::AtoI(field));
+    store->GetPlantField(record, kPlantCompanyColumn, kFieldBuffer, line.text);
     store->GetPlantField(record, nameColumn, kFieldBuffer, field);
     line.text += ' ';
     line.text += field;

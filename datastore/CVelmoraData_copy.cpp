@@ -6,6 +6,7 @@
 
 #include "datastore/CCsvLineFields.h"
 #include "datastore/CVelmoraData.h"
+#include "datastore/basic_file_layout.h"
 #include "datastore/year_helpers.h"
 #include "platform/numbers.h"
 
@@ -13,40 +14,7 @@ namespace {
 
 constexpr char kTab = '\t';
 constexpr char kLineEnd[] = "\r\n";
-constexpr int kNarrowMatterColumns = 15;
 constexpr int kLinesBeforeReserve = 1000;
-
-// Main-sheet columns of the 22-column layout; for data after 2022 every column after 10 lies
-// one place further (法人番号 is column 11).
-constexpr int kPlantKey = 0;
-constexpr int kPlantYear = 1;
-constexpr int kPlantNotice = 2;
-constexpr int kPlantSubmit = 3;
-constexpr int kPlantCompany = 10;
-constexpr int kPlantCorporateNumber = 11;
-constexpr int kPlantName = 12;
-constexpr int kPlantZip = 14;
-constexpr int kPlantPref = 15;
-constexpr int kPlantCity = 16;
-constexpr int kPlantTown = 17;
-constexpr int kPlantEmployees = 18;
-constexpr int kPlantIndustryName = 19;
-constexpr int kPlantIndustryCode = 20;
-constexpr int kPlantSubstances = 21;
-
-// Attachment columns; the wide ones exist only in the 41-column layout.
-constexpr int kMatterName = 2;
-constexpr int kMatterNumber = 3;
-constexpr int kMatterAir = 5;
-constexpr int kMatterWater = 6;
-constexpr int kMatterSoil = 8;
-constexpr int kMatterLandfill = 9;
-constexpr int kMatterSewer = 13;
-constexpr int kMatterSewagePlant = 14;
-constexpr int kMatterOffsiteNarrow = 14;
-constexpr int kMatterOffsiteWide = 15;
-constexpr int kMatterWideFirst = 16;  // 廃棄物の処理方法 01 to 07, then 廃棄物の種類 01 to 18
-constexpr int kMatterWideLast = 40;
 
 // A field as it goes into the text: a TAB inside it would split the spreadsheet cell, so it
 // becomes a blank.
@@ -58,44 +26,50 @@ void AppendField(std::string& text, std::string_view field) {
 
 // The facility part of a line: twelve fields (thirteen with 法人番号), each followed by TAB.
 void AppendPlantPart(std::string& text, const CCsvLineFields& plant) {
-  const int shift = IsYearFrom2023(platform::AtoI(plant.Field(kPlantYear))) ? 1 : 0;
+  const bool newFormat = IsYearFrom2023(platform::AtoI(plant.Field(kPlantYearColumn)));
+  // `column` of the 22-column layout, read in the line's own layout.
+  const auto append = [&](int column) {
+    AppendField(text, plant.Field(PlantColumnInLayout(column, newFormat)));
+  };
   const auto field = [&](int column) {
-    AppendField(text, plant.Field(column));
+    append(column);
     text += kTab;
   };
-  field(kPlantKey);
-  field(kPlantNotice);
-  field(kPlantSubmit);
-  field(kPlantCompany);
-  if (shift != 0) {
-    field(kPlantCorporateNumber);
+  field(kReferenceColumn);
+  field(kPlantNoticeColumn);
+  field(kPlantSubmitColumn);
+  field(kPlantCompanyColumn);
+  if (newFormat) {
+    AppendField(text, plant.Field(kPlantCorporateNumberColumn));
+    text += kTab;
   }
-  field(kPlantName + shift);
-  field(kPlantZip + shift);
-  AppendField(text, plant.Field(kPlantPref + shift));
-  AppendField(text, plant.Field(kPlantCity + shift));
-  field(kPlantTown + shift);
-  field(kPlantSubstances + shift);
-  field(kPlantEmployees + shift);
-  field(kPlantIndustryCode + shift);
-  field(kPlantIndustryName + shift);
+  field(kPlantFacilityNameColumn);
+  field(kPlantPostalCodeColumn);
+  append(kPlantPrefectureColumn);
+  append(kPlantMunicipalityColumn);
+  field(kPlantTownColumn);
+  field(kPlantMatterCountColumn);
+  field(kPlantEmployeesColumn);
+  field(kPlantIndustryCodeColumn);
+  field(kPlantIndustryNameColumn);
 }
 
 // The substance fields of a row's attachment line; the last field has no TAB after it.
-void AppendMatterPart(std::string& text, const CCsvLineFields& matter, bool wide) {
-  for (const int column : {kMatterNumber, kMatterName, kMatterAir, kMatterWater, kMatterSoil,
-                           kMatterLandfill, kMatterSewer}) {
+void AppendMatterPart(std::string& text, const CCsvLineFields& matter, int columnCount) {
+  for (const int column : {kMatterNumberColumn, kMatterNameColumn, kMatterAirColumn,
+                           kMatterWaterColumn, kMatterSoilColumn, kMatterLandfillColumn,
+                           kMatterSewerColumn}) {
     AppendField(text, matter.Field(column));
     text += kTab;
   }
-  if (!wide) {
-    AppendField(text, matter.Field(kMatterOffsiteNarrow));
+  if (columnCount == kMatterColumnCount) {
+    AppendField(text, matter.Field(kMatterOffsiteColumn));
     return;
   }
-  AppendField(text, matter.Field(kMatterSewagePlant));
+  AppendField(text, matter.Field(kMatterSewagePlantColumn));
   text += kTab;
-  AppendField(text, matter.Field(kMatterOffsiteWide));
-  for (int column = kMatterWideFirst; column <= kMatterWideLast; ++column) {
+  AppendField(text, matter.Field(MatterOffsiteColumn(columnCount)));
+  for (int column = kMatterDisposalFirstColumn; column < kMatterColumnCountFrom2010; ++column) {
     text += kTab;
     AppendField(text, matter.Field(column));
   }
@@ -160,9 +134,7 @@ void CVelmoraData::CopyList(bool plantList) {
       const int matterRecord = GetRowValue(ROW_MATTER_REC, row);
       ReadMatterLine(matterRecord, line);
       fields.Split(line);
-      AppendMatterPart(
-          text, fields,
-          GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord) != kNarrowMatterColumns);
+      AppendMatterPart(text, fields, GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord));
     }
     text += kLineEnd;
     if (copied == kLinesBeforeReserve) {

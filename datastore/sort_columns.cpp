@@ -6,11 +6,11 @@
 #include "datastore/CPlantIndexEntry.h"
 #include "datastore/CSearchItem.h"
 #include "datastore/CVelmoraData.h"
+#include "datastore/basic_file_layout.h"
 
 namespace {
 
 constexpr int kFieldBufferSize = 1024;
-constexpr int kNarrowMatterColumns = 15;
 
 // One sort column: the main-sheet column in the 22- and the 23-column layout (-1 when the
 // layout lacks it); attachment columns are the same in both.
@@ -21,36 +21,49 @@ struct ColumnEntry {
   ESortComparator comparator;
 };
 
+// A main-sheet column given in the 22-column layout.
+constexpr ColumnEntry Plant(ESortKeySource source, int column, ESortComparator comparator) {
+  return {source, column, PlantColumnInLayout(column, true), comparator};
+}
+
+constexpr ColumnEntry Matter(ESortKeySource source, int column, ESortComparator comparator) {
+  return {source, column, column, comparator};
+}
+
+constexpr ColumnEntry kReferenceEntry = {SORTKEY_NONE, -1, -1, SORTCMP_KEY};
+constexpr ColumnEntry kCorporateNumberEntry = {SORTKEY_PLANT, -1, kPlantCorporateNumberColumn,
+                                               SORTCMP_STRING};
+
 constexpr std::array<ColumnEntry, 11> kPlantListColumns = {{
-    {SORTKEY_NONE, -1, -1, SORTCMP_KEY},          // 整理番号
-    {SORTKEY_NOTICE_CODE, 2, 2, SORTCMP_STRING},  // 届出先大臣
-    {SORTKEY_SUBMIT_CODE, 3, 3, SORTCMP_STRING},  // 提出先
-    {SORTKEY_PLANT, 10, 10, SORTCMP_STRING},      // 事業者名称
-    {SORTKEY_PLANT, -1, 11, SORTCMP_STRING},      // 法人番号
-    {SORTKEY_PLANT, 12, 13, SORTCMP_STRING},      // 事業所名称
-    {SORTKEY_PLANT, 14, 15, SORTCMP_INTEGER},     // 郵便番号
-    {SORTKEY_ADDRESS, 17, 18, SORTCMP_STRING},    // 事業所所在地
-    {SORTKEY_PLANT, 21, 22, SORTCMP_INTEGER},     // 届出物質数
-    {SORTKEY_PLANT, 18, 19, SORTCMP_INTEGER},     // 従業員数
-    {SORTKEY_PLANT, 20, 21, SORTCMP_INTEGER},     // 主たる業種
+    kReferenceEntry,                                                       // 整理番号
+    Plant(SORTKEY_NOTICE_CODE, kPlantNoticeColumn, SORTCMP_STRING),        // 届出先大臣
+    Plant(SORTKEY_SUBMIT_CODE, kPlantSubmitColumn, SORTCMP_STRING),        // 提出先
+    Plant(SORTKEY_PLANT, kPlantCompanyColumn, SORTCMP_STRING),             // 事業者名称
+    kCorporateNumberEntry,                                                 // 法人番号
+    Plant(SORTKEY_PLANT, kPlantFacilityNameColumn, SORTCMP_STRING),        // 事業所名称
+    Plant(SORTKEY_PLANT, kPlantPostalCodeColumn, SORTCMP_INTEGER),         // 郵便番号
+    Plant(SORTKEY_ADDRESS, kPlantTownColumn, SORTCMP_STRING),              // 事業所所在地
+    Plant(SORTKEY_PLANT, kPlantMatterCountColumn, SORTCMP_INTEGER),        // 届出物質数
+    Plant(SORTKEY_PLANT, kPlantEmployeesColumn, SORTCMP_INTEGER),          // 従業員数
+    Plant(SORTKEY_PLANT, kPlantIndustryCodeColumn, SORTCMP_INTEGER),       // 主たる業種
 }};
 
 constexpr std::array<ColumnEntry, 15> kRowListColumns = {{
-    {SORTKEY_NONE, -1, -1, SORTCMP_KEY},          // 整理番号
-    {SORTKEY_NOTICE_CODE, 2, 2, SORTCMP_STRING},  // 届出先大臣
-    {SORTKEY_SUBMIT_CODE, 3, 3, SORTCMP_STRING},  // 提出先
-    {SORTKEY_PLANT, 10, 10, SORTCMP_STRING},      // 事業者名称
-    {SORTKEY_PLANT, -1, 11, SORTCMP_STRING},      // 法人番号
-    {SORTKEY_PLANT, 12, 13, SORTCMP_STRING},      // 事業所名称
-    {SORTKEY_ADDRESS, 17, 18, SORTCMP_STRING},    // 事業所所在地
-    {SORTKEY_PLANT, 20, 21, SORTCMP_INTEGER},     // 主たる業種
-    {SORTKEY_MATTER, 3, 3, SORTCMP_INTEGER},      // 第一種指定化学物質
-    {SORTKEY_MATTER, 5, 5, SORTCMP_NUMBER},       // 大気への排出
-    {SORTKEY_MATTER, 6, 6, SORTCMP_NUMBER},       // 公共用水域への排出
-    {SORTKEY_MATTER, 8, 8, SORTCMP_NUMBER},       // 土壌への排出
-    {SORTKEY_MATTER, 9, 9, SORTCMP_NUMBER},       // 埋立処分
-    {SORTKEY_MATTER, 13, 13, SORTCMP_NUMBER},     // 下水道への移動
-    {SORTKEY_OFFSITE, 14, 14, SORTCMP_NUMBER},    // 所外への移動
+    kReferenceEntry,                                                       // 整理番号
+    Plant(SORTKEY_NOTICE_CODE, kPlantNoticeColumn, SORTCMP_STRING),        // 届出先大臣
+    Plant(SORTKEY_SUBMIT_CODE, kPlantSubmitColumn, SORTCMP_STRING),        // 提出先
+    Plant(SORTKEY_PLANT, kPlantCompanyColumn, SORTCMP_STRING),             // 事業者名称
+    kCorporateNumberEntry,                                                 // 法人番号
+    Plant(SORTKEY_PLANT, kPlantFacilityNameColumn, SORTCMP_STRING),        // 事業所名称
+    Plant(SORTKEY_ADDRESS, kPlantTownColumn, SORTCMP_STRING),              // 事業所所在地
+    Plant(SORTKEY_PLANT, kPlantIndustryCodeColumn, SORTCMP_INTEGER),       // 主たる業種
+    Matter(SORTKEY_MATTER, kMatterNumberColumn, SORTCMP_INTEGER),          // 第一種指定化学物質
+    Matter(SORTKEY_MATTER, kMatterAirColumn, SORTCMP_NUMBER),              // 大気への排出
+    Matter(SORTKEY_MATTER, kMatterWaterColumn, SORTCMP_NUMBER),            // 公共用水域への排出
+    Matter(SORTKEY_MATTER, kMatterSoilColumn, SORTCMP_NUMBER),             // 土壌への排出
+    Matter(SORTKEY_MATTER, kMatterLandfillColumn, SORTCMP_NUMBER),         // 埋立処分
+    Matter(SORTKEY_MATTER, kMatterSewerColumn, SORTCMP_NUMBER),            // 下水道への移動
+    Matter(SORTKEY_OFFSITE, kMatterOffsiteColumn, SORTCMP_NUMBER),         // 所外への移動
 }};
 
 }  // namespace
@@ -103,13 +116,12 @@ void ReadSortKey(const CVelmoraData& store, const CSearchItem& codes, const CSor
     case SORTKEY_MATTER:
       store.GetMatterField(matterRecord, column.column, kFieldBufferSize, key);
       break;
-    case SORTKEY_OFFSITE: {
-      const bool narrow =
-          store.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord) == kNarrowMatterColumns;
+    case SORTKEY_OFFSITE:
       // The 41-column layout has the sewage plant's name before it.
-      store.GetMatterFieldAlt(matterRecord, narrow ? column.column : column.column + 1,
-                              kFieldBufferSize, key);
+      store.GetMatterFieldAlt(
+          matterRecord,
+          MatterOffsiteColumn(store.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord)),
+          kFieldBufferSize, key);
       break;
-    }
   }
 }

@@ -7,16 +7,6 @@
 
 namespace {
 
-// End positions of the characters of `text`, found by walking from the start.
-std::vector<std::size_t> CharacterEnds(std::string_view text) {
-  std::vector<std::size_t> ends;
-  for (std::size_t position = 0; position < text.size();) {
-    position += platform::CharacterLength(text, position);
-    ends.push_back(position);
-  }
-  return ends;
-}
-
 void InsertAfterNth(std::string& line, char separator, std::string_view text, int n) {
   const int position = FindNthChar(line, separator, n);
   if (position >= 0) {
@@ -32,7 +22,7 @@ bool SplitTextByWidth(platform::DrawingContext& context, int width, std::string&
     rest.clear();
     return false;
   }
-  const std::vector<std::size_t> ends = CharacterEnds(text);
+  const std::vector<std::size_t> ends = platform::CharacterEnds(text);
   if (ends.size() <= 1) {
     rest.clear();  // a single character that does not fit cannot be cut further
     return false;
@@ -94,6 +84,12 @@ std::string LeftString(std::string_view text, int count) {
   }
   // The character holding the first byte past the limit starts the cut-off part.
   return std::string(text.substr(0, platform::CharacterStart(text, limit)));
+}
+
+std::string RightAligned(std::string_view text, std::size_t width) {
+  std::string aligned(text.size() < width ? width - text.size() : 0, ' ');
+  aligned += text;
+  return aligned;
 }
 
 std::string TruncateTo250(std::string_view text) { return LeftString(text, 250); }

@@ -32,5 +32,9 @@ void InsertAfterNthTab(std::string& line, std::string_view text, int n);
 // character so that no lone lead byte remains.
 std::string LeftString(std::string_view text, int count);
 
+// `text` padded on the left with blanks to `width` bytes, as "%*s" prints it; a longer text is
+// not cut.
+std::string RightAligned(std::string_view text, std::size_t width);
+
 // LeftString(text, 250): the longest text a written cell or name part may hold.
 std::string TruncateTo250(std::string_view text);

@@ -109,6 +109,15 @@ std::size_t CharacterStart(std::string_view text, std::size_t position) {
   return position;
 }
 
+std::vector<std::size_t> CharacterEnds(std::string_view text) {
+  std::vector<std::size_t> ends;
+  for (std::size_t position = 0; position < text.size();) {
+    position += CharacterLength(text, position);
+    ends.push_back(position);
+  }
+  return ends;
+}
+
 std::size_t FindCharacter(std::string_view text, char character, std::size_t from) {
   // Walk from the start so that `from` inside a double-byte character is handled.
   std::size_t position = 0;

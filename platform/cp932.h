@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,10 @@ std::size_t CharacterLength(std::string_view text, std::size_t position);
 
 // Start of the character that holds byte `position`, found by walking from the start.
 std::size_t CharacterStart(std::string_view text, std::size_t position);
+
+// End positions of the characters of `text`, one per character in order (the last is the
+// text's size; none for an empty text), found by walking from the start.
+std::vector<std::size_t> CharacterEnds(std::string_view text);
 
 // Position of the first character equal to the single byte `character` at or after `from`
 // that is not the trail byte of a double-byte character; npos when none.

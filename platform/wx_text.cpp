@@ -14,4 +14,12 @@ std::string FromWx(const wxString& text) {
   return Utf8ToCp932(std::string_view(utf8.data(), utf8.length()));
 }
 
+wxString WxFromPath(const std::filesystem::path& path) {
+  return wxString::FromUTF8(path.string());
+}
+
+std::filesystem::path PathFromWx(const wxString& name) {
+  return std::filesystem::path(name.utf8_string());
+}
+
 }  // namespace platform

@@ -1,31 +1,22 @@
 #include "shell/CDlgFileRead.h"
 
-#include <wx/dcclient.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 
-#include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
 #include "shell/CVisualButtonRectCornerRound.h"
-#include "shell/dialog_footer.h"
 #include "shell/file_read_dialog_layout.h"
 
 namespace {
 
+using platform::PathFromWx;
 using platform::ToWx;
+using platform::WxFromPath;
 
 // The clear buttons draw their caption at this offset from their top-left corner.
 constexpr platform::Point kClearCaptionOffset{11, 11};
-
-std::filesystem::path PathFromWx(const wxString& name) {
-  return std::filesystem::path(name.utf8_string());
-}
-
-wxString WxFromPath(const std::filesystem::path& path) {
-  return wxString::FromUTF8(path.string());
-}
 
 // Hands the names of a finished drop to the dialog.
 class FileReadDropTarget : public wxFileDropTarget {
@@ -52,7 +43,7 @@ CDlgFileRead::CDlgFileRead(wxWindow* parent)
       m_editIndustry(Control<wxTextCtrl>(IDC_FILEREAD_INDUSTRY_PATH)) {
   AcceptDroppedFiles();
   Bind(wxEVT_INIT_DIALOG, &CDlgFileRead::OnInitDialog, this);
-  Bind(wxEVT_PAINT, &CDlgFileRead::OnPaint, this);
+  ShowFooter();
   Bind(wxEVT_BUTTON, &CDlgFileRead::OnBrowse, this, IDC_FILEREAD_BROWSE);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClear(BASICFILE_PLANT); },
        IDC_FILEREAD_CLEAR_PLANT);
@@ -144,11 +135,4 @@ void CDlgFileRead::ShowFiles() {
 bool CDlgFileRead::OnDialogKey(const wxKeyEvent& event) {
   // Enter presses the focused button once and never a default button as well.
   return PressFocusedButtonOnEnter(event);
-}
-
-void CDlgFileRead::OnPaint(wxPaintEvent&) {
-  wxPaintDC paintDc(this);
-  platform::WxDrawingContext dc(paintDc);
-  const wxSize client = GetClientSize();
-  DrawDialogFooter(dc, {client.GetWidth(), client.GetHeight()});
 }

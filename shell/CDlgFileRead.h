@@ -36,7 +36,6 @@ class CDlgFileRead : public CLayoutDialog {
   void OnInitDialog(wxInitDialogEvent& event);
   void OnBrowse(wxCommandEvent& event);
   void OnClear(EBasicFileKind kind);
-  void OnPaint(wxPaintEvent& event);
   void UpdateOkButton();
   // The slots into the edit fields, each showing the end of its path.
   void ShowFiles();

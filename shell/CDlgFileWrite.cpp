@@ -11,11 +11,9 @@
 #include "datastore/number_helpers.h"
 #include "datastore/shell_helpers.h"
 #include "platform/paths.h"
-#include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
 #include "shell/CVisualButtonRectCornerRound.h"
 #include "shell/browse_for_folder.h"
-#include "shell/dialog_footer.h"
 #include "shell/file_write_dialog_layout.h"
 
 namespace {
@@ -58,7 +56,7 @@ CDlgFileWrite::CDlgFileWrite(wxWindow* parent)
     : CLayoutDialog(parent, kFileWriteDialogLayout),
       m_nExplanationWidth(Item(IDC_FILEWRITE_EXPLANATION)->GetSize().GetWidth()) {
   Bind(wxEVT_INIT_DIALOG, &CDlgFileWrite::OnInitDialog, this);
-  Bind(wxEVT_PAINT, &CDlgFileWrite::OnPaint, this);
+  ShowFooter();
   for (int kind = OUTPUT_BASIC; kind <= OUTPUT_STATISTICS; ++kind) {
     Bind(wxEVT_RADIOBUTTON, [this, kind](wxCommandEvent&) { OnModeChanged(kind); },
          IDC_FILEWRITE_BASIC + kind);
@@ -208,11 +206,4 @@ void CDlgFileWrite::OnOutput() {
 
 bool CDlgFileWrite::OnDialogKey(const wxKeyEvent& event) {
   return PressFocusedButtonOnEnter(event);
-}
-
-void CDlgFileWrite::OnPaint(wxPaintEvent&) {
-  wxPaintDC paintDc(this);
-  platform::WxDrawingContext dc(paintDc);
-  const wxSize client = GetClientSize();
-  DrawDialogFooter(dc, {client.GetWidth(), client.GetHeight()});
 }

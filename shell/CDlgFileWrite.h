@@ -32,7 +32,6 @@ class CDlgFileWrite : public CLayoutDialog {
   void OnClearName(int name);
   void OnBrowse();
   void OnOutput();
-  void OnPaint(wxPaintEvent& event);
   // The controls the user changes directly (names, header, order) into the model.
   void ReadControls();
   // The model into the controls: texts, choices and what is enabled.

@@ -2,20 +2,17 @@
 
 #include <array>
 
-#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/textctrl.h>
 
 #include "datastore/CSearchItem.h"
 #include "datastore/ESearchMode.h"
 #include "platform/paths.h"
-#include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
 #include "shell/CDlgSearchCitySelect.h"
 #include "shell/CDlgSearchListSelect.h"
 #include "shell/CEditInputLimit.h"
 #include "shell/CVisualButtonRectCornerRound.h"
-#include "shell/dialog_footer.h"
 #include "shell/search_dialog_layout.h"
 
 namespace {
@@ -76,19 +73,11 @@ const platform::Point kClearCaptionOffset{11, 11};
 
 const char* const kFileFilter = "テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*";
 
-std::filesystem::path PathOf(const wxString& path) {
-  return std::filesystem::path(path.utf8_string());
-}
-
-wxString FolderOf(const std::filesystem::path& folder) {
-  return wxString::FromUTF8(folder.string());
-}
-
 }  // namespace
 
 CDlgSearch::CDlgSearch(wxWindow* parent) : CLayoutDialog(parent, kSearchDialogLayout) {
   Bind(wxEVT_INIT_DIALOG, &CDlgSearch::OnInitDialog, this);
-  Bind(wxEVT_PAINT, &CDlgSearch::OnPaint, this);
+  ShowFooter();
   for (int condition = 0; condition < kSearchListCount; ++condition) {
     Bind(wxEVT_BUTTON, [this, condition](wxCommandEvent&) { OnSelect(condition); },
          kListControls[condition].select);
@@ -247,18 +236,20 @@ void CDlgSearch::LoadConditionFile(const std::filesystem::path& path) {
 }
 
 void CDlgSearch::OnSaveButton(wxCommandEvent&) {
-  wxFileDialog chooser(this, wxEmptyString, FolderOf(platform::ModuleFolder()), wxEmptyString,
-                       platform::ToWx(kFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  wxFileDialog chooser(this, wxEmptyString, platform::WxFromPath(platform::ModuleFolder()),
+                       wxEmptyString, platform::ToWx(kFileFilter),
+                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (chooser.ShowModal() == wxID_OK) {
-    SaveConditionFile(PathOf(chooser.GetPath()));
+    SaveConditionFile(platform::PathFromWx(chooser.GetPath()));
   }
 }
 
 void CDlgSearch::OnLoadButton(wxCommandEvent&) {
-  wxFileDialog chooser(this, wxEmptyString, FolderOf(platform::ModuleFolder()), wxEmptyString,
-                       platform::ToWx(kFileFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  wxFileDialog chooser(this, wxEmptyString, platform::WxFromPath(platform::ModuleFolder()),
+                       wxEmptyString, platform::ToWx(kFileFilter),
+                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() == wxID_OK) {
-    LoadConditionFile(PathOf(chooser.GetPath()));
+    LoadConditionFile(platform::PathFromWx(chooser.GetPath()));
   }
 }
 
@@ -267,11 +258,4 @@ void CDlgSearch::OnCancel() {
     m_model->Close(true);
   }
   EndModal(wxID_CANCEL);
-}
-
-void CDlgSearch::OnPaint(wxPaintEvent&) {
-  wxPaintDC paintDc(this);
-  platform::WxDrawingContext dc(paintDc);
-  const wxSize client = GetClientSize();
-  DrawDialogFooter(dc, {client.GetWidth(), client.GetHeight()});
 }

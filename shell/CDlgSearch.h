@@ -35,7 +35,6 @@ class CDlgSearch : public CLayoutDialog {
 
  private:
   void OnInitDialog(wxInitDialogEvent& event);
-  void OnPaint(wxPaintEvent& event);
   void OnSelect(int condition);
   void OnClearList(int condition);
   void OnClearText(int field);

@@ -1,39 +1,13 @@
 #include "shell/CJigyosyoSyosai.h"
 
 #include "datastore/CVelmoraData.h"
+#include "datastore/basic_file_layout.h"
 #include "datastore/text_helpers.h"
-#include "datastore/year_helpers.h"
 #include "platform/cp932.h"
 #include "platform/numbers.h"
 #include "shell/jigyosyo_syosai_layout.h"
 
 namespace {
-
-// Main-sheet columns of the 22-column layout. From 2023 the corporate number stands in
-// column 11 and every later column moves up by one; the notifier's columns lie before it.
-constexpr int kColumnKey = 0;
-constexpr int kColumnYear = 1;
-constexpr int kColumnNotifierName = 4;
-constexpr int kColumnRepresentative = 5;
-constexpr int kColumnNotifierPrefecture = 7;
-constexpr int kColumnNotifierMunicipality = 8;
-constexpr int kColumnNotifierTown = 9;
-constexpr int kColumnCompanyName = 10;
-constexpr int kColumnPreviousCompanyName = 11;
-constexpr int kColumnFacilityName = 12;
-constexpr int kColumnPreviousFacilityName = 13;
-constexpr int kColumnPostalCode = 14;
-constexpr int kColumnPrefecture = 15;
-constexpr int kColumnMunicipality = 16;
-constexpr int kColumnTown = 17;
-constexpr int kColumnEmployees = 18;
-constexpr int kColumnIndustryName = 19;
-constexpr int kColumnIndustryCode = 20;
-
-// Industries file: reference number, industry name, industry code.
-constexpr int kIndustryColumnKey = 0;
-constexpr int kIndustryColumnName = 1;
-constexpr int kIndustryColumnCode = 2;
 
 // A field is read with at most 1023 bytes.
 constexpr int kFieldSize = 1024;
@@ -60,7 +34,7 @@ int FirstIndustryAtOrAfter(const CVelmoraData& store, const std::string& key) {
   int high = store.GetIndustryCount();
   while (low < high) {
     const int middle = low + (high - low) / 2;
-    if (IndustryField(store, middle, kIndustryColumnKey) < key) {
+    if (IndustryField(store, middle, kReferenceColumn) < key) {
       low = middle + 1;
     } else {
       high = middle;
@@ -103,33 +77,35 @@ void DrawValue(platform::DrawingContext& dc, const JigyosyoValueBox& box,
 
 void CJigyosyoSyosai::Load(const CVelmoraData& store, int plantRecord) {
   const auto field = [&](int column) { return PlantField(store, plantRecord, column); };
-  const int shift = IsYearFrom2023(platform::AtoI(field(kColumnYear))) ? 1 : 0;
-  const auto shifted = [&](int column) { return field(column + shift); };
+  const int year = platform::AtoI(field(kPlantYearColumn));
+  // `column` of the 22-column layout, read in the record's own layout.
+  const auto shifted = [&](int column) { return field(PlantColumn(column, year)); };
 
-  m_texts[JIGYOSYO_NOTIFIER_NAME] = field(kColumnNotifierName);
-  m_texts[JIGYOSYO_REPRESENTATIVE] = field(kColumnRepresentative);
-  m_texts[JIGYOSYO_NOTIFIER_ADDRESS] = field(kColumnNotifierPrefecture) +
-                                       field(kColumnNotifierMunicipality) +
-                                       field(kColumnNotifierTown);
-  m_texts[JIGYOSYO_COMPANY_NAME] = field(kColumnCompanyName);
-  m_texts[JIGYOSYO_PREVIOUS_COMPANY_NAME] = shifted(kColumnPreviousCompanyName);
-  m_texts[JIGYOSYO_FACILITY_NAME] = shifted(kColumnFacilityName);
-  m_texts[JIGYOSYO_PREVIOUS_FACILITY_NAME] = shifted(kColumnPreviousFacilityName);
-  m_texts[JIGYOSYO_POSTAL_CODE] = FormatPostalCode(shifted(kColumnPostalCode));
-  m_texts[JIGYOSYO_FACILITY_ADDRESS] =
-      shifted(kColumnPrefecture) + shifted(kColumnMunicipality) + shifted(kColumnTown);
-  m_texts[JIGYOSYO_EMPLOYEES] = shifted(kColumnEmployees);
+  m_texts[JIGYOSYO_NOTIFIER_NAME] = field(kPlantNotifierNameColumn);
+  m_texts[JIGYOSYO_REPRESENTATIVE] = field(kPlantRepresentativeColumn);
+  m_texts[JIGYOSYO_NOTIFIER_ADDRESS] = field(kPlantNotifierPrefectureColumn) +
+                                       field(kPlantNotifierMunicipalityColumn) +
+                                       field(kPlantNotifierTownColumn);
+  m_texts[JIGYOSYO_COMPANY_NAME] = field(kPlantCompanyColumn);
+  m_texts[JIGYOSYO_PREVIOUS_COMPANY_NAME] = shifted(kPlantPreviousCompanyColumn);
+  m_texts[JIGYOSYO_FACILITY_NAME] = shifted(kPlantFacilityNameColumn);
+  m_texts[JIGYOSYO_PREVIOUS_FACILITY_NAME] = shifted(kPlantPreviousFacilityColumn);
+  m_texts[JIGYOSYO_POSTAL_CODE] = FormatPostalCode(shifted(kPlantPostalCodeColumn));
+  m_texts[JIGYOSYO_FACILITY_ADDRESS] = shifted(kPlantPrefectureColumn) +
+                                       shifted(kPlantMunicipalityColumn) +
+                                       shifted(kPlantTownColumn);
+  m_texts[JIGYOSYO_EMPLOYEES] = shifted(kPlantEmployeesColumn);
   m_texts[JIGYOSYO_MAIN_INDUSTRY] =
-      shifted(kColumnIndustryCode) + " " + shifted(kColumnIndustryName);
+      shifted(kPlantIndustryCodeColumn) + " " + shifted(kPlantIndustryNameColumn);
 
   // The industry lines of one facility lie together in the index.
   m_industries.clear();
-  const std::string key = field(kColumnKey);
+  const std::string key = field(kReferenceColumn);
   const int count = store.GetIndustryCount();
   for (int record = FirstIndustryAtOrAfter(store, key);
-       record < count && IndustryField(store, record, kIndustryColumnKey) == key; ++record) {
-    m_industries.push_back({IndustryField(store, record, kIndustryColumnCode),
-                            IndustryField(store, record, kIndustryColumnName)});
+       record < count && IndustryField(store, record, kReferenceColumn) == key; ++record) {
+    m_industries.push_back({IndustryField(store, record, kIndustryCodeColumn),
+                            IndustryField(store, record, kIndustryNameColumn)});
   }
 }
 

@@ -1,7 +1,11 @@
 #include "shell/CLayoutDialog.h"
 
+#include <wx/dcclient.h>
+
+#include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
 #include "shell/CVisualButtonRectCornerRound.h"
+#include "shell/dialog_footer.h"
 #include "shell/dialog_units.h"
 #include "shell/layout_controls.h"
 
@@ -66,4 +70,13 @@ void CLayoutDialog::OnCharHook(wxKeyEvent& event) {
     return;
   }
   event.Skip();
+}
+
+void CLayoutDialog::ShowFooter() { Bind(wxEVT_PAINT, &CLayoutDialog::OnPaintFooter, this); }
+
+void CLayoutDialog::OnPaintFooter(wxPaintEvent&) {
+  wxPaintDC paintDc(this);
+  platform::WxDrawingContext dc(paintDc);
+  const wxSize client = GetClientSize();
+  DrawDialogFooter(dc, {client.GetWidth(), client.GetHeight()});
 }

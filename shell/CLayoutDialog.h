@@ -32,10 +32,14 @@ class CLayoutDialog : public wxDialog {
   // For dialogs where Enter never acts as a default button: true for Enter, after pressing
   // the focused rounded button of the dialog, if any, once.
   bool PressFocusedButtonOnEnter(const wxKeyEvent& event);
+  // For dialogs with the footer of dialog_footer.h: paint it along the bottom of the client
+  // area.
+  void ShowFooter();
 
  private:
   void CreateControls(const DialogLayout& layout);
   void OnCancelButton(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  void OnPaintFooter(wxPaintEvent& event);
 };

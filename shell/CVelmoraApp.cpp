@@ -8,6 +8,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/shared_resources.h"
+#include "platform/wx_text.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CVelmoraDoc.h"
 #include "shell/command_ids.h"
@@ -42,8 +43,7 @@ bool CVelmoraApp::OnInit() {
   // The standard command line; the program has no options of its own.
   if (!wxApp::OnInit()) return false;
 
-  helpFile_ = HelpFilePath(
-      std::filesystem::path(wxStandardPaths::Get().GetExecutablePath().ToUTF8().data()));
+  helpFile_ = HelpFilePath(platform::PathFromWx(wxStandardPaths::Get().GetExecutablePath()));
   CheckHelpFileAtStart(helpFile_);
 
   // A new, empty document, its view and the main frame.

@@ -10,6 +10,7 @@
 #include "datastore/CSortOrder.h"
 #include "datastore/EJobState.h"
 #include "datastore/EViewMode.h"
+#include "datastore/basic_file_layout.h"
 #include "datastore/text_helpers.h"
 #include "platform/numbers.h"
 
@@ -20,35 +21,6 @@ constexpr int kFieldSize = InnerTabModel::kMaxCellText + 1;
 // Substance number and name as the list shows them (at most 4 and 249 bytes).
 constexpr int kSubstanceNumberSize = 5;
 constexpr int kSubstanceNameSize = 250;
-
-// Main-sheet fields of the 22-column layout.
-constexpr int kFieldRefNo = 0;
-constexpr int kFieldYear = 1;
-constexpr int kFieldNotice = 2;
-constexpr int kFieldSubmit = 3;
-constexpr int kFieldCompany = 10;
-constexpr int kFieldCorporateNumber = 11;  // 23-column layout only
-constexpr int kFieldPlantName = 12;
-constexpr int kFieldZip = 14;
-constexpr int kFieldPref = 15;
-constexpr int kFieldCity = 16;
-constexpr int kFieldTown = 17;
-constexpr int kFieldEmployees = 18;
-constexpr int kFieldIndustryName = 19;
-constexpr int kFieldIndustryCode = 20;
-constexpr int kFieldMatterCount = 21;
-
-// Attachment fields.
-constexpr int kMatterName = 2;
-constexpr int kMatterNumber = 3;
-constexpr int kMatterAir = 5;
-constexpr int kMatterWater = 6;
-constexpr int kMatterSoil = 8;
-constexpr int kMatterLandfill = 9;
-constexpr int kMatterSewage = 13;
-constexpr int kMatterWasteOld = 14;  // 15-column layout
-constexpr int kMatterWasteNew = 15;  // 41-column layout
-constexpr int kOldMatterColumns = 15;
 
 // The code a lookup gives for a name that no record of its table has.
 constexpr const char* kNoCode = "99999";
@@ -66,12 +38,6 @@ constexpr int kRowColumnSubstance = 9;
 constexpr int kRowColumnFirstAmount = 10;
 constexpr int kRowColumnLast = 15;
 constexpr int kSharedColumnLast = 6;
-
-// `text` padded on the left with blanks to `width` bytes, as "%4s" prints it.
-void AppendRightAligned(std::string& out, const std::string& text, std::size_t width) {
-  if (text.size() < width) out.append(width - text.size(), ' ');
-  out += text;
-}
 
 }  // namespace
 
@@ -100,7 +66,7 @@ int InnerTabModel::FindLineOfRow(int viewMode, int row) const {
 int InnerTabModel::PlantRecordOfRow(int row) const { return m_data.GetRowValue(ROW_PLANT_REC, row); }
 
 int InnerTabModel::PlantFieldNumber(int field) const {
-  return field > kFieldCompany && IsNewFormatData() ? field + 1 : field;
+  return PlantColumnInLayout(field, IsNewFormatData() != 0);
 }
 
 void InnerTabModel::GetPlantText(int plantRecord, int field, std::string& text) const {
@@ -114,7 +80,7 @@ void InnerTabModel::GetAddressText(int plantRecord, std::string& text) const {
   m_data.GetPlantIndexText(PLANTIDX_CITY, plantRecord, city);
   std::string part;
   text = pref.empty() || city.empty() ? "*" : "";
-  for (const int field : {kFieldPref, kFieldCity, kFieldTown}) {
+  for (const int field : {kPlantPrefectureColumn, kPlantMunicipalityColumn, kPlantTownColumn}) {
     GetPlantText(plantRecord, field, part);
     text += part;
   }
@@ -123,10 +89,10 @@ void InnerTabModel::GetAddressText(int plantRecord, std::string& text) const {
 void InnerTabModel::GetIndustryText(int plantRecord, std::string& text) {
   std::string code;
   std::string name;
-  GetPlantText(plantRecord, kFieldIndustryCode, code);
-  GetPlantText(plantRecord, kFieldIndustryName, name);
+  GetPlantText(plantRecord, kPlantIndustryCodeColumn, code);
+  GetPlantText(plantRecord, kPlantIndustryNameColumn, name);
   text = m_data.GetSearchItem().GetIndustryCode(name) == kNoCode ? "*" : "";
-  AppendRightAligned(text, code, 4);
+  text += RightAligned(code, 4);
   text += ' ';
   text += name;
 }
@@ -135,12 +101,12 @@ void InnerTabModel::GetIndustryText(int plantRecord, std::string& text) {
 void InnerTabModel::GetNotifierColumnText(int column, int plantRecord, std::string& text) {
   switch (column) {
     case 1:
-      GetPlantText(plantRecord, kFieldRefNo, text);
+      GetPlantText(plantRecord, kReferenceColumn, text);
       break;
     case 2:
     case 3: {
       std::string name;
-      GetPlantText(plantRecord, column == 2 ? kFieldNotice : kFieldSubmit, name);
+      GetPlantText(plantRecord, column == 2 ? kPlantNoticeColumn : kPlantSubmitColumn, name);
       const CSearchItem& item = m_data.GetSearchItem();
       const std::string code =
           column == 2 ? item.GetNoticeCode(name) : item.GetSubmitCode(name);
@@ -148,17 +114,17 @@ void InnerTabModel::GetNotifierColumnText(int column, int plantRecord, std::stri
       break;
     }
     case 4:
-      GetPlantText(plantRecord, kFieldCompany, text);
+      GetPlantText(plantRecord, kPlantCompanyColumn, text);
       break;
     case 5:
       if (IsNewFormatData()) {
-        m_data.GetPlantField(plantRecord, kFieldCorporateNumber, kFieldSize, text);
+        m_data.GetPlantField(plantRecord, kPlantCorporateNumberColumn, kFieldSize, text);
       } else {
         text = "-";
       }
       break;
     case 6:
-      GetPlantText(plantRecord, kFieldPlantName, text);
+      GetPlantText(plantRecord, kPlantFacilityNameColumn, text);
       break;
     default:
       break;
@@ -169,9 +135,9 @@ void InnerTabModel::GetSubstanceText(int plantRecord, int matterRecord, std::str
   std::string year;
   std::string number;
   std::string name;
-  m_data.GetPlantField(plantRecord, kFieldYear, kFieldSize, year);
-  m_data.GetMatterField(matterRecord, kMatterNumber, kSubstanceNumberSize, number);
-  m_data.GetMatterField(matterRecord, kMatterName, kSubstanceNameSize, name);
+  m_data.GetPlantField(plantRecord, kPlantYearColumn, kFieldSize, year);
+  m_data.GetMatterField(matterRecord, kMatterNumberColumn, kSubstanceNumberSize, number);
+  m_data.GetMatterField(matterRecord, kMatterNameColumn, kSubstanceNameSize, name);
   m_data.GetSearchItem().FormatNumberName(platform::AtoI(year), number, name, text);
 }
 
@@ -182,13 +148,13 @@ void InnerTabModel::GetPlantCellText(int column, int line, std::string& text) {
   if (column >= 1 && column <= kSharedColumnLast) {
     GetNotifierColumnText(column, plantRecord, text);
   } else if (column == kPlantColumnZip) {
-    GetPlantText(plantRecord, kFieldZip, text);
+    GetPlantText(plantRecord, kPlantPostalCodeColumn, text);
   } else if (column == kPlantColumnAddress) {
     GetAddressText(plantRecord, text);
   } else if (column == kPlantColumnMatterCount) {
-    GetPlantText(plantRecord, kFieldMatterCount, text);
+    GetPlantText(plantRecord, kPlantMatterCountColumn, text);
   } else if (column == kPlantColumnEmployees) {
-    GetPlantText(plantRecord, kFieldEmployees, text);
+    GetPlantText(plantRecord, kPlantEmployeesColumn, text);
   } else if (column == kPlantColumnIndustry) {
     GetIndustryText(plantRecord, text);
   }
@@ -201,8 +167,9 @@ void InnerTabModel::GetRowCellText(int column, int line, std::string& text) {
   const int row = m_data.GetRowListValue(LIST_ROW, line);
   const int plantRecord = PlantRecordOfRow(row);
   const int matterRecord = m_data.GetRowValue(ROW_MATTER_REC, row);
-  static constexpr int kAmountFields[] = {kMatterAir,      kMatterWater,  kMatterSoil,
-                                          kMatterLandfill, kMatterSewage, kMatterWasteOld};
+  static constexpr int kAmountFields[] = {kMatterAirColumn, kMatterWaterColumn,
+                                          kMatterSoilColumn, kMatterLandfillColumn,
+                                          kMatterSewerColumn};
   if (column >= 1 && column <= kSharedColumnLast) {
     GetNotifierColumnText(column, plantRecord, text);
   } else if (column == kRowColumnAddress) {
@@ -211,11 +178,15 @@ void InnerTabModel::GetRowCellText(int column, int line, std::string& text) {
     GetIndustryText(plantRecord, text);
   } else if (column == kRowColumnSubstance) {
     GetSubstanceText(plantRecord, matterRecord, text);
-  } else if (column == kRowColumnLast &&
-             m_data.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord) != kOldMatterColumns) {
-    // The waste transfer of the 41-column layout.
-    m_data.GetMatterFieldAlt(matterRecord, kMatterWasteNew, kFieldSize, text);
-  } else if (column >= kRowColumnFirstAmount && column <= kRowColumnLast) {
+  } else if (column == kRowColumnLast) {
+    const int columnCount = m_data.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord);
+    const int offsite = MatterOffsiteColumn(columnCount);
+    if (columnCount == kMatterColumnCount) {
+      m_data.GetMatterField(matterRecord, offsite, kFieldSize, text);
+    } else {
+      m_data.GetMatterFieldAlt(matterRecord, offsite, kFieldSize, text);
+    }
+  } else if (column >= kRowColumnFirstAmount && column < kRowColumnLast) {
     m_data.GetMatterField(matterRecord, kAmountFields[column - kRowColumnFirstAmount], kFieldSize,
                           text);
   }

@@ -8,8 +8,8 @@ std::filesystem::path BrowseForFolder(wxWindow* owner, const std::filesystem::pa
                                       std::string_view title,
                                       const std::filesystem::path& startFolder) {
   const std::filesystem::path& start = startFolder.empty() ? root : startFolder;
-  wxDirDialog dialog(owner, platform::ToWx(title), wxString::FromUTF8(start.string()),
+  wxDirDialog dialog(owner, platform::ToWx(title), platform::WxFromPath(start),
                      wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return {};
-  return std::filesystem::path(dialog.GetPath().utf8_string());
+  return platform::PathFromWx(dialog.GetPath());
 }

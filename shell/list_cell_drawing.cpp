@@ -9,16 +9,6 @@ namespace {
 
 constexpr std::string_view kEllipsis = "...";
 
-// Bytes at which each character of `text` ends, found by walking from the start.
-std::vector<std::size_t> CharacterEnds(std::string_view text) {
-  std::vector<std::size_t> ends;
-  for (std::size_t position = 0; position < text.size();) {
-    position += platform::CharacterLength(text, position);
-    ends.push_back(position);
-  }
-  return ends;
-}
-
 }  // namespace
 
 bool IsRightAlignedColumn(int columnCount, int column) {
@@ -36,7 +26,7 @@ std::string FitTextToColumn(platform::DrawingContext& dc, std::string_view text,
     // "..."; when none does, the whole characters within the first two bytes. Widths grow with
     // the prefix, so the search halves the candidates instead of trying each one.
     const int room = width - dc.GetTextExtent(kEllipsis).width - margin;
-    const std::vector<std::size_t> ends = CharacterEnds(text);
+    const std::vector<std::size_t> ends = platform::CharacterEnds(text);
     int shortest = 0;  // first candidate longer than two bytes
     while (ends[shortest] <= 2) ++shortest;
     keep = shortest > 0 ? ends[shortest - 1] : 0;

@@ -106,6 +106,23 @@ TEST(LeftString, CutsAtTheLastWholeCharacter) {
   }
 }
 
+TEST(RightAligned, PadsOnTheLeftAndNeverCuts) {
+  const struct {
+    std::string text;
+    std::size_t width;
+    std::string aligned;
+  } cases[] = {
+      {"7", 3, "  7"},
+      {"", 2, "  "},
+      {"大", 4, "  大"},  // width counts bytes, as printf does
+      {"123", 3, "123"},
+      {"12345", 3, "12345"},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(RightAligned(test.text, test.width), test.aligned) << test.text;
+  }
+}
+
 TEST(TruncateTo250, KeepsAtMost250BytesOfWholeCharacters) {
   EXPECT_EQ(TruncateTo250("short"), "short");
   EXPECT_EQ(TruncateTo250(std::string(300, 'a')), std::string(250, 'a'));

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,25 @@ TEST(Cp932, CharacterStartWalksFromTheBeginning) {
   EXPECT_EQ(platform::CharacterLength(text, 1), 2u);
   EXPECT_EQ(platform::CharacterLength(text, 5), 1u);  // lone lead byte
   EXPECT_EQ(platform::CharacterLength(text, 6), 0u);
+}
+
+TEST(Cp932, CharacterEndsFollowTheWalkFromTheStart) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::size_t> ends;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"ab", {1, 2}},
+      {"大気", {2, 4}},
+      {"aソ\\", {1, 3, 4}},      // the 5C trail byte of "ソ" ends no character of its own
+      {"ｱ漢", {1, 3}},          // half-width katakana is one byte
+      {"\x83\x83\x5C", {2, 3}},  // a lead byte as trail byte, then a real backslash
+      {"x\x83", {1, 2}},         // a lone lead byte at the end
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::CharacterEnds(c.text), c.ends) << Cp932ToUtf8(c.text);
+  }
 }
 
 TEST(Cp932, ConvertsWithTheWindowsCodePageMapping) {

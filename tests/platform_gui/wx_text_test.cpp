@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,15 @@ TEST(WxText, JapaneseTextCrossesToWxAndBackUnchanged) {
     EXPECT_EQ(shown, wxString::FromUTF8(utf8.data(), utf8.size())) << utf8;
     EXPECT_EQ(platform::FromWx(shown), cp932) << utf8;
   }
+}
+
+TEST(WxText, JapanesePathsCrossToWxAndBackUnchanged) {
+  const std::string_view utf8 = Utf8(u8"/tmp/届出 データ/本紙_2023.csv");
+  const std::filesystem::path path{std::string(utf8)};
+  const wxString shown = platform::WxFromPath(path);
+  EXPECT_EQ(shown, wxString::FromUTF8(utf8.data(), utf8.size()));
+  EXPECT_EQ(platform::PathFromWx(shown), path);
+  EXPECT_TRUE(platform::WxFromPath({}).empty());
 }
 
 TEST(WxText, NarrowLiteralsAreCp932AndShowAsJapanese) {
