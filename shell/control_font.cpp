@@ -3,10 +3,10 @@
 #include "platform/wx_text.h"
 
 platform::FontSpec FontSpecOf(const wxFont& font) {
-  platform::FontSpec spec;
-  spec.face = platform::FromWx(font.GetFaceName());
-  spec.height = font.GetPixelSize().GetHeight();
-  spec.weight = font.GetNumericWeight();
-  spec.underline = font.GetUnderlined();
-  return spec;
+  platform::FontSpec result;
+  result.face = platform::FromWx(font.GetFaceName());
+  result.height = font.GetPixelSize().GetHeight();
+  result.weight = font.GetNumericWeight();
+  result.underline = font.GetUnderlined();
+  return result;
 }

@@ -11,15 +11,15 @@ namespace {
 // The places are the same for every seed.
 constexpr std::uint64_t kPlacesSeed = 0x504C414345ULL;
 
-struct PrefectureSpec {
+struct PrefectureShape {
   const char* name;
   int weight;
   std::vector<int> designatedWards;  // one entry per designated city: its number of wards
   int specialWards;                  // wards that are municipalities of their own (Tokyo)
 };
 
-const std::vector<PrefectureSpec>& PrefectureSpecs() {
-  static const std::vector<PrefectureSpec> specs = {
+const std::vector<PrefectureShape>& PrefectureShapes() {
+  static const std::vector<PrefectureShape> shapes = {
       {"北海道", 10, {8}, 0},  {"青森県", 3, {}, 0},      {"岩手県", 3, {}, 0},
       {"宮城県", 4, {5}, 0},   {"秋田県", 2, {}, 0},      {"山形県", 2, {}, 0},
       {"福島県", 4, {}, 0},    {"茨城県", 6, {}, 0},      {"栃木県", 4, {}, 0},
@@ -37,7 +37,7 @@ const std::vector<PrefectureSpec>& PrefectureSpecs() {
       {"熊本県", 3, {5}, 0},   {"大分県", 2, {}, 0},      {"宮崎県", 2, {}, 0},
       {"鹿児島県", 3, {}, 0},  {"沖縄県", 2, {}, 0},
   };
-  return specs;
+  return shapes;
 }
 
 std::string Code(int prefecture, int number) {
@@ -65,15 +65,15 @@ const SamplePlaces& SamplePlaces::Get() {
 
 SamplePlaces::SamplePlaces() {
   SampleRandom random(kPlacesSeed);
-  const auto& specs = PrefectureSpecs();
-  sites_.resize(specs.size());
-  for (std::size_t p = 0; p < specs.size(); ++p) {
-    const PrefectureSpec& spec = specs[p];
+  const auto& shapes = PrefectureShapes();
+  sites_.resize(shapes.size());
+  for (std::size_t p = 0; p < shapes.size(); ++p) {
+    const PrefectureShape& shape = shapes[p];
     const int prefecture = static_cast<int>(p);
     char code[4];
     std::snprintf(code, sizeof code, "%02d", prefecture + 1);
-    prefectures_.push_back({code, spec.name});
-    weights_.push_back(spec.weight);
+    prefectures_.push_back({code, shape.name});
+    weights_.push_back(shape.weight);
 
     std::set<std::string> used;
     // A designated city has no site of its own: its area belongs to its wards.
@@ -88,7 +88,7 @@ SamplePlaces::SamplePlaces() {
 
     // Designated cities at 100, 130, 150 ..., each followed by its wards.
     int designatedNumber = 100;
-    for (int wards : spec.designatedWards) {
+    for (int wards : shape.designatedWards) {
       const std::string city = FreshStem(random, used) + "市";
       add(designatedNumber, city, true);
       std::set<std::string> wardNames;
@@ -101,18 +101,18 @@ SamplePlaces::SamplePlaces() {
       }
       designatedNumber = designatedNumber == 100 ? 130 : designatedNumber + 20;
     }
-    for (int w = 0; w < spec.specialWards; ++w) {
+    for (int w = 0; w < shape.specialWards; ++w) {
       add(101 + w, FreshStem(random, used) + "区", false);
     }
-    const int cities = 4 + spec.weight;
+    const int cities = 4 + shape.weight;
     for (int c = 0; c < cities; ++c) {
       add(201 + c, FreshStem(random, used) + "市", false);
     }
-    const int towns = 3 + spec.weight / 2;
+    const int towns = 3 + shape.weight / 2;
     for (int t = 0; t < towns; ++t) {
       add(301 + t * 2, FreshStem(random, used) + "町", false);
     }
-    const int villages = spec.weight < 4 ? 2 : 1;
+    const int villages = shape.weight < 4 ? 2 : 1;
     for (int v = 0; v < villages; ++v) {
       add(501 + v * 2, FreshStem(random, used) + "村", false);
     }
