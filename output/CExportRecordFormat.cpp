@@ -9,7 +9,8 @@
 
 namespace {
 
-using CColumn = CExportRecordFormat::CColumn;
+using Format = CExportRecordFormat;
+using CColumn = Format::CColumn;
 
 // The main sheet's columns from here on move up by one in data years from 2023.
 constexpr int kFirstShiftedPlantField = 11;
@@ -29,10 +30,10 @@ const char* const kIndustryTitles[] = {
 };
 
 CColumn Plant(int field) {
-  return {kPlantHeaderTitles[field], CExportRecordFormat::PLANT_FIELD, field, 0, {}};
+  return {kPlantHeaderTitles[field], Format::PLANT_FIELD, field, 0, {}};
 }
 
-CColumn Of(const char* title, CExportRecordFormat::ESource source) {
+CColumn Column(const char* title, Format::ESource source) {
   return {title, source, 0, 0, {}};
 }
 
@@ -40,7 +41,7 @@ CColumn Of(const char* title, CExportRecordFormat::ESource source) {
 // plant, its field 14 for the off-site transfer and "0" for every waste column.
 CColumn MergedMatter(int field, bool newFormat) {
   const std::string title = NewFormatTitle(kMatterHeaderTitles[field], newFormat);
-  const auto source = CExportRecordFormat::MATTER_FIELD;
+  const auto source = Format::MATTER_FIELD;
   if (field == kSewagePlantField) {
     return {title, source, field, -1, "-"};
   }
@@ -54,9 +55,9 @@ CColumn MergedMatter(int field, bool newFormat) {
 }
 
 // An attachment column of the statistics record: what the 15-column layout lacks is "-".
-CColumn StatisticsMatter(int field, CExportRecordFormat::ESource source, bool newFormat) {
+CColumn StatisticsMatter(int field, Format::ESource source, bool newFormat) {
   std::string title = NewFormatTitle(kMatterHeaderTitles[field], newFormat);
-  if (source == CExportRecordFormat::MATTER_FLAG) {
+  if (source == Format::MATTER_FLAG) {
     // The flag columns drop the note on the codes: they hold "有" or "無".
     static const std::string kCodeNote = "（1:該当する／2:該当しない）";
     title.erase(title.size() - kCodeNote.size());
@@ -70,26 +71,28 @@ CColumn StatisticsMatter(int field, CExportRecordFormat::ESource source, bool ne
   return {title, source, field, field, {}};
 }
 
+// Every main-sheet field, each address followed by its area codes after its postal code,
+// then the attachment fields from the attachment number on.
 std::vector<CColumn> MergedColumns(bool newFormat) {
   std::vector<CColumn> columns;
   for (int field = 0; field <= 6; ++field) {
     columns.push_back(Plant(field));
   }
-  columns.push_back(Of("届出者：都道府県コード（２桁：ＪＩＳ）", CExportRecordFormat::NOTIFIER_PREF_CODE));
-  columns.push_back(Of("届出者：市区町村コード（３桁：ＪＩＳ）", CExportRecordFormat::NOTIFIER_CITY_CODE));
+  columns.push_back(Column("届出者：都道府県コード（２桁：ＪＩＳ）", Format::NOTIFIER_PREF_CODE));
+  columns.push_back(Column("届出者：市区町村コード（３桁：ＪＩＳ）", Format::NOTIFIER_CITY_CODE));
   for (int field = 7; field <= 10; ++field) {
     columns.push_back(Plant(field));
   }
   if (newFormat) {
-    columns.push_back(Of(kCorporateNumberTitle, CExportRecordFormat::CORPORATE_NUMBER));
+    columns.push_back(Column(kCorporateNumberTitle, Format::CORPORATE_NUMBER));
   }
   for (int field = 11; field <= 14; ++field) {
     columns.push_back(Plant(field));
   }
   columns.push_back(
-      Of("事業所：所在地：都道府県コード（２桁：ＪＩＳ）", CExportRecordFormat::FACILITY_PREF_CODE));
+      Column("事業所：所在地：都道府県コード（２桁：ＪＩＳ）", Format::FACILITY_PREF_CODE));
   columns.push_back(
-      Of("事業所：所在地：市区町村コード（３桁：ＪＩＳ）", CExportRecordFormat::FACILITY_CITY_CODE));
+      Column("事業所：所在地：市区町村コード（３桁：ＪＩＳ）", Format::FACILITY_CITY_CODE));
   for (int field = 15; field < kPlantFields; ++field) {
     columns.push_back(Plant(field));
   }
@@ -104,21 +107,20 @@ std::vector<CColumn> StatisticsColumns(bool newFormat) {
   columns.push_back(Plant(2));
   columns.push_back(Plant(10));
   if (newFormat) {
-    columns.push_back(Of(kCorporateNumberTitle, CExportRecordFormat::CORPORATE_NUMBER));
+    columns.push_back(Column(kCorporateNumberTitle, Format::CORPORATE_NUMBER));
   }
   columns.push_back(Plant(12));
   columns.push_back(Plant(14));
   columns.push_back(
-      Of("事業所：所在地：都道府県コード（２桁：ＪＩＳ）", CExportRecordFormat::FACILITY_PREF_CODE));
+      Column("事業所：所在地：都道府県コード（２桁：ＪＩＳ）", Format::FACILITY_PREF_CODE));
   columns.push_back(
-      Of("事業所：所在地：市区町村コード（３桁：ＪＩＳ）", CExportRecordFormat::FACILITY_CITY_CODE));
+      Column("事業所：所在地：市区町村コード（３桁：ＪＩＳ）", Format::FACILITY_CITY_CODE));
   for (int field = 15; field <= 20; ++field) {
     columns.push_back(Plant(field));
   }
-  using Format = CExportRecordFormat;
   columns.push_back(StatisticsMatter(2, Format::MATTER_FIELD, newFormat));
   columns.push_back(StatisticsMatter(3, Format::MATTER_FIELD, newFormat));
-  columns.push_back(Of("単位", Format::UNIT_TEXT));
+  columns.push_back(Column("単位", Format::UNIT_TEXT));
   for (int field = 5; field <= 9; ++field) {
     columns.push_back(StatisticsMatter(field, Format::MATTER_FIELD, newFormat));
   }

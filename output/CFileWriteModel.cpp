@@ -135,7 +135,9 @@ void CFileWriteModel::SetFormat(int format) {
   }
 }
 
-void CFileWriteModel::RestoreName(int name) { m_strNames[name] = DefaultName(name, m_strTimeStamp); }
+void CFileWriteModel::RestoreName(int name) {
+  m_strNames[name] = DefaultName(name, m_strTimeStamp);
+}
 
 void CFileWriteModel::ClearName(int name) { m_strNames[name].clear(); }
 
@@ -148,7 +150,9 @@ bool CFileWriteModel::IsNameEnabled(int name) const {
   return false;
 }
 
-bool CFileWriteModel::IsKindEnabled(int kind) const { return !m_bPlantView || kind == OUTPUT_BASIC; }
+bool CFileWriteModel::IsKindEnabled(int kind) const {
+  return !m_bPlantView || kind == OUTPUT_BASIC;
+}
 
 bool CFileWriteModel::IsOrderEnabled() const { return m_nSelection == OUTPUT_SELECT_CHECKED; }
 
@@ -220,19 +224,21 @@ bool CFileWriteModel::Confirm() {
       existing += paths[index] + "\r\n";
     }
   }
-  if (!existing.empty() &&
-      platform::Messages().Show("VIZI ぽるもん 確認",
-                                "指定された以下のファイルは既に存在します。上書きしますか？\r\n\r\n" +
-                                    existing,
-                                platform::MessageIcon::Question,
-                                platform::MessageButtons::OkCancel) != platform::MessageResult::Ok) {
-    return false;
+  if (!existing.empty()) {
+    const platform::MessageResult answer = platform::Messages().Show(
+        "VIZI ぽるもん 確認",
+        "指定された以下のファイルは既に存在します。上書きしますか？\r\n\r\n" + existing,
+        platform::MessageIcon::Question, platform::MessageButtons::OkCancel);
+    if (answer != platform::MessageResult::Ok) {
+      return false;
+    }
   }
 
   if (!CanWrite(settings.m_szPath[0])) {
     platform::Messages().Show(
         "VIZIぽるもん",
-        "CD-ROM内等、書込み禁止の場所にはファイルを保存できません。書込み可能な保存場所を指定してください。",
+        "CD-ROM内等、書込み禁止の場所にはファイルを保存できません。"
+        "書込み可能な保存場所を指定してください。",
         platform::MessageIcon::None, platform::MessageButtons::Ok);
     return false;
   }

@@ -18,12 +18,13 @@ TEST(ExcelAgentTest, CutsEachLineAtItsTabsIntoStringCells) {
   TemporaryFolder folder;
   const fs::path path = folder / "table.xlsx";
   ExcelAgent agent;
-  ASSERT_TRUE(agent.WriteXlsxFile(path, {
-                                            "a\tb\t\tc",      // an empty piece leaves its cell empty
-                                            "only column A",  // no TAB: one cell
-                                            "",               // an empty line: an empty row
-                                            "0012\t1e3\tlast\r\n",  // numbers stay text; CR LF stays
-                                        }));
+  const std::vector<std::string> lines = {
+      "a\tb\t\tc",              // an empty piece leaves its cell empty
+      "only column A",          // no TAB: one cell
+      "",                       // an empty line: an empty row
+      "0012\t1e3\tlast\r\n",  // numbers stay text; CR LF stays in the last cell
+  };
+  ASSERT_TRUE(agent.WriteXlsxFile(path, lines));
   const Rows expected = {{"a", "b", "", "c"}, {"only column A"}, {}, {"0012", "1e3", "last\r\n"}};
   EXPECT_EQ(ReadXlsxCells(path), expected);
 }

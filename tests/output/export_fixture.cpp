@@ -91,8 +91,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 std::vector<std::vector<std::string>> ReadXlsxCells(const fs::path& path) {
   // Debian's python3 with its python3-openpyxl package, whatever else the PATH offers.
-  const std::string command = "/usr/bin/python3 '" + (DataFolder() / "read_xlsx.py").string() + "' '" +
-                              path.string() + "'";
+  const std::string command = "/usr/bin/python3 '" +
+                              (DataFolder() / "read_xlsx.py").string() + "' '" + path.string() +
+                              "'";
   std::string output;
   if (std::FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -111,7 +112,10 @@ std::vector<std::vector<std::string>> ReadXlsxCells(const fs::path& path) {
         cells.emplace_back();
       } else if (byte == '\\' && position + 1 < line.size()) {
         const char escaped = line[++position];
-        cells.back() += escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped == 'n' ? '\n' : escaped;
+        cells.back() += escaped == 't'   ? '\t'
+                        : escaped == 'r' ? '\r'
+                        : escaped == 'n' ? '\n'
+                                         : escaped;
       } else {
         cells.back() += byte;
       }

@@ -59,8 +59,12 @@ TEST(ExportMarkingTest, MarksTheRecordsOfTheCheckedRows) {
     PrepareOutput(store, request);
 
     const auto hit = [&](int row) { return store.GetRowValue(ROW_HIT, row); };
-    const auto plant = [&](int record) { return store.GetPlantIndexValue(PLANTIDX_SELECTED, record); };
-    const auto matter = [&](int record) { return store.GetMatterIndexValue(MATTERIDX_SELECTED, record); };
+    const auto plant = [&](int record) {
+      return store.GetPlantIndexValue(PLANTIDX_SELECTED, record);
+    };
+    const auto matter = [&](int record) {
+      return store.GetMatterIndexValue(MATTERIDX_SELECTED, record);
+    };
     const auto industry = [&](int record) {
       return store.GetIndustryIndexValue(INDUSTRYIDX_SELECTED, record);
     };

@@ -63,7 +63,8 @@ TEST(ExportOrderTest, MergedFileFollowsTheList) {
   request.m_szPath[0] = folder / "merged.txt";
   ASSERT_EQ(RunExport(store, request), JOB_DONE);
   // Line 0 of the expected file is its header; line r + 1 the record of row r.
-  const std::vector<std::string> expected = SplitLines(ReadFile(YearFolder(2023) / "expected" / "tougo.txt"));
+  const std::vector<std::string> expected =
+      SplitLines(ReadFile(YearFolder(2023) / "expected" / "tougo.txt"));
   EXPECT_EQ(ReadFile(request.m_szPath[0]), JoinLines(expected, {4, 2, 3, 1}));
 }
 
