@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "datastore/csv_reader.h"
-#include "output/remove_output_file.h"
+#include "platform/paths.h"
 #include "platform/cp932.h"
 #include "platform/text_lines.h"
 
@@ -54,6 +54,6 @@ void CExcelOutputFile::Discard() {
     m_writer->Close();
   }
   if (m_bOpened) {
-    RemoveOutputFile(GetPath());
+    platform::RemoveRegularFile(GetPath());
   }
 }

@@ -1,7 +1,7 @@
 #include "output/CTextOutputFile.h"
 
 #include "output/quoted_csv_line.h"
-#include "output/remove_output_file.h"
+#include "platform/paths.h"
 
 bool CTextOutputFile::Open() {
   m_bOpened = m_writer.Open(GetPath());
@@ -32,6 +32,6 @@ void CTextOutputFile::Discard() {
   m_writer.Close();
   // Only what this file created or emptied is removed, and never a device such as /dev/full.
   if (m_bOpened) {
-    RemoveOutputFile(GetPath());
+    platform::RemoveRegularFile(GetPath());
   }
 }

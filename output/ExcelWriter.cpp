@@ -3,7 +3,7 @@
 #include <xlsxwriter.h>
 
 #include "output/ExcelAgent.h"
-#include "output/remove_output_file.h"
+#include "platform/paths.h"
 
 ExcelWriter::ExcelWriter(const std::filesystem::path& fileName) : m_strFileName(fileName) {
   if (m_strFileName.empty()) {
@@ -46,11 +46,11 @@ bool ExcelWriter::Close() {
   m_pWorksheet = nullptr;
   if (m_bDeleteOnClose) {
     lxw_workbook_free(workbook);
-    RemoveOutputFile(m_strFileName);
+    platform::RemoveRegularFile(m_strFileName);
     return true;
   }
   if (workbook_close(workbook) != LXW_NO_ERROR) {
-    RemoveOutputFile(m_strFileName);
+    platform::RemoveRegularFile(m_strFileName);
     return false;
   }
   return true;

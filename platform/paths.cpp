@@ -67,4 +67,11 @@ void SetModuleFolder(const std::filesystem::path& folder) {
   moduleFolderOverride = folder;
 }
 
+void RemoveRegularFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path, error)) {
+    std::filesystem::remove(path, error);
+  }
+}
+
 }  // namespace platform

@@ -16,6 +16,10 @@ std::string Cp932FromPath(const std::filesystem::path& path);
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& folder,
                                                           std::string_view name);
 
+// Removes the file when it is a regular file; a device or folder of that name is left alone,
+// so removing a failed output never takes anything but the file that was written.
+void RemoveRegularFile(const std::filesystem::path& path);
+
 // The folder of the running executable; tests may point it elsewhere (empty path resets).
 std::filesystem::path ModuleFolder();
 void SetModuleFolder(const std::filesystem::path& folder);

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/paths.h"
+
 namespace platform {
 
 namespace {
@@ -114,8 +116,7 @@ void LineWriter::Discard() {
     file_ = nullptr;
   }
   if (!path_.empty()) {
-    std::error_code error;
-    std::filesystem::remove(path_, error);
+    RemoveRegularFile(path_);
     path_.clear();
   }
 }

@@ -107,6 +107,11 @@ TEST_F(TextFileTest, CloseReportsAWriteThatNeverReachedTheDisk) {
   ASSERT_TRUE(writer.Open("/dev/full"));
   EXPECT_FALSE(writer.Write(std::string(1 << 20, 'x')));
   EXPECT_FALSE(writer.Close());
+
+  // Discarding a failed write to a device removes nothing.
+  ASSERT_TRUE(writer.Open("/dev/full"));
+  writer.Discard();
+  EXPECT_TRUE(fs::exists("/dev/full"));
 }
 
 TEST_F(TextFileTest, OpenFailureAndDiscard) {
