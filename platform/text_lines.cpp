@@ -1,7 +1,5 @@
 #include "platform/text_lines.h"
 
-#include <system_error>
-
 #include "platform/paths.h"
 
 namespace platform {

@@ -18,6 +18,9 @@ namespace {
 constexpr int kListId = 901;
 // Room left below the list.
 constexpr int kListBottomMargin = 5;
+// The page's size in dialog units before its parent first sizes it.
+constexpr int kPageWidth = 208;
+constexpr int kPageHeight = 141;
 
 wxColour ToColour(platform::Color color) {
   return wxColour(platform::RedOf(color), platform::GreenOf(color), platform::BlueOf(color));
@@ -30,6 +33,8 @@ CDlgInnerTab::CDlgInnerTab(wxWindow* parent) : m_pParentWnd(parent) {}
 bool CDlgInnerTab::CreatePage() {
   if (!wxPanel::Create(m_pParentWnd, wxID_ANY)) return false;
   SetFont(DialogFont("ＭＳ Ｐゴシック", 9));
+  // A list born at the default 20 x 20 would get scroll bars too small for their own parts.
+  SetClientSize(ConvertDialogToPixels(wxSize(kPageWidth, kPageHeight)));
   OnInitDialog();
   return true;
 }

@@ -66,6 +66,7 @@ bool CDlgbarMain::OnInitDialog() {
     target->SetToolTip(platform::ToWx(PromptPart(caption.id, true)));
     target->Bind(wxEVT_ENTER_WINDOW, &CDlgbarMain::OnButtonHover, this);
     target->Bind(wxEVT_LEAVE_WINDOW, &CDlgbarMain::OnButtonHover, this);
+    Bind(wxEVT_BUTTON, &CDlgbarMain::OnButtonClick, this, caption.id);
     Bind(wxEVT_UPDATE_UI, &CDlgbarMain::OnUpdateButton, this, caption.id);
   }
   PlaceLinks();
@@ -103,6 +104,13 @@ void CDlgbarMain::OnButtonHover(wxMouseEvent& event) {
   if (event.GetEventType() == wxEVT_ENTER_WINDOW) {
     frame->DoGiveHelp(platform::ToWx(PromptPart(event.GetId(), false)), true);
   } else {
+    frame->DoGiveHelp(wxString(), false);
+  }
+}
+
+void CDlgbarMain::OnButtonClick(wxCommandEvent& event) {
+  event.Skip();
+  if (auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this))) {
     frame->DoGiveHelp(wxString(), false);
   }
 }

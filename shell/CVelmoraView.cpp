@@ -119,6 +119,9 @@ bool CVelmoraView::OpenDataInNewTab(const std::filesystem::path& plantFile,
   m_tabCtrl->AddPage(page, wxString(), false);
   m_bChangingTabs = false;
   SelectTab(static_cast<int>(m_arrPages.size()) - 1);
+  // The picture lies above the tab control and would show through the new page's list while
+  // a message is up; a load that fails closes the page and shows it again.
+  m_staticNoData->Hide();
 
   const std::string notice = page->m_data.CheckMasterYear(plantFile);
   if (!notice.empty()) {

@@ -120,6 +120,17 @@ TEST_F(CDlgInnerTabTest, ANewPageShowsTheFacilityListsColumnsAndNoLines) {
   EXPECT_TRUE(frame_->messages.empty());
 }
 
+TEST_F(CDlgInnerTabTest, ANewPageStartsAtItsOwnSizeBeforeItsParentSizesIt) {
+  // The tab control sizes its pages only when it next lays out; until then a list of the
+  // default 20 x 20 would get scroll bars smaller than their own parts.
+  auto* holder = new wxPanel(frame_, wxID_ANY, wxPoint(0, 0), wxSize(900, 500));
+  auto* page = new CDlgInnerTab(holder);
+  ASSERT_TRUE(page->CreatePage());
+  const wxSize planned = page->ConvertDialogToPixels(wxSize(208, 141));
+  EXPECT_EQ(page->GetClientSize(), planned);
+  EXPECT_EQ(page->m_list->GetSize(), wxSize(planned.GetWidth(), planned.GetHeight() - 5));
+}
+
 TEST_F(CDlgInnerTabTest, ALoadedDataSetShowsOneLinePerFacilityAndTellsTheMainWindow) {
   Load(DemoFiles(2021));
   EXPECT_EQ(page_->m_list->GetItemCount(), 300);

@@ -104,6 +104,24 @@ TEST_F(DialogbarMainTest, AHoveredButtonPromptsInTheStatusBar) {
             "ファイル取込みウィンドウを開きます");
 }
 
+TEST_F(DialogbarMainTest, AClickedButtonsPromptIsGoneBeforeItsCommandRuns) {
+  frame_->SetStatusText("before");
+  std::string statusWhenCommandRuns;
+  frame_->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
+    statusWhenCommandRuns = FromWx(frame_->GetStatusBar()->GetStatusText());
+  });
+  Hover(bar_->m_btnImport, wxEVT_ENTER_WINDOW);
+  // The command opens a modal dialog, which keeps the pointer's leaving from the button.
+  wxCommandEvent click(wxEVT_BUTTON, IDC_BAR_IMPORT);
+  click.SetEventObject(bar_->m_btnImport);
+  bar_->m_btnImport->GetEventHandler()->ProcessEvent(click);
+  EXPECT_EQ(statusWhenCommandRuns, "before");
+  EXPECT_EQ(FromWx(frame_->GetStatusBar()->GetStatusText()), "before");
+  // A leaving that does arrive later changes nothing.
+  Hover(bar_->m_btnImport, wxEVT_LEAVE_WINDOW);
+  EXPECT_EQ(FromWx(frame_->GetStatusBar()->GetStatusText()), "before");
+}
+
 TEST_F(DialogbarMainTest, NotesAndLinksShowForTheRowListOnly) {
   const int notes[] = {IDC_BAR_UNIT_NOTE, IDC_BAR_MATTER_NOTE, IDC_BAR_LINK_RELATION,
                        IDC_BAR_LINK_RELATION2};

@@ -192,6 +192,29 @@ TEST_F(CVelmoraViewTest, CodeTablesOlderThanTheDataYearAreNoticedBeforeTheLoad) 
             std::string::npos);
 }
 
+TEST_F(CVelmoraViewTest, ThePictureIsHiddenAsSoonAsAPageOpensSoNoMessageShowsItOverTheList) {
+  // Notes whether the picture is up while the code-table notice is on the screen.
+  struct PictureWatch : platform::RecordingMessageService {
+    const wxWindow* picture = nullptr;
+    std::vector<bool> pictureShown;
+    platform::MessageResult Show(std::string_view caption, std::string_view text,
+                                 platform::MessageIcon icon,
+                                 platform::MessageButtons buttons) override {
+      pictureShown.push_back(picture->IsShown());
+      return RecordingMessageService::Show(caption, text, icon, buttons);
+    }
+  } watch;
+  watch.picture = view_->m_staticNoData;
+  platform::InstallMessageService(&watch);
+  const DemoMasters masters;
+  const innertab_fixture::DataSetFiles files = DemoFiles(2023);
+  ASSERT_TRUE(view_->OpenDataInNewTab(files.plant, files.matter, files.industry));
+  EXPECT_FALSE(view_->m_staticNoData->IsShown()) << "the load still runs";
+  EXPECT_EQ(watch.pictureShown, std::vector<bool>{false});
+  EXPECT_EQ(WaitForJob(view_->m_pCurrentPage->m_data), JOB_DONE);
+  platform::InstallMessageService(&messages_);
+}
+
 TEST_F(CVelmoraViewTest, TabChangesAreRefusedWhileAJobRunsOrTheTabsAreDisabled) {
   OpenLoaded(2021);
   OpenLoaded(2021);
