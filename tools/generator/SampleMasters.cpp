@@ -45,7 +45,7 @@ const char* const kWasteKinds[] = {
     "ガラスくず・コンクリートくず・陶磁器くず", "鉱さい", "がれき類", "ばいじん", "その他"};
 
 std::string TwoDigits(int value) {
-  char text[8];
+  char text[12];
   std::snprintf(text, sizeof text, "%02d", value);
   return text;
 }

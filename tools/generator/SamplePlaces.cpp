@@ -41,7 +41,7 @@ const std::vector<PrefectureShape>& PrefectureShapes() {
 }
 
 std::string Code(int prefecture, int number) {
-  char text[8];
+  char text[24];
   std::snprintf(text, sizeof text, "%02d%03d", prefecture + 1, number);
   return text;
 }
@@ -70,7 +70,7 @@ SamplePlaces::SamplePlaces() {
   for (std::size_t p = 0; p < shapes.size(); ++p) {
     const PrefectureShape& shape = shapes[p];
     const int prefecture = static_cast<int>(p);
-    char code[4];
+    char code[12];
     std::snprintf(code, sizeof code, "%02d", prefecture + 1);
     prefectures_.push_back({code, shape.name});
     weights_.push_back(shape.weight);
