@@ -163,6 +163,7 @@ void CMainFrame::OnMenuCommand(wxCommandEvent& event) {
   if (CommandEnabling::IsServed(id) && !GetCommandUi(id).enabled) return;
   switch (id) {
     case ID_FILE_IMPORT: OnFileImport(); break;
+    case ID_FILE_EXPORT: OnFileExport(); break;
     case ID_CLOSE_TAB:
     case ID_TABMENU_CLOSE: OnCloseTab(); break;
     case ID_CLOSE_ALL_TABS:

@@ -106,6 +106,9 @@ class CMainFrame : public wxFrame {
 
   // ---- jobs --------------------------------------------------------------------------------
   void OnFileImport();
+  // Carries the facility checks to the rows, warns when nothing is checked, asks for the
+  // export's choices and applies the row limit before the export job starts.
+  void OnFileExport();
   void OnEditCopy();
   void OnSearch();
   void OnSort(int direction);

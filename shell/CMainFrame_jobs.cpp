@@ -9,8 +9,10 @@
 #include "datastore/CDataListEntry.h"
 #include "datastore/EJobState.h"
 #include "datastore/EViewMode.h"
+#include "output/output_jobs.h"
 #include "platform/wx_text.h"
 #include "shell/CDlgFileRead.h"
+#include "shell/CDlgFileWrite.h"
 #include "shell/CDlgInnerTab.h"
 #include "shell/CDlgProgress.h"
 #include "shell/CDlgSearch.h"
@@ -18,8 +20,10 @@
 #include "shell/CVelmoraView.h"
 #include "shell/CViewTabCtrl.h"
 #include "shell/ECommandMask.h"
+#include "shell/ExportRowLimit.h"
 #include "shell/JobErrorMessage.h"
 #include "shell/JobPolling.h"
+#include "shell/list_check_marks.h"
 
 // ---- busy state ------------------------------------------------------------------------------
 
@@ -75,6 +79,41 @@ void CMainFrame::OnFileImport() {
     return;
   }
   StartJobPolling(TIMER_JOB_IMPORT, true);
+}
+
+void CMainFrame::OnFileExport() {
+  CDlgInnerTab* page = CurrentPage();
+  if (page == nullptr) return;
+  CVelmoraData& store = page->m_data;
+  // The export marks its records from the row list, whichever list is shown.
+  CarryPlantChecksToRows(store, page->m_nViewMode);
+  if (store.CountCheckedRows() == 0) {
+    CJobError warning;
+    warning.m_nCode = JOBERR_NO_CHECKED;
+    ShowJobError(warning);
+    return;
+  }
+  CDlgFileWrite dialog(nullptr);
+  dialog.SetPlantView(page->m_nViewMode == VIEWMODE_JIGYOSYO);
+  if (dialog.ShowModal() != wxID_OK) return;
+  PrepareOutput(store, dialog.GetSettings());
+  COutputSettings stored;
+  store.GetOutputSettings(stored);
+  switch (ExportRowLimit::Check(stored)) {
+    case ExportRowLimit::ROWS_REFUSED: {
+      const JobErrorMessage refusal = ExportRowLimit::Refusal();
+      platform::Messages().Show(refusal.caption, refusal.text, refusal.icon, refusal.buttons);
+      return;
+    }
+    case ExportRowLimit::ROWS_ASK:
+      if (ShowJobError(ExportRowLimit::Question(stored)) == platform::MessageResult::Cancel) {
+        return;
+      }
+      break;
+    case ExportRowLimit::ROWS_FIT:
+      break;
+  }
+  StartJobPolling(TIMER_JOB_EXPORT, StartOutput(store));
 }
 
 void CMainFrame::OnEditCopy() {
