@@ -21,9 +21,9 @@ class CSearchTypeMaster {
 
   // Loads a table of `fields` fields, one record per line, every cell present (an empty field
   // is an empty text, a cell holds at most 255 bytes). The municipality table (title
-  // "市区町村") gets its ward links. Returns 0. Throws CCsvfileFormatException with the path:
-  // line 0 and kind 256 when the file cannot be opened, the line and kind 1 for a line that
-  // is not valid CSV.
+  // "市区町村") gets its ward links. Returns 0. Throws CCsvfileFormatException with the path,
+  // line 0 and kind 256 when the file cannot be opened; a line that is not valid CSV is no
+  // error, its fields from the malformed one on read empty.
   int Load(int fields, const std::filesystem::path& path, const std::string& title);
   // As Load, read as a text file (nothing after 0x1A), without ward links; -1 without
   // reading when the table already holds cells.

@@ -222,7 +222,8 @@ class CVelmoraData {
   // search and the clipboard copy) on INSIDE_CANCEL; JOB_ERROR with the error record on
   // CCsvfileFormatException, std::bad_alloc (JOBERR_MEMORY), INSIDE_CLIPBOARD_ERROR
   // (JOBERR_CLIPBOARD) and INSIDE_FILE_ERROR (code 0, with the file the worker recorded).
-  // Returns false, leaving the store idle, while a job runs or when no thread can be started.
+  // Returns false while a job runs (that job goes on untouched), and false, leaving the store
+  // idle, when no thread can be started.
   bool StartJob(std::function<void()> worker, int stateOnCancel);
 
   // For a batch of direct reads through GetRowRecord; never held across a job.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <numeric>
 #include <string_view>
 
 #include "datastore/CSearchItem.h"
@@ -36,17 +37,35 @@ int CompareRowKeys(const CDataRowRecord& left, const CDataRowRecord& right) {
 }
 
 // Per row, its rank in the order of reference number and attachment number; rows that compare
-// equal share a rank. The import joins the rows in that order, so one walk finds the ranks.
+// equal share a rank. The import joins the rows in the index's order, which is this order
+// unless an attachment number does not fit the row's 16 bits (a negative one, say); only then
+// are the rows sorted to find the ranks.
 std::vector<std::uint32_t> RowKeyRanks(const CVelmoraData& store) {
   std::lock_guard lock(store.GetLock());
   const int rows = store.GetRowCount();
+  const auto compare = [&store](int left, int right) {
+    return CompareRowKeys(*store.GetRowRecord(left), *store.GetRowRecord(right));
+  };
+  std::vector<int> order;
+  for (int row = 1; row < rows; ++row) {
+    if (compare(row - 1, row) > 0) {
+      order.resize(static_cast<std::size_t>(rows));
+      std::iota(order.begin(), order.end(), 0);
+      std::stable_sort(order.begin(), order.end(),
+                       [&compare](int left, int right) { return compare(left, right) < 0; });
+      break;
+    }
+  }
+  const auto rowAt = [&order](int position) {
+    return order.empty() ? position : order[static_cast<std::size_t>(position)];
+  };
   std::vector<std::uint32_t> ranks(static_cast<std::size_t>(rows));
   std::uint32_t rank = 0;
-  for (int row = 1; row < rows; ++row) {
-    if (CompareRowKeys(*store.GetRowRecord(row - 1), *store.GetRowRecord(row)) != 0) {
+  for (int position = 1; position < rows; ++position) {
+    if (compare(rowAt(position - 1), rowAt(position)) != 0) {
       ++rank;
     }
-    ranks[static_cast<std::size_t>(row)] = rank;
+    ranks[static_cast<std::size_t>(rowAt(position))] = rank;
   }
   return ranks;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "datastore/ESearchMode.h"
 #include "datastore/EViewMode.h"
 #include "list_jobs_fixture.h"
+#include "search_fixture.h"
 
 namespace {
 
@@ -106,6 +108,39 @@ TEST(ListSort, AnEmptyListSortsToAnEmptyList) {
   EXPECT_EQ(store.GetRowListCount(), 0);
   EXPECT_EQ(Sort(store, true, 3, 1), JOB_DONE);
   EXPECT_EQ(store.GetPlantListCount(), 0);
+}
+
+// The tie-break takes the rows' 16-bit attachment numbers unsigned: "-1" is 65535 there and
+// comes after 1, although the attachment index, reading whole integers, put its line first.
+TEST(ListSort, ReferenceNumberTiesFollowTheRowsSixteenBitAttachmentNumbers) {
+  const ScratchFolder folder;
+  const std::filesystem::path plant = folder.path() / "plant.csv";
+  const std::filesystem::path matter = folder.path() / "matter.csv";
+  {
+    std::ifstream source(ListJobsData("plant_2015.csv"), std::ios::binary);
+    std::string first;
+    std::getline(source, first);  // facility …001, declaring two substances
+    std::ofstream(plant, std::ios::binary) << first << '\n';
+    std::string wide;
+    for (int flag = 0; flag < 25; ++flag) {
+      wide += ",2";
+    }
+    const std::string tail = ",物質1,1,1,10,0,,0,0,2,2,2,0,,5" + wide + "\r\n";
+    std::ofstream(matter, std::ios::binary) << "00001000000000001,1" << tail
+                                            << "00001000000000001,-1" << tail;
+  }
+  CVelmoraData store;
+  {
+    const ModuleFolderGuard programFolder(ListJobsData(""));
+    ASSERT_TRUE(store.StartLoad(plant, matter, {}));
+    ASSERT_EQ(WaitForJob(store), JOB_DONE);
+  }
+  ASSERT_EQ(store.GetRowCount(), 2);
+  ASSERT_EQ(store.GetRowValue(ROW_ATTACH_NO, 0), 65535);  // "-1" sorted first in the index
+  EXPECT_EQ(Sort(store, false, 0, 1), JOB_DONE);
+  EXPECT_EQ(RowListRows(store), (std::vector<int>{1, 0}));
+  EXPECT_EQ(Sort(store, false, 0, -1), JOB_DONE);
+  EXPECT_EQ(RowListRows(store), (std::vector<int>{0, 1}));
 }
 
 }  // namespace
