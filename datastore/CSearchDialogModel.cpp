@@ -80,8 +80,6 @@ std::string JoinTexts(const std::vector<std::string>& texts) {
   return joined;
 }
 
-// The comma-separated alternatives of a typed text, each without its surrounding blanks.
-// Empty ones (also those of blanks only) stand for nothing and are left out.
 // The alternatives of a typed text: its CSV fields, blanks around each trimmed, empty ones
 // skipped. A text the CSV reader cannot split (a stray double quote) is cut at its commas and
 // each piece taken as typed, quotes included, so no alternative is lost without a word.

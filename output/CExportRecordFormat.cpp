@@ -6,6 +6,7 @@
 #include "datastore/CSearchItem.h"
 #include "datastore/CVelmoraData.h"
 #include "output/export_headers.h"
+#include "platform/mapped_page_budget.h"
 
 namespace {
 
@@ -138,8 +139,10 @@ std::vector<CColumn> StatisticsColumns(bool newFormat) {
 
 }  // namespace
 
-CExportRecordFormat::CExportRecordFormat(CVelmoraData& store, int kind)
+CExportRecordFormat::CExportRecordFormat(CVelmoraData& store, int kind,
+                                         platform::MappedPageBudget& pages)
     : m_store(store),
+      m_pages(pages),
       m_bMerged(kind == OUTPUT_MERGED),
       m_bNewFormat(store.IsNewFormatData() != 0),
       m_columns(m_bMerged ? MergedColumns(m_bNewFormat) : StatisticsColumns(m_bNewFormat)) {}
@@ -212,6 +215,7 @@ void CExportRecordFormat::LoadPlant(int plantRecord) {
   }
   m_nPlantRecord = plantRecord;
   m_store.ReadPlantLine(plantRecord, m_line);
+  m_pages.Count(m_line.size());
   m_plantFields.Split(m_line);
   m_notifierCodes = AreaCodes(PlantField(7), PlantField(8));
   m_facilityCodes = AreaCodes(PlantField(15), PlantField(16));
@@ -219,6 +223,7 @@ void CExportRecordFormat::LoadPlant(int plantRecord) {
 
 void CExportRecordFormat::LoadMatter(int matterRecord) {
   m_store.ReadMatterLine(matterRecord, m_line);
+  m_pages.Count(m_line.size());
   m_matterFields.Split(m_line);
   m_bMatter15 = m_store.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord) == 15;
 }
@@ -234,6 +239,7 @@ void CExportRecordFormat::AddIndustries(int row, std::vector<std::string>& field
   const int count = m_store.GetRowValue(ROW_INDUSTRY_COUNT, row);
   for (int industry = 0; industry < count; ++industry) {
     m_store.ReadIndustryLine(first + industry, m_line);
+    m_pages.Count(m_line.size());
     m_industryFields.Split(m_line);
     fields.emplace_back(m_industryFields.Field(1));
     fields.emplace_back(m_industryFields.Field(2));

@@ -18,11 +18,15 @@
 #include "datastore/CCsvLineFields.h"
 
 class CVelmoraData;
+namespace platform {
+class MappedPageBudget;
+}
 
 class CExportRecordFormat {
  public:
   // `kind` is OUTPUT_MERGED or OUTPUT_STATISTICS; the layout follows the store's data year.
-  CExportRecordFormat(CVelmoraData& store, int kind);
+  // Every line read from the store's basic files is counted against `pages`.
+  CExportRecordFormat(CVelmoraData& store, int kind, platform::MappedPageBudget& pages);
 
   // Titles of the header line.
   std::vector<std::string> GetHeader() const;
@@ -64,6 +68,7 @@ class CExportRecordFormat {
                                                        std::string_view cityName);
 
   CVelmoraData& m_store;
+  platform::MappedPageBudget& m_pages;
   bool m_bMerged;
   bool m_bNewFormat;
   std::vector<CColumn> m_columns;

@@ -7,8 +7,12 @@
 #include "output/CExcelOutputFile.h"
 #include "output/CTextOutputFile.h"
 #include "platform/paths.h"
+#include "platform/shared_read_file.h"
 
 namespace {
+
+// Mapped pages the export may keep resident before it lets go of them.
+constexpr std::size_t kResidentReadBudget = 16 << 20;
 
 // True when `path` names one of the basic files the store reads: writing it would pull the
 // data from under the store.
@@ -25,11 +29,19 @@ bool IsInputFile(const CVelmoraData& store, const std::filesystem::path& path) {
 
 }  // namespace
 
-COutputWorker::COutputWorker(CVelmoraData& store) : m_store(store) {}
+COutputWorker::COutputWorker(CVelmoraData& store)
+    : m_store(store), m_pages(kResidentReadBudget) {}
 
 void COutputWorker::Run() {
   m_store.GetOutputSettings(m_request);
   m_bNewFormat = m_store.IsNewFormatData() != 0;
+  for (const platform::SharedReadFile* file : {m_store.GetPlantFileHandle(),
+                                               m_store.GetMatterFileHandle(),
+                                               m_store.GetIndustryFileHandle()}) {
+    if (file != nullptr) {
+      m_pages.Watch(file->Contents());
+    }
+  }
   try {
     switch (m_request.m_nKind) {
       case OUTPUT_BASIC:
@@ -49,9 +61,11 @@ void COutputWorker::Run() {
     // Success is reported only for files that reached the disk whole.
     CloseAll();
   } catch (...) {
+    m_pages.ReleaseAll();
     DiscardAll();
     throw;
   }
+  m_pages.ReleaseAll();
 }
 
 COutputFile& COutputWorker::OpenOutput(const std::filesystem::path& path) {

@@ -17,6 +17,7 @@
 
 #include "datastore/COutputSettings.h"
 #include "output/COutputFile.h"
+#include "platform/mapped_page_budget.h"
 
 class CVelmoraData;
 
@@ -48,6 +49,8 @@ class COutputWorker {
   void WriteRecord(COutputFile& file, const std::vector<std::string>& fields);
   void WriteBasicLine(COutputFile& file, std::string_view line);
   void StepProgress();
+  // Counts a line read from the loaded basic files against the resident-page budget.
+  void CountRead(const std::string& line) { m_pages.Count(line.size()); }
   void CloseAll();
   void DiscardAll();
   [[noreturn]] void FailOn(const std::filesystem::path& path);
@@ -63,5 +66,8 @@ class COutputWorker {
   int m_nWritten = 0;  // lines written, for the progress
   int m_nTotal = 0;    // lines the job writes
   std::string m_line;  // reused for every line
+  // An export reads every line of the mapped basic files; the pages it has read are let go
+  // as it goes, so the walk does not raise the process's peak memory.
+  platform::MappedPageBudget m_pages;
   std::vector<std::string> m_fields;
 };

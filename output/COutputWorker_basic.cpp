@@ -6,17 +6,15 @@
 #include "output/export_headers.h"
 
 // The main-sheet file always; the attachment and industries files when the request names
-// them (the facility list asks for the main sheet alone).
+// both (the facility list asks for the main sheet alone, and so does a request that lacks
+// either path).
 void COutputWorker::OpenBasicFiles() {
   m_pPlantFile = &OpenOutput(m_request.m_szPath[0]);
   m_nTotal = m_request.m_nPlantCount;
-  if (!m_request.m_szPath[1].empty()) {
+  if (!m_request.m_szPath[1].empty() && !m_request.m_szPath[2].empty()) {
     m_pMatterFile = &OpenOutput(m_request.m_szPath[1]);
-    m_nTotal += m_request.m_nMatterCount;
-  }
-  if (!m_request.m_szPath[2].empty()) {
     m_pIndustryFile = &OpenOutput(m_request.m_szPath[2]);
-    m_nTotal += m_request.m_nIndustryCount;
+    m_nTotal += m_request.m_nMatterCount + m_request.m_nIndustryCount;
   }
   if (m_request.m_bHeader != 1) {
     return;
@@ -34,18 +32,21 @@ void COutputWorker::OpenBasicFiles() {
 
 void COutputWorker::WritePlantLine(int plantRecord) {
   m_store.ReadPlantLine(plantRecord, m_line);
+  CountRead(m_line);
   WriteBasicLine(*m_pPlantFile, m_line);
   StepProgress();
 }
 
 void COutputWorker::WriteMatterLine(int matterRecord) {
   m_store.ReadMatterLine(matterRecord, m_line);
+  CountRead(m_line);
   WriteBasicLine(*m_pMatterFile, m_line);
   StepProgress();
 }
 
 void COutputWorker::WriteIndustryLine(int industryRecord) {
   m_store.ReadIndustryLine(industryRecord, m_line);
+  CountRead(m_line);
   WriteBasicLine(*m_pIndustryFile, m_line);
   m_bIndustryWritten = true;
   StepProgress();

@@ -1,5 +1,7 @@
 // The export of the merged and the statistics file: one record per marked row.
+#include "datastore/CCsvLineFields.h"
 #include "datastore/CVelmoraData.h"
+#include "datastore/text_helpers.h"
 #include "output/CExportRecordFormat.h"
 #include "output/COutputWorker.h"
 #include "platform/numbers.h"
@@ -21,14 +23,21 @@ void COutputWorker::ForEachRowToWrite(const std::function<void(int row)>& visit)
   }
 }
 
-// One unit text for the whole file, from the units of the rows it gets.
+// One unit text for the whole file, from the units of the rows it gets (the unit field,
+// at most 2 bytes, as a number).
 std::string COutputWorker::GetStatisticsUnitText() {
+  constexpr int kUnitBytes = 2;
   bool kilograms = false;
   bool other = false;
-  std::string unit;
+  CCsvLineFields fields;
   ForEachRowToWrite([&](int row) {
     m_store.ThrowIfCancelled();
-    m_store.GetMatterField(m_store.GetRowValue(ROW_MATTER_REC, row), 4, 3, unit);
+    // The whole line is read, as the field getter would, so that it counts against the
+    // page budget.
+    m_store.ReadMatterLine(m_store.GetRowValue(ROW_MATTER_REC, row), m_line);
+    CountRead(m_line);
+    fields.Split(m_line);
+    const std::string unit = LeftString(fields.Field(4), kUnitBytes);
     (platform::AtoI(unit) == 1 ? kilograms : other) = true;
   });
   if (!other) {
@@ -39,7 +48,7 @@ std::string COutputWorker::GetStatisticsUnitText() {
 
 void COutputWorker::OutputJoined() {
   COutputFile& file = OpenOutput(m_request.m_szPath[0]);
-  CExportRecordFormat format(m_store, m_request.m_nKind);
+  CExportRecordFormat format(m_store, m_request.m_nKind, m_pages);
   if (m_request.m_nKind == OUTPUT_STATISTICS) {
     format.SetUnitText(GetStatisticsUnitText());
   }

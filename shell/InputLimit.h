@@ -2,7 +2,7 @@
 // The rule of a filtered edit field (CEditInputLimit), toolkit-free: a text is accepted when
 // each of its bytes is one of the allowed single-byte characters; a refused text gives way to
 // the last accepted one. Double-byte characters are never accepted, since none of the sets
-// holds their bytes. Toolkit-free.
+// holds their bytes.
 #include <string>
 #include <string_view>
 

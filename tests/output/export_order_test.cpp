@@ -1,5 +1,6 @@
 // The order of the written records: the page's list order, and the facility list's order
-// when the page shows facilities; and the statistics file's one unit text.
+// when the page shows facilities; the main sheet written alone; and the statistics file's
+// one unit text.
 #include <gtest/gtest.h>
 
 #include "export_fixture.h"
@@ -89,6 +90,28 @@ TEST(ExportOrderTest, MainSheetFromTheFacilityListFollowsTheFacilityList) {
     } else {
       EXPECT_EQ(ReadXlsxCells(request.m_szPath[0]), CsvCells(expected));
     }
+  }
+}
+
+// The attachment and industries files are written together or not at all: a request that
+// lacks either path gets the main sheet alone, and the other named file is not created.
+TEST(ExportOrderTest, MainSheetAloneWhenAnAttachmentOrIndustriesPathIsMissing) {
+  for (const int missing : {1, 2}) {
+    SCOPED_TRACE(missing);
+    CVelmoraData store;
+    LoadFixture(store, 2015);
+    CheckAllRows(store);
+    TemporaryFolder folder;
+    COutputSettings request;
+    request.m_nKind = OUTPUT_BASIC;
+    request.m_szPath = {folder / "main.txt", folder / "attachment.txt",
+                        folder / "industries.txt"};
+    request.m_szPath[missing].clear();
+    ASSERT_EQ(RunExport(store, request), JOB_DONE);
+    EXPECT_EQ(ReadFile(request.m_szPath[0]),
+              JoinLines(SplitLines(ReadFile(YearFolder(2015) / "youshiki.csv")), {0, 1, 2}));
+    EXPECT_FALSE(fs::exists(folder / "attachment.txt"));
+    EXPECT_FALSE(fs::exists(folder / "industries.txt"));
   }
 }
 

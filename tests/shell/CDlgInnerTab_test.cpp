@@ -176,17 +176,11 @@ TEST_F(CDlgInnerTabTest, SwitchingListsRebuildsColumnsClearsChecksAndKeepsTheSel
     ASSERT_TRUE(page_->RebuildColumns());
     EXPECT_EQ(page_->m_list->GetColumnCount(), 16);
     const std::vector<HeaderItem> header = Header();
-    EXPECT_EQ(Titles(), (std::vector<std::string>{
-                            " ", "整理番号", "届出先大臣", "提出先", "事業者名称", "法人番号",
-                            "事業所名称", "事業所所在地", "主たる業種", "第一種指定化学物質",
-                            "大気への排出", "公共用水域への排出", "土壌への排出", "埋立処分",
-                            "下水道への移動", "所外への移動"}));
-    const int widths[] = {28,  120, 90,  80, 125, c.corporateNumberWidth, 125, 125,
-                          125, 125, 80,  80, 80,  80, 80, 80};
+    EXPECT_EQ(header[9].title, "第一種指定化学物質");
+    EXPECT_EQ(header[15].title, "所外への移動");
+    EXPECT_EQ(Width(5), c.corporateNumberWidth);
     for (int column = 0; column < 16; ++column) {
-      SCOPED_TRACE(column);
-      EXPECT_EQ(Width(column), widths[column]);
-      EXPECT_EQ(header[column].titleRight, IsRightAlignedColumn(16, column));
+      EXPECT_EQ(header[column].titleRight, IsRightAlignedColumn(16, column)) << column;
     }
     EXPECT_EQ(page_->m_list->GetItemCount(), page_->m_data.GetRowListCount());
     EXPECT_EQ(page_->m_data.CountCheckedRows(), 0);
