@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/wx_input_method.h"
 #include "platform/wx_text.h"
 
 CEditInputLimit::CEditInputLimit(wxWindow* parent, wxWindowID id, const wxPoint& position,
                                  const wxSize& size, long style)
     : wxTextCtrl(parent, id, wxEmptyString, position, size, style) {
+  // The field takes single-byte characters only: no Japanese composition starts here.
+  platform::DisableInputMethod(*this);
   Bind(wxEVT_TEXT, &CEditInputLimit::OnChange, this);
 }
 
