@@ -23,6 +23,7 @@
 #include "datastore/CDataRowRecord.h"
 #include "datastore/EViewMode.h"
 #include "innertab_fixture.h"
+#include "main_frame_driving.h"
 #include "modal_script.h"
 #include "platform/clock.h"
 #include "platform/message_service.h"
@@ -114,19 +115,9 @@ class CMainFrameExportTest : public ::testing::Test {
     fs::remove_all(folder_, error);
   }
 
-  void Command(int commandId) {
-    wxCommandEvent event(wxEVT_MENU, MenuItemIdOf(commandId));
-    event.SetEventObject(frame_.get());
-    frame_->GetEventHandler()->ProcessEvent(event);
-  }
+  void Command(int commandId) { SendMenuCommand(*frame_, commandId); }
 
-  bool WaitForPolling(int timer) {
-    for (int round = 0; round < 5000 && frame_ && frame_->IsPolling(timer); ++round) {
-      wxMilliSleep(2);
-      wxTheApp->Yield();
-    }
-    return frame_ && !frame_->IsPolling(timer);
-  }
+  bool WaitForPolling(int timer) { return WaitUntilPolled(frame_, timer); }
 
   // Lets the export's timer tick until the progress dialog shows `caption`.
   std::string WaitForProgressCaption(const std::string& caption) {

@@ -29,6 +29,7 @@
 #include "datastore/EJobState.h"
 #include "datastore/EViewMode.h"
 #include "innertab_fixture.h"
+#include "main_frame_driving.h"
 #include "modal_script.h"
 #include "platform/cp932.h"
 #include "platform/message_service.h"
@@ -100,21 +101,9 @@ class CMainFrameTest : public ::testing::Test {
     frame_->Show();
   }
 
-  // A menu command as the menu item sends it.
-  void Command(int commandId) {
-    wxCommandEvent event(wxEVT_MENU, MenuItemIdOf(commandId));
-    event.SetEventObject(frame_.get());
-    frame_->GetEventHandler()->ProcessEvent(event);
-  }
+  void Command(int commandId) { SendMenuCommand(*frame_, commandId); }
 
-  // Lets the frame's timers and posted events run until job `timer` is no longer polled.
-  bool WaitForPolling(int timer) {
-    for (int round = 0; round < 5000 && frame_ && frame_->IsPolling(timer); ++round) {
-      wxMilliSleep(2);
-      wxTheApp->Yield();
-    }
-    return frame_ && !frame_->IsPolling(timer);
-  }
+  bool WaitForPolling(int timer) { return WaitUntilPolled(frame_, timer); }
 
   // Lets the job's timer tick until the progress dialog shows a caption.
   std::string ProgressCaptionShown() {
