@@ -35,12 +35,15 @@ bool CExcelOutputFile::WriteRecord(const std::vector<std::string>& fields) {
 bool CExcelOutputFile::WriteBasicLine(std::string_view line) {
   // Fields as the program's reader gives them: a quoted field keeps its commas, and the
   // line's end belongs to no cell. The import admits well-formed lines only.
-  m_lineFields.Split(line);
-  m_fields.resize(static_cast<std::size_t>(std::max(1, CountCsvFields(line))));
-  for (std::size_t column = 0; column < m_fields.size(); ++column) {
-    m_fields[column] = m_lineFields.Field(static_cast<int>(column));
+  if (m_writer == nullptr) {
+    return false;
   }
-  return WriteRecord(m_fields);
+  m_lineFields.Split(line);
+  m_cells.resize(static_cast<std::size_t>(std::max(1, CountCsvFields(line))));
+  for (std::size_t column = 0; column < m_cells.size(); ++column) {
+    m_cells[column] = platform::Cp932ToUtf8(m_lineFields.Field(static_cast<int>(column)));
+  }
+  return m_writer->WriteCells(m_nRow++, m_cells);
 }
 
 bool CExcelOutputFile::Close() {

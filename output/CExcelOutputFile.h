@@ -23,6 +23,5 @@ class CExcelOutputFile : public COutputFile {
   bool m_bOpened = false;
   bool m_bClosed = false;
   CCsvLineFields m_lineFields;        // reused for every line
-  std::vector<std::string> m_fields;
   std::vector<std::string> m_cells;   // reused for every row
 };

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -51,6 +52,13 @@ std::string Convert(const Converter& converter, std::string_view text,
                     std::size_t (*skipLength)(const char*, std::size_t)) {
   std::string result;
   if (text.empty() || !converter.IsValid()) {
+    return result;
+  }
+  // Both encodings write ASCII as the same single bytes, and most texts (numbers, codes)
+  // are ASCII only: they are copied without the converter's per-call cost.
+  if (std::all_of(text.begin(), text.end(),
+                  [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    result.assign(text);
     return result;
   }
   iconv_t handle = converter.Handle();

@@ -104,12 +104,20 @@ TEST(Cp932, ConvertsWithTheWindowsCodePageMapping) {
       {Utf8(u8"＼"), "\x81\x5F"},
       {Utf8(u8"①"), "\x87\x40"},   // an extension character
       {Utf8(u8"ｱｲｳ"), "\xB1\xB2\xB3"},
+      {Utf8(u8"No.12 大気"), "No.12 大気"},  // ASCII before a double-byte character
       {Utf8(u8""), ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Utf8ToCp932(c.utf8), c.cp932) << c.utf8;
     EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8) << c.utf8;
   }
+  // Every ASCII byte, NUL and control characters included, is the same in both encodings.
+  std::string ascii;
+  for (int byte = 0; byte < 0x80; ++byte) {
+    ascii.push_back(static_cast<char>(byte));
+  }
+  EXPECT_EQ(Cp932ToUtf8(ascii), ascii);
+  EXPECT_EQ(Utf8ToCp932(ascii), ascii);
 }
 
 TEST(Cp932, DropsWhatCannotConvert) {
