@@ -99,33 +99,26 @@ void RoundButtonPainter::DrawCaption(platform::DrawingContext& dc, const State& 
   dc.SetBackgroundMode(platform::BackgroundMode::Transparent);
   // The text rectangle carries each line's move on to the next, as the lines were laid out.
   Rect rect = m_rectClient;
+  // A pressed caption moves by `shift`; a disabled one is drawn embossed, white below.
+  const auto drawLine = [&](const std::string& text, unsigned format, int shift) {
+    if (state.enabled) {
+      if (state.pressed) rect = Offset(rect, shift, shift);
+      dc.SetTextColor(m_crText);
+      dc.DrawText(rect, text, format);
+    } else {
+      dc.SetTextColor(kWhite);
+      dc.DrawText(Offset(rect, shift, shift), text, format);
+      dc.SetTextColor(m_crTextDisabled);
+      dc.DrawText(rect, text, format);
+    }
+  };
   for (const CaptionLine& line : m_caption) {
     if (line.offset.x == -1) {
-      constexpr unsigned format = FORMAT_CENTER | FORMAT_VCENTER;
-      if (state.enabled) {
-        if (state.pressed) rect = Offset(rect, 2, 2);
-        dc.SetTextColor(m_crText);
-        dc.DrawText(rect, line.text, format);
-      } else {
-        dc.SetTextColor(kWhite);
-        dc.DrawText(Offset(rect, 2, 2), line.text, format);
-        dc.SetTextColor(m_crTextDisabled);
-        dc.DrawText(rect, line.text, format);
-      }
+      drawLine(line.text, FORMAT_CENTER | FORMAT_VCENTER, 2);
     } else {
-      constexpr unsigned format = FORMAT_LEFT | FORMAT_TOP;
       rect.left += line.offset.x;
       rect.top += line.offset.y;
-      if (state.enabled) {
-        if (state.pressed) rect = Offset(rect, 1, 1);
-        dc.SetTextColor(m_crText);
-        dc.DrawText(rect, line.text, format);
-      } else {
-        dc.SetTextColor(kWhite);
-        dc.DrawText(Offset(rect, 1, 1), line.text, format);
-        dc.SetTextColor(m_crTextDisabled);
-        dc.DrawText(rect, line.text, format);
-      }
+      drawLine(line.text, FORMAT_LEFT | FORMAT_TOP, 1);
     }
   }
 }
