@@ -1,6 +1,6 @@
 #include "bench/ExportJob.h"
 
-#include "output/output_jobs.h"
+#include "output/export/output_jobs.h"
 
 namespace {
 

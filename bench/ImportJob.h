@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "bench/BenchJob.h"
-#include "datastore/CVelmoraData.h"
+#include "datastore/store/CVelmoraData.h"
 
 class ImportJob : public BenchJob {
  public:

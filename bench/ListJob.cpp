@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "bench/PeakMemory.h"
-#include "datastore/ESearchMode.h"
-#include "datastore/EViewMode.h"
+#include "datastore/conditions/ESearchMode.h"
+#include "datastore/store/EViewMode.h"
 
 bool ListJob::Finish(CVelmoraData& store, bool started, std::string& error) {
   if (!started) {

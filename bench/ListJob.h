@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/BenchJob.h"
-#include "datastore/CVelmoraData.h"
+#include "datastore/store/CVelmoraData.h"
 
 class ListJob : public BenchJob {
  public:

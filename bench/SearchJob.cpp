@@ -1,8 +1,8 @@
 #include "bench/SearchJob.h"
 
-#include "datastore/CSearchItem.h"
-#include "datastore/ESearchMode.h"
-#include "datastore/EViewMode.h"
+#include "datastore/conditions/CSearchItem.h"
+#include "datastore/conditions/ESearchMode.h"
+#include "datastore/store/EViewMode.h"
 
 void SearchJob::Prepare(CVelmoraData& store) {
   CSearchItem& item = store.GetSearchItem();

@@ -8,16 +8,19 @@ function(velmora_library name)
 endfunction()
 
 # velmora_test(FOLDER [GUI] LINKS ...): one GoogleTest executable FOLDER_tests of every .cpp
-# in tests/FOLDER; its fixtures lie in tests/FOLDER/data. GUI tests carry the CTest label "gui".
+# under tests/FOLDER (its subfolders mirror the module's); shared fixture headers lie in
+# tests/FOLDER itself, fixture files in tests/FOLDER/data. GUI tests carry the CTest label "gui".
 function(velmora_test folder)
   cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
   set(name ${folder}_tests)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "^${dir}/data/")
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${dir})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VELMORA_TEST_DATA="${dir}/data"

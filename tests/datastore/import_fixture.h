@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "datastore/CJobError.h"
-#include "datastore/CVelmoraData.h"
+#include "datastore/store/CJobError.h"
+#include "datastore/store/CVelmoraData.h"
 #include "masters_fixture.h"
 
 // The program folder whose "csvfiles" holds every per-year table of 2005 and the substance

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "datastore/CVelmoraData.h"
+#include "datastore/store/CVelmoraData.h"
 #include "masters_fixture.h"
 
 inline std::filesystem::path ListJobsData(const std::string& name) {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "datastore/CSearchItem.h"
+#include "datastore/conditions/CSearchItem.h"
 #include "masters_fixture.h"
 #include "platform/message_service.h"
 

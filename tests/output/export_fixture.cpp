@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <random>
 
-#include "datastore/csv_reader.h"
-#include "output/output_jobs.h"
+#include "datastore/helpers/csv_reader.h"
+#include "output/export/output_jobs.h"
 #include "platform/cp932.h"
 #include "platform/paths.h"
 #include "platform/text_lines.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "datastore/COutputSettings.h"
-#include "datastore/CVelmoraData.h"
+#include "datastore/store/COutputSettings.h"
+#include "datastore/store/CVelmoraData.h"
 
 namespace output_test {
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "datastore/CVelmoraData.h"
-#include "datastore/EJobState.h"
+#include "datastore/store/CVelmoraData.h"
+#include "datastore/store/EJobState.h"
 #include "platform/paths.h"
 
 namespace innertab_fixture {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "datastore/CPlantIndexEntry.h"
-#include "datastore/CIndustryIndexEntry.h"
-#include "datastore/CVelmoraData.h"
+#include "datastore/store/CPlantIndexEntry.h"
+#include "datastore/store/CIndustryIndexEntry.h"
+#include "datastore/store/CVelmoraData.h"
 
 namespace jigyosyo_fixture {
 

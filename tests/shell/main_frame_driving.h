@@ -5,8 +5,8 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
-#include "shell/CMainFrame.h"
-#include "shell/menu_building.h"
+#include "shell/app/CMainFrame.h"
+#include "shell/app/menu_building.h"
 
 // A menu command as the menu item sends it.
 inline void SendMenuCommand(CMainFrame& frame, int commandId) {

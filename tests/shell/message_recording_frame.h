@@ -6,7 +6,7 @@
 
 #include <wx/frame.h>
 
-#include "shell/WindowMessageEvent.h"
+#include "shell/app/WindowMessageEvent.h"
 
 struct RecordedMessage {
   int message;

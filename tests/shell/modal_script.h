@@ -16,7 +16,7 @@
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
 
-#include "shell/CLayoutDialog.h"
+#include "shell/dialogs/CLayoutDialog.h"
 
 class ModalScript : public wxModalDialogHook {
  public:

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "datastore/CSearchItem.h"
-#include "datastore/year_helpers.h"
+#include "datastore/conditions/CSearchItem.h"
+#include "datastore/helpers/year_helpers.h"
 #include "platform/cp932.h"
 #include "platform/paths.h"
 #include "sample_files.h"

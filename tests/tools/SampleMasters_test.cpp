@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "datastore/CSearchTypeMaster.h"
-#include "datastore/master_files.h"
-#include "datastore/year_helpers.h"
+#include "datastore/masters/CSearchTypeMaster.h"
+#include "datastore/masters/master_files.h"
+#include "datastore/helpers/year_helpers.h"
 #include "platform/paths.h"
 #include "sample_files.h"
 #include "tools/generator/SampleDataSet.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "datastore/csv_reader.h"
+#include "datastore/helpers/csv_reader.h"
 #include "platform/text_lines.h"
 
 // A folder of its own for the running test, removed afterwards.

@@ -1,5 +1,5 @@
 #include "tools/generator/SampleAttachmentLine.h"
-#include "datastore/year_helpers.h"
+#include "datastore/helpers/year_helpers.h"
 
 #include <array>
 #include <string>

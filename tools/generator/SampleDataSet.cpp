@@ -1,5 +1,5 @@
 #include "tools/generator/SampleDataSet.h"
-#include "datastore/year_helpers.h"
+#include "datastore/helpers/year_helpers.h"
 
 #include <algorithm>
 #include <memory>

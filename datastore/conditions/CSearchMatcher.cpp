@@ -1,0 +1,219 @@
+#include "datastore/conditions/CSearchMatcher.h"
+
+#include <algorithm>
+
+#include "datastore/store/CDataRowRecord.h"
+#include "datastore/store/CMatterIndexEntry.h"
+#include "datastore/conditions/CSearchItem.h"
+#include "datastore/store/CVelmoraData.h"
+#include "datastore/import/basic_file_layout.h"
+#include "datastore/conditions/condition_text.h"
+#include "datastore/helpers/year_helpers.h"
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr char kFlagYes[] = "1";
+
+}  // namespace
+
+bool CSearchMatcher::TextCondition::FoundIn(std::string_view text) const {
+  for (const std::string& alternative : alternatives) {
+    if (ContainsText(text, alternative)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CSearchMatcher::TextCondition::Begins(std::string_view text) const {
+  for (const std::string& alternative : alternatives) {
+    if (text.starts_with(alternative)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+CSearchMatcher::TextCondition CSearchMatcher::CompileText(const std::vector<std::string>& texts) {
+  TextCondition condition;
+  for (const std::string& text : texts) {
+    // An empty alternative would be found in every row and so undo the whole condition.
+    const std::string_view trimmed = TrimBlanks(text);
+    if (!trimmed.empty()) {
+      condition.alternatives.emplace_back(trimmed);
+    }
+  }
+  return condition;
+}
+
+std::unordered_set<std::string_view> CSearchMatcher::SelectedCells(const CSearchTypeMaster& table,
+                                                                   int field) {
+  std::unordered_set<std::string_view> cells;
+  for (int record = 0; record < table.m_nRecords; ++record) {
+    if (table.IsSelected(record) != 0) {
+      cells.insert(table.CellView(field, record));
+    }
+  }
+  return cells;
+}
+
+std::vector<int> CSearchMatcher::SelectedColumns(const CSearchTypeMaster& table, int first,
+                                                 int limit) {
+  std::vector<int> columns;
+  for (int record = 0; record < table.m_nRecords && record < limit; ++record) {
+    if (table.IsSelected(record) != 0) {
+      columns.push_back(first + record);
+    }
+  }
+  return columns;
+}
+
+CSearchMatcher::CSearchMatcher(const CVelmoraData& store, const CSearchItem& item)
+    : m_store(store) {
+  m_bSubmit = item.m_mstSubmit.IsPartial() != 0;
+  if (m_bSubmit) {
+    for (int record = 0; record < item.m_mstSubmit.m_nRecords; ++record) {
+      m_submitNames[item.m_mstSubmit.CellView(1, record)] |=
+          item.m_mstSubmit.IsSelected(record) != 0;
+    }
+  }
+  m_bNotice = item.m_mstNotice.IsPartial() != 0;
+  if (m_bNotice) {
+    m_noticeNames = SelectedCells(item.m_mstNotice, 1);
+  }
+  m_bIndustry = item.m_mstIndustry.IsPartial() != 0;
+  if (m_bIndustry) {
+    m_industryCodes = SelectedCells(item.m_mstIndustry, 0);
+  }
+  m_refNo = CompileText(item.m_arrRefNo);
+  m_company = CompileText(item.m_arrCompany);
+  m_plantName = CompileText(item.m_arrPlantName);
+  m_zip = CompileText(item.m_arrZip);
+  m_address = CompileText(item.m_arrAddress);
+  m_nEmployeeMin = item.m_nEmployeeMin;
+  m_nEmployeeMax = item.m_nEmployeeMax;
+  m_bPlantLine = m_bSubmit || m_bNotice || m_bIndustry || m_company.IsActive() ||
+                 m_plantName.IsActive() || m_zip.IsActive() || m_address.IsActive() ||
+                 m_nEmployeeMin != -1 || m_nEmployeeMax != -1;
+
+  m_bChem = item.m_mstChem.IsPartial() != 0;
+  if (m_bChem) {
+    m_chemNumbers = SelectedCells(item.m_mstChem, 0);
+  }
+  m_water = CompileText(item.m_arrWater);
+  // Selected records past the columns of the attachment stand for nothing and never pass.
+  m_bDisposal = item.m_mstDisposal.IsPartial() != 0;
+  if (m_bDisposal) {
+    m_disposalColumns =
+        SelectedColumns(item.m_mstDisposal, kMatterDisposalFirstColumn, kMatterDisposalCount);
+  }
+  m_bWaste = item.m_mstWaste.IsPartial() != 0;
+  if (m_bWaste) {
+    m_wasteColumns =
+        SelectedColumns(item.m_mstWaste, kMatterWasteKindFirstColumn, kMatterWasteKindCount);
+  }
+  m_sewage = CompileText(item.m_arrSewage);
+  m_bMatterLine = m_bChem || m_water.IsActive() || m_bDisposal || m_bWaste || m_sewage.IsActive();
+
+  if (m_bPlantLine || m_refNo.IsActive()) {
+    m_plantResults.assign(static_cast<std::size_t>(std::max(store.GetPlantCount(), 0)), -1);
+  }
+}
+
+bool CSearchMatcher::MatchRow(int row) {
+  const int plantRecord = m_store.GetRowValue(ROW_PLANT_REC, row);
+  if (!m_plantResults.empty()) {
+    std::int8_t& result = m_plantResults[static_cast<std::size_t>(plantRecord)];
+    if (result < 0) {
+      result = MatchPlant(plantRecord, row) ? 1 : 0;
+    }
+    if (result == 0) {
+      return false;
+    }
+  }
+  return !m_bMatterLine || MatchMatter(m_store.GetRowValue(ROW_MATTER_REC, row));
+}
+
+bool CSearchMatcher::MatchPlant(int plantRecord, int row) {
+  bool newFormat = false;
+  if (m_bPlantLine) {
+    m_store.ReadPlantLine(plantRecord, m_line);
+    m_fields.Split(m_line);
+    newFormat = IsYearFrom2023(platform::AtoI(m_fields.Field(kPlantYearColumn)));
+  }
+  // `column` of the 22-column layout, read in the line's own layout.
+  const auto field = [this, newFormat](int column) {
+    return m_fields.Field(PlantColumnInLayout(column, newFormat));
+  };
+  if (m_bSubmit) {
+    const auto found = m_submitNames.find(field(kPlantSubmitColumn));
+    if (found != m_submitNames.end() && !found->second) {
+      return false;
+    }
+  }
+  if (m_bNotice && !m_noticeNames.contains(field(kPlantNoticeColumn))) {
+    return false;
+  }
+  if (m_bIndustry && !m_industryCodes.contains(field(kPlantIndustryCodeColumn))) {
+    return false;
+  }
+  if (m_refNo.IsActive()) {
+    m_store.GetRowKey(ROW_KEY, row, m_key);
+    if (!m_refNo.FoundIn(m_key)) {
+      return false;
+    }
+  }
+  if (m_company.IsActive() && !m_company.FoundIn(field(kPlantCompanyColumn))) {
+    return false;
+  }
+  if (m_plantName.IsActive() && !m_plantName.FoundIn(field(kPlantFacilityNameColumn))) {
+    return false;
+  }
+  if (m_zip.IsActive() && !m_zip.Begins(field(kPlantPostalCodeColumn))) {
+    return false;
+  }
+  if (m_address.IsActive()) {
+    m_addressText.assign(field(kPlantPrefectureColumn))
+        .append(field(kPlantMunicipalityColumn))
+        .append(field(kPlantTownColumn));
+    if (!m_address.FoundIn(m_addressText)) {
+      return false;
+    }
+  }
+  if (m_nEmployeeMin != -1 || m_nEmployeeMax != -1) {
+    const int employees = platform::AtoI(field(kPlantEmployeesColumn));
+    if ((m_nEmployeeMin != -1 && employees < m_nEmployeeMin) ||
+        (m_nEmployeeMax != -1 && employees > m_nEmployeeMax)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CSearchMatcher::MatchMatter(int matterRecord) {
+  m_store.ReadMatterLine(matterRecord, m_line);
+  m_fields.Split(m_line);
+  if (m_bChem && !m_chemNumbers.contains(m_fields.Field(kMatterNumberColumn))) {
+    return false;
+  }
+  if (m_water.IsActive() && !m_water.FoundIn(m_fields.Field(kMatterWaterBodyColumn))) {
+    return false;
+  }
+  // The waste and sewage columns exist only in the 41-column layout; in the 15-column one
+  // column 14 is the off-site transfer, which no sewage name may match.
+  const bool wide =
+      m_store.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord) != kMatterColumnCount;
+  const auto anyFlagSet = [this, wide](const std::vector<int>& columns) {
+    return wide && std::any_of(columns.begin(), columns.end(),
+                               [this](int column) { return m_fields.Field(column) == kFlagYes; });
+  };
+  if (m_bDisposal && !anyFlagSet(m_disposalColumns)) {
+    return false;
+  }
+  if (m_bWaste && !anyFlagSet(m_wasteColumns)) {
+    return false;
+  }
+  return !m_sewage.IsActive() ||
+         (wide && m_sewage.FoundIn(m_fields.Field(kMatterSewagePlantColumn)));
+}

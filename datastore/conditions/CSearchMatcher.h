@@ -1,0 +1,83 @@
+#pragma once
+// The search conditions of a CSearchItem compiled once for a search job, and the test of one
+// joined row against them: every active condition must pass (AND across the conditions, OR
+// among the alternatives of one). List conditions become lookup sets, text conditions their
+// non-empty alternatives. The facility conditions depend on the facility alone, so each
+// facility is tested once and its result reused for its other rows.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "datastore/import/CCsvLineFields.h"
+
+class CSearchItem;
+class CSearchTypeMaster;
+class CVelmoraData;
+
+class CSearchMatcher {
+ public:
+  // Reads the conditions of `item` and the record counts of `store`; both must stay unchanged
+  // while the matcher is used (the interface thread leaves them alone during a search).
+  CSearchMatcher(const CVelmoraData& store, const CSearchItem& item);
+
+  // True when joined row `row` passes every active condition.
+  bool MatchRow(int row);
+
+ private:
+  // Alternatives of one text condition; active when it has any.
+  struct TextCondition {
+    std::vector<std::string> alternatives;
+    bool IsActive() const { return !alternatives.empty(); }
+    bool FoundIn(std::string_view text) const;
+    bool Begins(std::string_view text) const;
+  };
+
+  static TextCondition CompileText(const std::vector<std::string>& texts);
+  // The cells in `field` of the selected records; nothing when the table sets no condition.
+  static std::unordered_set<std::string_view> SelectedCells(const CSearchTypeMaster& table,
+                                                            int field);
+  // Columns `first` + i for the selected records i below `limit` of a flag table.
+  static std::vector<int> SelectedColumns(const CSearchTypeMaster& table, int first, int limit);
+
+  bool MatchPlant(int plantRecord, int row);
+  bool MatchMatter(int matterRecord);
+
+  const CVelmoraData& m_store;
+
+  bool m_bSubmit = false;
+  // 提出先 by name: whether some record of that name is selected. A name missing from the
+  // table passes every selection.
+  std::unordered_map<std::string_view, bool> m_submitNames;
+  bool m_bNotice = false;
+  std::unordered_set<std::string_view> m_noticeNames;
+  bool m_bIndustry = false;
+  std::unordered_set<std::string_view> m_industryCodes;
+  TextCondition m_refNo;
+  TextCondition m_company;
+  TextCondition m_plantName;
+  TextCondition m_zip;
+  TextCondition m_address;
+  int m_nEmployeeMin = -1;
+  int m_nEmployeeMax = -1;
+  bool m_bPlantLine = false;  // some facility condition reads the main-sheet line
+
+  bool m_bChem = false;
+  std::unordered_set<std::string_view> m_chemNumbers;
+  TextCondition m_water;
+  bool m_bDisposal = false;
+  std::vector<int> m_disposalColumns;
+  bool m_bWaste = false;
+  std::vector<int> m_wasteColumns;
+  TextCondition m_sewage;
+  bool m_bMatterLine = false;  // some substance condition reads the attachment line
+
+  // Per facility record: -1 not yet tested, else 0 or 1.
+  std::vector<std::int8_t> m_plantResults;
+  std::string m_line;
+  std::string m_key;
+  std::string m_addressText;
+  CCsvLineFields m_fields;
+};

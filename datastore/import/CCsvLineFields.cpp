@@ -1,0 +1,54 @@
+#include "datastore/import/CCsvLineFields.h"
+
+#include <algorithm>
+
+#include "datastore/helpers/csv_reader.h"
+#include "platform/cp932.h"
+
+namespace {
+
+// Bytes a field takes in the line: a quoted field adds its two quotes and doubles the quotes
+// inside it.
+std::size_t RawLength(std::string_view rest, const std::string& field) {
+  if (rest.empty() || rest.front() != '"') {
+    return field.size();
+  }
+  return field.size() + static_cast<std::size_t>(std::count(field.begin(), field.end(), '"')) + 2;
+}
+
+}  // namespace
+
+void CCsvLineFields::Split(std::string_view line) {
+  m_nCount = 0;
+  std::size_t position = 0;
+  for (;;) {
+    if (static_cast<std::size_t>(m_nCount) == m_fields.size()) {
+      m_fields.emplace_back();
+    }
+    std::string& field = m_fields[static_cast<std::size_t>(m_nCount)];
+    const std::string_view rest = line.substr(std::min(position, line.size()));
+    if (CopyCsvField(rest, field) < 0) {
+      return;  // this field and every later one are unreadable
+    }
+    ++m_nCount;
+    position += RawLength(rest, field);
+    // Only a comma leads to a further field; the line's end or anything else ends the line.
+    if (position >= line.size() || line[position] != ',') {
+      return;
+    }
+    ++position;
+  }
+}
+
+std::string_view CCsvLineFields::Field(int column) const {
+  if (column < 0 || column >= m_nCount) {
+    return {};
+  }
+  const std::string_view field = m_fields[static_cast<std::size_t>(column)];
+  constexpr std::size_t kMaxBytes = kFieldBufferSize - 1;
+  if (field.size() <= kMaxBytes) {
+    return field;
+  }
+  // A double-byte character that the cut would split is left out whole.
+  return field.substr(0, platform::CharacterStart(field, kMaxBytes));
+}

@@ -1,0 +1,34 @@
+#include "datastore/import/basic_file_lines.h"
+
+#include <algorithm>
+
+#include "datastore/store/CDataRowRecord.h"
+#include "datastore/import/basic_file_layout.h"
+#include "datastore/helpers/csv_reader.h"
+#include "platform/cp932.h"
+
+std::string_view LineAt(std::string_view contents, std::int64_t offset) {
+  if (offset < 0 || static_cast<std::uint64_t>(offset) >= contents.size()) {
+    return {};
+  }
+  const std::string_view line = contents.substr(static_cast<std::size_t>(offset));
+  const std::size_t end = line.find('\n');
+  return end == std::string_view::npos ? line : line.substr(0, end + 1);
+}
+
+std::size_t CountLineEnds(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+int LineNumberAt(std::string_view contents, std::size_t offset) {
+  return static_cast<int>(CountLineEnds(contents.substr(0, std::min(offset, contents.size())))) +
+         1;
+}
+
+void ReadReferenceNumber(std::string_view line, std::string& number) {
+  GetCsvField(line, kReferenceColumn, number);
+  if (number.size() > static_cast<std::size_t>(CDataRowRecord::kKeyLength)) {
+    // A double-byte character across the cut goes whole.
+    number.resize(platform::CharacterStart(number, CDataRowRecord::kKeyLength));
+  }
+}

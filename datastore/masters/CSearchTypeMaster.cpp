@@ -1,0 +1,147 @@
+// Lookups and selection flags of a code table.
+#include "datastore/masters/CSearchTypeMaster.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kCityTitle = "市区町村";
+
+}  // namespace
+
+// The text index points into this table's own cell text, so a copy builds its own.
+CSearchTypeMaster::CSearchTypeMaster(const CSearchTypeMaster& other)
+    : m_strTitle(other.m_strTitle),
+      m_nRecords(other.m_nRecords),
+      m_nFields(other.m_nFields),
+      m_pWardLinks(other.m_pWardLinks),
+      m_cellText(other.m_cellText),
+      m_pCells(other.m_pCells),
+      m_pSelected(other.m_pSelected),
+      m_fieldIndexes(other.m_fieldIndexes.size()) {}
+
+CSearchTypeMaster& CSearchTypeMaster::operator=(const CSearchTypeMaster& other) {
+  if (this != &other) {
+    m_strTitle = other.m_strTitle;
+    m_nRecords = other.m_nRecords;
+    m_nFields = other.m_nFields;
+    m_pWardLinks = other.m_pWardLinks;
+    m_cellText = other.m_cellText;
+    m_pCells = other.m_pCells;
+    m_pSelected = other.m_pSelected;
+    std::lock_guard<std::mutex> lock(m_indexMutex);
+    m_fieldIndexes.clear();
+    m_fieldIndexes.resize(other.m_fieldIndexes.size());
+  }
+  return *this;
+}
+
+void CSearchTypeMaster::Reset(int fields, const std::string& title) {
+  m_strTitle = title;
+  m_nFields = fields > 0 ? fields : 0;
+  m_nRecords = 0;
+  m_pWardLinks.clear();
+  m_cellText.clear();
+  m_pCells.clear();
+  m_pSelected.clear();
+  std::lock_guard<std::mutex> lock(m_indexMutex);
+  m_fieldIndexes.clear();
+}
+
+bool CSearchTypeMaster::IsPresent(int field, int record) const {
+  return field >= 0 && field < m_nFields && record >= 0 && record < m_nRecords &&
+         m_pCells[static_cast<std::size_t>(record) * m_nFields + field].length >= 0;
+}
+
+std::string_view CSearchTypeMaster::CellView(int field, int record) const {
+  if (!IsPresent(field, record)) {
+    return {};
+  }
+  const CellSpan& cell = m_pCells[static_cast<std::size_t>(record) * m_nFields + field];
+  return std::string_view(m_cellText).substr(cell.offset, static_cast<std::size_t>(cell.length));
+}
+
+bool CSearchTypeMaster::GetCell(int field, int record, std::string& out) const {
+  if (!IsPresent(field, record)) {
+    return false;
+  }
+  out.assign(CellView(field, record));
+  return true;
+}
+
+const CSearchTypeMaster::FieldIndex& CSearchTypeMaster::IndexOf(int field) const {
+  std::lock_guard<std::mutex> lock(m_indexMutex);
+  std::unique_ptr<FieldIndex>& slot = m_fieldIndexes[static_cast<std::size_t>(field)];
+  if (!slot) {
+    auto index = std::make_unique<FieldIndex>();
+    index->first.reserve(static_cast<std::size_t>(m_nRecords));
+    index->next.assign(static_cast<std::size_t>(m_nRecords), -1);
+    // Walking backwards leaves each text's earliest record as its first and chains the rest
+    // in file order.
+    for (int record = m_nRecords - 1; record >= 0; --record) {
+      if (!IsPresent(field, record)) {
+        continue;
+      }
+      auto [entry, inserted] = index->first.try_emplace(CellView(field, record), record);
+      if (!inserted) {
+        index->next[static_cast<std::size_t>(record)] = entry->second;
+        entry->second = record;
+      }
+    }
+    slot = std::move(index);
+  }
+  return *slot;
+}
+
+int CSearchTypeMaster::Find(int field, std::string_view text) const {
+  if (field < 0 || field >= m_nFields || m_nRecords == 0) {
+    return -1;
+  }
+  const FieldIndex& index = IndexOf(field);
+  const auto entry = index.first.find(text);
+  return entry == index.first.end() ? -1 : entry->second;
+}
+
+int CSearchTypeMaster::FindNext(int field, int record) const {
+  if (!IsPresent(field, record)) {
+    return -1;
+  }
+  return IndexOf(field).next[static_cast<std::size_t>(record)];
+}
+
+int CSearchTypeMaster::IsSelected(int record) const {
+  if (record < 0 || record >= m_nRecords) {
+    return 0;
+  }
+  return m_pSelected[static_cast<std::size_t>(record)];
+}
+
+void CSearchTypeMaster::SetSelected(int record, int value) {
+  if (record >= 0 && record < m_nRecords) {
+    m_pSelected[static_cast<std::size_t>(record)] = value;
+  }
+}
+
+void CSearchTypeMaster::ClearSelection() { std::fill(m_pSelected.begin(), m_pSelected.end(), 0); }
+
+int CSearchTypeMaster::GetSelectedCount() const {
+  return static_cast<int>(std::count(m_pSelected.begin(), m_pSelected.end(), 1));
+}
+
+int CSearchTypeMaster::IsPartial() const {
+  const int count = GetSelectedCount();
+  return count != 0 && count != m_nRecords ? 1 : 0;
+}
+
+bool CSearchTypeMaster::GetParentCity(int record, std::string& out) const {
+  if (m_strTitle != kCityTitle || record < 0 || record >= m_nRecords) {
+    return false;
+  }
+  const std::size_t position = static_cast<std::size_t>(record);
+  if (position >= m_pWardLinks.size() || m_pWardLinks[position].empty()) {
+    out = "0";
+  } else {
+    out = m_pWardLinks[position];
+  }
+  return true;
+}

@@ -1,0 +1,310 @@
+#pragma once
+// The store of one imported data set (one reporting year), embedded in its data page, and the
+// engine of the jobs that run on it. It keeps the three basic files open and mapped and never
+// copies their contents: it holds sorted line-offset indexes into them, one joined row per
+// facility and substance line, the two display lists, the print groups of the notification
+// forms, and the conditions and results of the analyses.
+//
+// Every operation takes the store's lock for its own access and nothing longer, so the
+// interface thread and the one worker thread of the store may call them at the same time.
+// Record and entry arguments outside their array give 0 or an empty text and change nothing.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "datastore/store/CDataListEntry.h"
+#include "datastore/store/CDataRowRecord.h"
+#include "datastore/store/CIndustryIndexEntry.h"
+#include "datastore/store/CJobError.h"
+#include "datastore/store/CMatterIndexEntry.h"
+#include "datastore/store/COutputSettings.h"
+#include "datastore/store/CPlantIndexEntry.h"
+#include "datastore/store/CPrintGroup.h"
+#include "datastore/store/CSortOrder.h"
+#include "datastore/store/CTotalDataBase.h"
+#include "datastore/store/EInsideClassException.h"
+#include "datastore/store/EJobState.h"
+#include "platform/shared_read_file.h"
+
+class CSearchItem;
+class CSearchTypeMaster;
+class CSyukeiItem;
+
+class CVelmoraData {
+ public:
+  CVelmoraData();
+  // Sets the cancel request and waits for a running job's worker before anything is freed.
+  ~CVelmoraData();
+  CVelmoraData(const CVelmoraData&) = delete;
+  CVelmoraData& operator=(const CVelmoraData&) = delete;
+
+  // Closes the files and frees the indexes, rows, lists and print groups; conditions,
+  // settings, error record and results stay.
+  void ResetAll();
+
+  // ---- job record -------------------------------------------------------------------------
+  void SetJobState(int state);
+  int GetJobState() const;
+  void SetProgress(int progress);  // kept within 0 .. JOB_PROGRESS_MAX
+  int GetProgress() const;
+  // Progress as done / total of the work; a total of 0 or less changes nothing.
+  void SetProgressRatio(double done, double total);
+  void SetCancel(int cancel);
+  int IsCancelled() const;
+  // Throws INSIDE_CANCEL when the cancel request is set: a worker's test per unit of work.
+  void ThrowIfCancelled() const;
+  void ClearJobError();
+  void SetJobError(const CJobError& error);
+  void GetJobError(CJobError& error) const;
+
+  void SetSearchMode(int mode);  // ESearchMode of the next search job
+  int GetSearchMode() const;
+  // Set by the import when a facility's substance lines end early; nothing else reads it.
+  void SetCountWarning(int warning);
+  int GetCountWarning() const;
+
+  // ---- basic files ------------------------------------------------------------------------
+  // Opens the file so that others may read but not write it; false when it cannot be opened.
+  bool OpenPlantFile(const std::filesystem::path& path);
+  bool OpenMatterFile(const std::filesystem::path& path);
+  bool OpenIndustryFile(const std::filesystem::path& path);
+  // The path of the open file, empty when it is closed.
+  std::filesystem::path GetPlantFilePath() const;
+  std::filesystem::path GetMatterFilePath() const;
+  std::filesystem::path GetIndustryFilePath() const;
+  // The open file, or nullptr; its contents stay mapped and unchanged until it is closed.
+  const platform::SharedReadFile* GetPlantFileHandle() const;
+  const platform::SharedReadFile* GetMatterFileHandle() const;
+  const platform::SharedReadFile* GetIndustryFileHandle() const;
+  void ClosePlantFile();
+  void CloseMatterFile();
+  void CloseIndustryFile();
+
+  // Field `column` (from 0) of the record's line, unquoted, cut to at most `maxSize` - 1
+  // bytes at a character boundary; empty when the line lacks the field or is malformed.
+  void GetPlantField(int record, int column, int maxSize, std::string& field) const;
+  void GetMatterField(int record, int column, int maxSize, std::string& field) const;
+  // The same as GetMatterField; callers use it for the columns only the 41-column layout has.
+  void GetMatterFieldAlt(int record, int column, int maxSize, std::string& field) const;
+  void GetIndustryField(int record, int column, int maxSize, std::string& field) const;
+  // The record's raw line with its line end, as the basic-file export writes it again.
+  void ReadPlantLine(int record, std::string& line) const;
+  void ReadMatterLine(int record, std::string& line) const;
+  void ReadIndustryLine(int record, std::string& line) const;
+
+  // ---- import -----------------------------------------------------------------------------
+  // The notice of the code tables older than the data year of the main sheet `plantFile`:
+  // one line per such table and a closing recommendation; empty when every table is of the
+  // data year or the file cannot be checked. Never throws.
+  std::string CheckMasterYear(const std::filesystem::path& plantFile) const;
+  // Opens the basic files and starts the load job. False, with the store cleared and the
+  // error record naming the file (JOBERR_FILE_OPEN), when the main sheet or the attachment
+  // cannot be opened; an industries file that is named but cannot be opened fails the job.
+  // `industryFile` is empty when the data set has none.
+  bool StartLoad(const std::filesystem::path& plantFile, const std::filesystem::path& matterFile,
+                 const std::filesystem::path& industryFile);
+  // Returns when `fieldCount` is the main sheet's for `year` (23 after 2022, else 22);
+  // otherwise throws JOBERR_CSV_FIELDS at `line` of the main sheet.
+  void CheckPlantColumnCount(int line, int fieldCount, int year) const;
+  // Throws CCsvfileFormatException with the main sheet's path, `line` and `code`.
+  [[noreturn]] void ThrowPlantFileError(int line, int code) const;
+
+  // ---- requests and orders ----------------------------------------------------------------
+  void ClearSortOrder();
+  void SetSortOrder(const CSortOrder& order);
+  void GetSortOrder(CSortOrder& order) const;
+  void ClearOutputSettings();
+  void SetOutputSettings(const COutputSettings& settings);
+  void GetOutputSettings(COutputSettings& settings) const;
+
+  // ---- indexes ----------------------------------------------------------------------------
+  // Each allocator replaces its array by `count` cleared entries (none for 0 or less). When
+  // memory runs out the array is left empty and std::bad_alloc propagates to the job.
+  void AllocPlantIndex(int count);
+  void AllocMatterIndex(int count);
+  void AllocIndustryIndex(int count);
+  int GetPlantCount() const;
+  int GetMatterCount() const;
+  int GetIndustryCount() const;
+  // Replace a whole index at once: the import hands over the index it built.
+  void ReplacePlantIndex(std::vector<CPlantIndexEntry> index);
+  void ReplaceMatterIndex(std::vector<CMatterIndexEntry> index);
+  void ReplaceIndustryIndex(std::vector<CIndustryIndexEntry> index);
+  // PLANTIDX_PREF or PLANTIDX_CITY into `text`; other kinds leave `text` alone.
+  void GetPlantIndexText(int kind, int record, std::string& text) const;
+  void SetPlantIndexText(int kind, int record, std::string_view text);
+  // Integer fields; 0 for a kind the entry does not have. Flags are stored as 0 or 1 and
+  // 16-bit fields keep the low 16 bits.
+  int GetPlantIndexValue(int kind, int record) const;
+  int GetMatterIndexValue(int kind, int record) const;
+  int GetIndustryIndexValue(int kind, int record) const;
+  void SetPlantIndexValue(int kind, int record, int value);
+  void SetMatterIndexValue(int kind, int record, int value);
+  void SetIndustryIndexValue(int kind, int record, int value);
+
+  // ---- joined rows ------------------------------------------------------------------------
+  void AllocRows(int count);
+  int GetRowCount() const;
+  // Replaces all rows at once: the import hands over the rows it built.
+  void ReplaceRows(std::vector<CDataRowRecord> rows);
+  void GetRowKey(int kind, int row, std::string& key) const;  // ROW_KEY only
+  void SetRowKey(int kind, int row, std::string_view key);    // at most 17 bytes kept
+  int GetRowValue(int kind, int row) const;                   // kinds 1 to 8
+  void SetRowValue(int kind, int row, int value);
+  // The row itself, for a batch of reads made while holding GetLock(); nullptr out of range.
+  // Valid until the rows are next allocated or replaced.
+  const CDataRowRecord* GetRowRecord(int row) const;
+
+  // ---- lists ------------------------------------------------------------------------------
+  void AllocRowList(int count);
+  void AllocPlantList(int count);
+  int GetRowListCount() const;
+  int GetPlantListCount() const;
+  // Replace a whole list at once: a sort or search hands over the list it built.
+  void ReplaceRowList(std::vector<CDataListEntry> list);
+  void ReplacePlantList(std::vector<CDataListEntry> list);
+  int GetRowListValue(int kind, int entry) const;
+  int GetPlantListValue(int kind, int entry) const;
+  void SetRowListValue(int kind, int entry, int value);
+  void SetPlantListValue(int kind, int entry, int value);
+  // Entries whose check box is set, counted entry by entry (the lock is not held across).
+  int CountCheckedRows() const;
+  int CountCheckedPlants() const;
+  void SetSelectedRowCount(int count);
+  int GetSelectedRowCount() const;
+  void SetSelectedPlantCount(int count);
+  int GetSelectedPlantCount() const;
+
+  // ---- print groups -----------------------------------------------------------------------
+  void AllocPrintGroups(int count);
+  int GetPrintGroupCount() const;
+  int GetPrintGroupRow(int kind, int group, int index) const;  // PGROUP_ROWS only
+  int GetPrintGroupValue(int kind, int group) const;           // kinds 0, 1, 3, 4, 5
+  void SetPrintGroupRow(int kind, int group, int index, int value);
+  // PGROUP_COUNT reallocates the group's substance records to `value` cleared entries.
+  void SetPrintGroupValue(int kind, int group, int value);
+
+  // ---- data year --------------------------------------------------------------------------
+  void SetDataYear(int year);  // taken from the first main-sheet line by the import
+  int GetDataYear() const;
+  // Nonzero when the data year is after 2022 (23-column main sheet with the corporate number).
+  int IsNewFormatData() const;
+
+  // ---- conditions and results -------------------------------------------------------------
+  // Written by the interface thread before a job starts and read by the job; not locked.
+  CSearchItem& GetSearchItem();
+  CSyukeiItem& GetSyukeiItem();  // the aggregation condition
+  CSyukeiItem& GetHikakuItem();  // the comparison condition
+  // The latest aggregation and comparison results, owned by the store; a new one (or
+  // nullptr) deletes the previous one. Read by the interface thread only after the job ended.
+  CTotalDataBase* GetSyukeiResult() const;
+  void SetSyukeiResult(std::unique_ptr<CTotalDataBase> result);
+  CTotalDataBase* GetHikakuResult() const;
+  void SetHikakuResult(std::unique_ptr<CTotalDataBase> result);
+  // The main frame's facility register, lent for a comparison (not owned).
+  void SetRegister(const CSearchTypeMaster* plantRegister);
+  const CSearchTypeMaster* GetRegister() const;
+  // The stores of the compared pages, current page first (not owned), kept by the
+  // comparison starters.
+  void SetCompareTabs(std::vector<CVelmoraData*> stores);
+  const std::vector<CVelmoraData*>& GetCompareTabs() const;
+
+  // ---- job engine -------------------------------------------------------------------------
+  // Starts `worker` as this store's job: clears the error record, sets cancel request 0,
+  // progress 0 and JOB_RUNNING, then runs the worker on the store's thread. The worker's end
+  // sets the state: JOB_DONE when it returns; `stateOnCancel` (JOB_IDLE, or JOB_DONE for the
+  // search and the clipboard copy) on INSIDE_CANCEL; JOB_ERROR with the error record on
+  // CCsvfileFormatException, std::bad_alloc (JOBERR_MEMORY), INSIDE_CLIPBOARD_ERROR
+  // (JOBERR_CLIPBOARD) and INSIDE_FILE_ERROR (code 0, with the file the worker recorded).
+  // Returns false while a job runs (that job goes on untouched), and false, leaving the store
+  // idle, when no thread can be started.
+  bool StartJob(std::function<void()> worker, int stateOnCancel);
+
+  // For a batch of direct reads through GetRowRecord; never held across a job.
+  std::recursive_mutex& GetLock() const { return m_lock; }
+
+  // ---- list jobs --------------------------------------------------------------------------
+  // Search and extraction by the CSearchItem: rebuilds both lists as `mode` (ESearchMode)
+  // says. `viewMode` (EViewMode) is the list the page shows; SEARCH_CHECKED keeps the lines
+  // that list shows checked. The lists come back in row order, so the sort order is cleared.
+  bool StartSearch(int mode, int viewMode);
+  // Sort the facility list or the row list by the stored CSortOrder; the other list keeps
+  // its order. A cancelled sort leaves the list as it was.
+  bool StartSortPlantList();
+  bool StartSortRowList();
+  // Build the clipboard text of the highlighted entries (LIST_SELECTED) of the facility
+  // list or the row list: TAB between fields, CR LF after each line, cp932.
+  bool StartCopyPlantList();
+  bool StartCopyRowList();
+  // Moves out the text of the last copy that ended JOB_DONE without a cancel; false when
+  // none is waiting. The interface thread puts it on the clipboard.
+  bool TakeCopyText(std::string& text);
+
+ private:
+  // The load job: imports the open basic files; on any failure or cancel the store is
+  // cleared again. `industryFile` is the industries file StartLoad was given.
+  void LoadData(const std::filesystem::path& industryFile);
+  void RunJob(const std::function<void()>& worker, int stateOnCancel);
+
+  // Search workers, chosen by the search mode.
+  void RunSearch(int viewMode);
+  void SearchNew();
+  void SearchNarrow();
+  void SearchShowAll();
+  void SearchCheckedOnly(int viewMode);
+  void ClearHits();
+  void BuildListsFromHits();
+  // Sort and copy workers of the facility list (`plantList`) or the row list.
+  void SortList(bool plantList);
+  void CopyList(bool plantList);
+  void FinishJobWithError(CJobError error);
+  void JoinJobThread();
+
+  void GetField(const platform::SharedReadFile& file, int offset, int column, int maxSize,
+                std::string& field) const;
+  const CPlantIndexEntry* PlantEntry(int record) const;
+  const CMatterIndexEntry* MatterEntry(int record) const;
+  const CIndustryIndexEntry* IndustryEntry(int record) const;
+  CPrintGroup* PrintGroup(int group);
+  const CPrintGroup* PrintGroup(int group) const;
+
+  mutable std::recursive_mutex m_lock;
+  int m_nJobState = JOB_IDLE;
+  int m_nProgress = 0;
+  int m_nCancel = 0;
+  std::unique_ptr<CSyukeiItem> m_syukeiItem;
+  std::unique_ptr<CTotalDataBase> m_pSyukeiResult;
+  const CSearchTypeMaster* m_pRegister = nullptr;
+  std::unique_ptr<CSyukeiItem> m_hikakuItem;
+  std::unique_ptr<CTotalDataBase> m_pHikakuResult;
+  std::vector<CVelmoraData*> m_compareTabs;
+  std::unique_ptr<CSearchItem> m_searchItem;
+  int m_nSearchMode = 0;
+  int m_nCountWarning = 0;
+  platform::SharedReadFile m_plantFile;
+  platform::SharedReadFile m_matterFile;
+  platform::SharedReadFile m_industryFile;
+  CSortOrder m_sortOrder;
+  COutputSettings m_outputSettings;
+  CJobError m_jobError;
+  std::vector<CPlantIndexEntry> m_plantIndex;
+  std::vector<CMatterIndexEntry> m_matterIndex;
+  std::vector<CIndustryIndexEntry> m_industryIndex;
+  std::vector<CDataRowRecord> m_rows;
+  std::vector<CDataListEntry> m_rowList;
+  std::vector<CDataListEntry> m_plantList;
+  int m_nSelectedRowCount = 0;
+  int m_nSelectedPlantCount = 0;
+  std::vector<CPrintGroup> m_printGroups;
+  int m_nDataYear = 0;
+  // The text of the last finished copy until the interface thread takes it.
+  std::optional<std::string> m_copyText;
+  // The job's worker; joined before the next job starts and when the store is destroyed.
+  std::thread m_jobThread;
+};

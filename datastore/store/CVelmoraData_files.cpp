@@ -1,0 +1,131 @@
+// The store's basic files: opening, closing and reading fields and lines through the mapping.
+#include "datastore/store/CVelmoraData.h"
+#include "datastore/import/basic_file_lines.h"
+#include "datastore/helpers/csv_reader.h"
+#include "datastore/helpers/text_helpers.h"
+
+bool CVelmoraData::OpenPlantFile(const std::filesystem::path& path) {
+  std::lock_guard lock(m_lock);
+  return m_plantFile.Open(path);
+}
+
+bool CVelmoraData::OpenMatterFile(const std::filesystem::path& path) {
+  std::lock_guard lock(m_lock);
+  return m_matterFile.Open(path);
+}
+
+bool CVelmoraData::OpenIndustryFile(const std::filesystem::path& path) {
+  std::lock_guard lock(m_lock);
+  return m_industryFile.Open(path);
+}
+
+std::filesystem::path CVelmoraData::GetPlantFilePath() const {
+  std::lock_guard lock(m_lock);
+  return m_plantFile.Path();
+}
+
+std::filesystem::path CVelmoraData::GetMatterFilePath() const {
+  std::lock_guard lock(m_lock);
+  return m_matterFile.Path();
+}
+
+std::filesystem::path CVelmoraData::GetIndustryFilePath() const {
+  std::lock_guard lock(m_lock);
+  return m_industryFile.Path();
+}
+
+const platform::SharedReadFile* CVelmoraData::GetPlantFileHandle() const {
+  std::lock_guard lock(m_lock);
+  return m_plantFile.IsOpen() ? &m_plantFile : nullptr;
+}
+
+const platform::SharedReadFile* CVelmoraData::GetMatterFileHandle() const {
+  std::lock_guard lock(m_lock);
+  return m_matterFile.IsOpen() ? &m_matterFile : nullptr;
+}
+
+const platform::SharedReadFile* CVelmoraData::GetIndustryFileHandle() const {
+  std::lock_guard lock(m_lock);
+  return m_industryFile.IsOpen() ? &m_industryFile : nullptr;
+}
+
+void CVelmoraData::ClosePlantFile() {
+  std::lock_guard lock(m_lock);
+  m_plantFile.Close();
+}
+
+void CVelmoraData::CloseMatterFile() {
+  std::lock_guard lock(m_lock);
+  m_matterFile.Close();
+}
+
+void CVelmoraData::CloseIndustryFile() {
+  std::lock_guard lock(m_lock);
+  m_industryFile.Close();
+}
+
+void CVelmoraData::GetField(const platform::SharedReadFile& file, int offset, int column,
+                            int maxSize, std::string& field) const {
+  if (GetCsvField(LineAt(file.Contents(), offset), column, field) < 0 || maxSize <= 1) {
+    field.clear();
+  } else if (field.size() >= static_cast<std::size_t>(maxSize)) {
+    field = LeftString(field, maxSize - 1);
+  }
+}
+
+void CVelmoraData::GetPlantField(int record, int column, int maxSize, std::string& field) const {
+  std::lock_guard lock(m_lock);
+  const CPlantIndexEntry* entry = PlantEntry(record);
+  if (entry == nullptr) {
+    field.clear();
+    return;
+  }
+  GetField(m_plantFile, entry->m_nOffset, column, maxSize, field);
+}
+
+void CVelmoraData::GetMatterField(int record, int column, int maxSize, std::string& field) const {
+  std::lock_guard lock(m_lock);
+  const CMatterIndexEntry* entry = MatterEntry(record);
+  if (entry == nullptr) {
+    field.clear();
+    return;
+  }
+  GetField(m_matterFile, entry->m_nOffset, column, maxSize, field);
+}
+
+void CVelmoraData::GetMatterFieldAlt(int record, int column, int maxSize,
+                                     std::string& field) const {
+  GetMatterField(record, column, maxSize, field);
+}
+
+void CVelmoraData::GetIndustryField(int record, int column, int maxSize,
+                                    std::string& field) const {
+  std::lock_guard lock(m_lock);
+  const CIndustryIndexEntry* entry = IndustryEntry(record);
+  if (entry == nullptr) {
+    field.clear();
+    return;
+  }
+  GetField(m_industryFile, entry->m_nOffset, column, maxSize, field);
+}
+
+void CVelmoraData::ReadPlantLine(int record, std::string& line) const {
+  std::lock_guard lock(m_lock);
+  const CPlantIndexEntry* entry = PlantEntry(record);
+  line.assign(entry == nullptr ? std::string_view()
+                                : LineAt(m_plantFile.Contents(), entry->m_nOffset));
+}
+
+void CVelmoraData::ReadMatterLine(int record, std::string& line) const {
+  std::lock_guard lock(m_lock);
+  const CMatterIndexEntry* entry = MatterEntry(record);
+  line.assign(entry == nullptr ? std::string_view()
+                                : LineAt(m_matterFile.Contents(), entry->m_nOffset));
+}
+
+void CVelmoraData::ReadIndustryLine(int record, std::string& line) const {
+  std::lock_guard lock(m_lock);
+  const CIndustryIndexEntry* entry = IndustryEntry(record);
+  line.assign(entry == nullptr ? std::string_view()
+                                : LineAt(m_industryFile.Contents(), entry->m_nOffset));
+}

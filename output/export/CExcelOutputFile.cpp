@@ -1,0 +1,62 @@
+#include "output/export/CExcelOutputFile.h"
+
+#include <algorithm>
+
+#include "datastore/helpers/csv_reader.h"
+#include "platform/paths.h"
+#include "platform/cp932.h"
+#include "platform/text_lines.h"
+
+bool CExcelOutputFile::Open() {
+  // The library writes the workbook's file only when it is closed. The file is created (or
+  // emptied) now, as a text file is, so that a path that cannot be written fails before the
+  // work, and discarding removes only a file this export has taken over.
+  platform::LineWriter file;
+  m_bOpened = file.Open(GetPath());
+  if (!m_bOpened || !file.Close()) {
+    return false;
+  }
+  m_writer = std::make_unique<ExcelWriter>(GetPath());
+  m_nRow = 0;
+  return m_writer->HasWorkbook();
+}
+
+bool CExcelOutputFile::WriteRecord(const std::vector<std::string>& fields) {
+  if (m_writer == nullptr) {
+    return false;
+  }
+  m_cells.resize(fields.size());
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    m_cells[index] = platform::Cp932ToUtf8(fields[index]);
+  }
+  return m_writer->WriteCells(m_nRow++, m_cells);
+}
+
+bool CExcelOutputFile::WriteBasicLine(std::string_view line) {
+  // Fields as the program's reader gives them: a quoted field keeps its commas, and the
+  // line's end belongs to no cell. The import admits well-formed lines only.
+  if (m_writer == nullptr) {
+    return false;
+  }
+  m_lineFields.Split(line);
+  m_cells.resize(static_cast<std::size_t>(std::max(1, CountCsvFields(line))));
+  for (std::size_t column = 0; column < m_cells.size(); ++column) {
+    m_cells[column] = platform::Cp932ToUtf8(m_lineFields.Field(static_cast<int>(column)));
+  }
+  return m_writer->WriteCells(m_nRow++, m_cells);
+}
+
+bool CExcelOutputFile::Close() {
+  m_bClosed = true;
+  return m_writer != nullptr && m_writer->Close();
+}
+
+void CExcelOutputFile::Discard() {
+  if (m_writer != nullptr && !m_bClosed) {
+    m_writer->SetDeleteOnClose(true);
+    m_writer->Close();
+  }
+  if (m_bOpened) {
+    platform::RemoveRegularFile(GetPath());
+  }
+}

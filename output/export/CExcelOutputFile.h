@@ -1,0 +1,27 @@
+#pragma once
+// An export file as an xlsx workbook: every record or basic-file line is one row whose
+// cells are its fields, converted to UTF-8. Rows count from 0 in the order written.
+#include <memory>
+
+#include "datastore/import/CCsvLineFields.h"
+#include "output/export/COutputFile.h"
+#include "output/export/ExcelWriter.h"
+
+class CExcelOutputFile : public COutputFile {
+ public:
+  using COutputFile::COutputFile;
+
+  bool Open() override;
+  bool WriteRecord(const std::vector<std::string>& fields) override;
+  bool WriteBasicLine(std::string_view line) override;
+  bool Close() override;
+  void Discard() override;
+
+ private:
+  std::unique_ptr<ExcelWriter> m_writer;
+  int m_nRow = 0;
+  bool m_bOpened = false;
+  bool m_bClosed = false;
+  CCsvLineFields m_lineFields;        // reused for every line
+  std::vector<std::string> m_cells;   // reused for every row
+};

@@ -1,0 +1,123 @@
+// The export worker's dispatch and the files it writes.
+#include "output/export/COutputWorker.h"
+
+#include <system_error>
+
+#include "datastore/store/CVelmoraData.h"
+#include "output/export/CExcelOutputFile.h"
+#include "output/export/CTextOutputFile.h"
+#include "platform/paths.h"
+#include "platform/shared_read_file.h"
+
+namespace {
+
+// Mapped pages the export may keep resident before it lets go of them.
+constexpr std::size_t kResidentReadBudget = 16 << 20;
+
+// True when `path` names one of the basic files the store reads: writing it would pull the
+// data from under the store.
+bool IsInputFile(const CVelmoraData& store, const std::filesystem::path& path) {
+  for (const std::filesystem::path& input :
+       {store.GetPlantFilePath(), store.GetMatterFilePath(), store.GetIndustryFilePath()}) {
+    std::error_code error;
+    if (!input.empty() && std::filesystem::equivalent(input, path, error)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+COutputWorker::COutputWorker(CVelmoraData& store)
+    : m_store(store), m_pages(kResidentReadBudget) {}
+
+void COutputWorker::Run() {
+  m_store.GetOutputSettings(m_request);
+  m_bNewFormat = m_store.IsNewFormatData() != 0;
+  for (const platform::SharedReadFile* file : {m_store.GetPlantFileHandle(),
+                                               m_store.GetMatterFileHandle(),
+                                               m_store.GetIndustryFileHandle()}) {
+    if (file != nullptr) {
+      m_pages.Watch(file->Contents());
+    }
+  }
+  try {
+    switch (m_request.m_nKind) {
+      case OUTPUT_BASIC:
+        if (m_request.m_nOrder == OUTPUT_ORDER_KEY) {
+          OutputBasic();
+        } else {
+          OutputBasicInListOrder();
+        }
+        break;
+      case OUTPUT_MERGED:
+      case OUTPUT_STATISTICS:
+        OutputJoined();
+        break;
+      default:
+        return;
+    }
+    // Success is reported only for files that reached the disk whole.
+    CloseAll();
+  } catch (...) {
+    m_pages.ReleaseAll();
+    DiscardAll();
+    throw;
+  }
+  m_pages.ReleaseAll();
+}
+
+COutputFile& COutputWorker::OpenOutput(const std::filesystem::path& path) {
+  if (path.empty() || IsInputFile(m_store, path)) {
+    FailOn(path);
+  }
+  if (m_request.m_nFormat == OUTPUT_FORMAT_XLSX) {
+    m_files.push_back(std::make_unique<CExcelOutputFile>(path));
+  } else {
+    m_files.push_back(std::make_unique<CTextOutputFile>(path));
+  }
+  if (!m_files.back()->Open()) {
+    FailOn(path);
+  }
+  return *m_files.back();
+}
+
+void COutputWorker::WriteRecord(COutputFile& file, const std::vector<std::string>& fields) {
+  if (!file.WriteRecord(fields)) {
+    FailOn(file.GetPath());
+  }
+}
+
+void COutputWorker::WriteBasicLine(COutputFile& file, std::string_view line) {
+  if (!file.WriteBasicLine(line)) {
+    FailOn(file.GetPath());
+  }
+}
+
+void COutputWorker::StepProgress() {
+  ++m_nWritten;
+  m_store.SetProgressRatio(m_nWritten, m_nTotal);
+}
+
+void COutputWorker::CloseAll() {
+  for (const std::unique_ptr<COutputFile>& file : m_files) {
+    if (!file->Close()) {
+      FailOn(file->GetPath());
+    }
+  }
+}
+
+void COutputWorker::DiscardAll() {
+  for (const std::unique_ptr<COutputFile>& file : m_files) {
+    file->Discard();
+  }
+  m_files.clear();
+}
+
+void COutputWorker::FailOn(const std::filesystem::path& path) {
+  CJobError error;
+  error.m_strFile = platform::Cp932FromPath(path);
+  m_store.SetJobError(error);
+  throw INSIDE_FILE_ERROR;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The export job's worker. It reads the store's request once and writes the files of its
+// kind, order and format: the basic files with the marked records' lines as they stand, or
+// one merged or statistics file, as text or xlsx. It runs on the store's job thread and
+// reaches the store through its locked operations only.
+//
+// Whatever ends it early (a file that cannot be created, written or closed, a cancel, memory
+// running out) first discards every file it opened, then travels on to the store's job
+// engine as INSIDE_FILE_ERROR (with the file's path in the error record), INSIDE_CANCEL or
+// std::bad_alloc.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datastore/store/COutputSettings.h"
+#include "output/export/COutputFile.h"
+#include "platform/mapped_page_budget.h"
+
+class CVelmoraData;
+
+class COutputWorker {
+ public:
+  explicit COutputWorker(CVelmoraData& store);
+
+  // The whole job; the files are closed when it returns.
+  void Run();
+
+ private:
+  // Basic files (COutputWorker_basic.cpp).
+  void OutputBasic();
+  void OutputBasicInListOrder();
+  void OpenBasicFiles();
+  void WritePlantLine(int plantRecord);
+  void WriteMatterLine(int matterRecord);
+  void WriteIndustryLine(int industryRecord);
+  void DropIndustryFileWithoutLines();
+
+  // Merged and statistics files (COutputWorker_joined.cpp).
+  void OutputJoined();
+  // Calls `visit` for every row the file gets, in the request's order.
+  void ForEachRowToWrite(const std::function<void(int row)>& visit);
+  std::string GetStatisticsUnitText();
+
+  // Files (COutputWorker.cpp).
+  COutputFile& OpenOutput(const std::filesystem::path& path);
+  void WriteRecord(COutputFile& file, const std::vector<std::string>& fields);
+  void WriteBasicLine(COutputFile& file, std::string_view line);
+  void StepProgress();
+  // Counts a line read from the loaded basic files against the resident-page budget.
+  void CountRead(const std::string& line) { m_pages.Count(line.size()); }
+  void CloseAll();
+  void DiscardAll();
+  [[noreturn]] void FailOn(const std::filesystem::path& path);
+
+  CVelmoraData& m_store;
+  COutputSettings m_request;
+  bool m_bNewFormat = false;
+  std::vector<std::unique_ptr<COutputFile>> m_files;
+  COutputFile* m_pPlantFile = nullptr;
+  COutputFile* m_pMatterFile = nullptr;
+  COutputFile* m_pIndustryFile = nullptr;
+  bool m_bIndustryWritten = false;
+  int m_nWritten = 0;  // lines written, for the progress
+  int m_nTotal = 0;    // lines the job writes
+  std::string m_line;  // reused for every line
+  // An export reads every line of the mapped basic files; the pages it has read are let go
+  // as it goes, so the walk does not raise the process's peak memory.
+  platform::MappedPageBudget m_pages;
+  std::vector<std::string> m_fields;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// An export file of cp932 text: records as quoted comma-separated lines, basic-file lines as
+// they stand, every line ending in CR LF.
+#include "output/export/COutputFile.h"
+#include "platform/text_lines.h"
+
+class CTextOutputFile : public COutputFile {
+ public:
+  using COutputFile::COutputFile;
+
+  bool Open() override;
+  bool WriteRecord(const std::vector<std::string>& fields) override;
+  bool WriteBasicLine(std::string_view line) override;
+  bool Close() override;
+  void Discard() override;
+
+ private:
+  platform::LineWriter m_writer;
+  bool m_bOpened = false;
+  std::string m_line;  // reused for every record
+};

@@ -1,7 +1,0 @@
-#include "shell/CVelmoraDoc.h"
-
-wxIMPLEMENT_DYNAMIC_CLASS(CVelmoraDoc, wxDocument);
-
-bool CVelmoraDoc::DoSaveDocument(const wxString&) { return true; }
-
-bool CVelmoraDoc::DoOpenDocument(const wxString&) { return true; }

@@ -1,8 +1,0 @@
-#include "shell/InputLimit.h"
-
-const std::string& InputLimit::Filter(std::string_view text) {
-  if (text.find_first_not_of(m_strAllowed) == std::string_view::npos) {
-    m_strAccepted = text;
-  }
-  return m_strAccepted;
-}

@@ -1,0 +1,135 @@
+#include "shell/app/CDlgbarMain.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <wx/frame.h>
+#include <wx/stattext.h>
+
+#include "platform/wx_text.h"
+#include "resources/string_table.h"
+#include "shell/controls/CHrefStatic.h"
+#include "shell/controls/CVisualButtonRectCornerRound.h"
+#include "shell/app/control_ids.h"
+#include "shell/app/dialogbar_main_layout.h"
+
+namespace {
+
+constexpr int kDialogbarId = 130;
+
+// The caption line of each button and its offset from the button's top-left corner.
+struct ButtonCaption {
+  int id;
+  std::string_view text;
+  platform::Point offset;
+};
+constexpr ButtonCaption kCaptions[] = {
+    {IDC_BAR_IMPORT, "ファイル取込", {5, 20}},  {IDC_BAR_EXPORT, "ファイル出力", {5, 20}},
+    {IDC_BAR_SEARCH, "検索・抽出", {10, 20}},   {IDC_BAR_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ", {5, 20}},
+    {IDC_BAR_SYUKEI, "排出量集計", {7, 20}},    {IDC_BAR_HIKAKU, "比較", {25, 20}},
+    {IDC_BAR_VIEW_SELECT, "表示切替", {15, 20}},
+};
+
+// A button's prompt: the status-bar text before "\n", the tool tip after it.
+std::string_view PromptPart(int buttonId, bool toolTip) {
+  const std::string_view prompt = LoadResourceString(buttonId);
+  const std::size_t newline = prompt.find('\n');
+  if (newline == std::string_view::npos) return prompt;
+  return toolTip ? prompt.substr(newline + 1) : prompt.substr(0, newline);
+}
+
+}  // namespace
+
+bool CDlgbarMain::Create(wxWindow* parent) {
+  return CInitDialogBar::Create(parent, kDialogbarMainLayout, kDialogbarId);
+}
+
+bool CDlgbarMain::OnInitDialog() {
+  if (!CInitDialogBar::OnInitDialog()) return false;
+  const auto button = [this](int id) {
+    return dynamic_cast<CVisualButtonRectCornerRound*>(Item(id));
+  };
+  m_btnHikaku = button(IDC_BAR_HIKAKU);
+  m_btnSyukei = button(IDC_BAR_SYUKEI);
+  m_btnImport = button(IDC_BAR_IMPORT);
+  m_btnExport = button(IDC_BAR_EXPORT);
+  m_btnPreview = button(IDC_BAR_PREVIEW);
+  m_btnSearch = button(IDC_BAR_SEARCH);
+  m_btnViewMode = button(IDC_BAR_VIEW_SELECT);
+  m_linkRelation = dynamic_cast<CHrefStatic*>(Item(IDC_BAR_LINK_RELATION));
+  m_linkRelation2 = dynamic_cast<CHrefStatic*>(Item(IDC_BAR_LINK_RELATION2));
+  m_linkRelation2->SetLinkFile("211015reflist.pdf");
+
+  for (const ButtonCaption& caption : kCaptions) {
+    CVisualButtonRectCornerRound* target = button(caption.id);
+    target->SetTextAt(caption.text, caption.offset);
+    target->SetToolTip(platform::ToWx(PromptPart(caption.id, true)));
+    target->Bind(wxEVT_ENTER_WINDOW, &CDlgbarMain::OnButtonHover, this);
+    target->Bind(wxEVT_LEAVE_WINDOW, &CDlgbarMain::OnButtonHover, this);
+    Bind(wxEVT_BUTTON, &CDlgbarMain::OnButtonClick, this, caption.id);
+    Bind(wxEVT_UPDATE_UI, &CDlgbarMain::OnUpdateButton, this, caption.id);
+  }
+  PlaceLinks();
+  ShowMatterNotes(false);
+  UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  return true;
+}
+
+void CDlgbarMain::SetButtonEnable(int buttonId, bool enable) {
+  m_nButtonEnable.SetButtonEnable(buttonId, enable);
+  UpdateWindowUI(wxUPDATE_UI_RECURSE);
+}
+
+void CDlgbarMain::SetEnableMask(int mask) {
+  m_nButtonEnable.SetEnableMask(mask);
+  UpdateWindowUI(wxUPDATE_UI_RECURSE);
+}
+
+void CDlgbarMain::ShowMatterNotes(bool show) {
+  for (const int id : {IDC_BAR_UNIT_NOTE, IDC_BAR_MATTER_NOTE, IDC_BAR_LINK_RELATION,
+                       IDC_BAR_LINK_RELATION2}) {
+    Item(id)->Show(show);
+  }
+  Item(IDC_BAR_LINK_HIDDEN)->Hide();
+}
+
+void CDlgbarMain::OnUpdateButton(wxUpdateUIEvent& event) {
+  event.Enable(m_nButtonEnable.IsButtonEnabled(event.GetId()));
+}
+
+void CDlgbarMain::OnButtonHover(wxMouseEvent& event) {
+  event.Skip();
+  auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
+  if (frame == nullptr) return;
+  if (event.GetEventType() == wxEVT_ENTER_WINDOW) {
+    frame->DoGiveHelp(platform::ToWx(PromptPart(event.GetId(), false)), true);
+  } else {
+    frame->DoGiveHelp(wxString(), false);
+  }
+}
+
+void CDlgbarMain::OnButtonClick(wxCommandEvent& event) {
+  event.Skip();
+  if (auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this))) {
+    frame->DoGiveHelp(wxString(), false);
+  }
+}
+
+void CDlgbarMain::PlaceLinks() {
+  const auto* note = dynamic_cast<wxStaticText*>(Item(IDC_BAR_MATTER_NOTE));
+  const wxArrayString lines = wxSplit(note->GetLabel(), '\n', '\0');
+  if (lines.size() < 4) return;
+  const wxPoint origin = note->GetPosition();
+  const int lineHeight = note->GetTextExtent(lines[0]).GetHeight();
+  const std::pair<wxWindow*, std::size_t> links[] = {{m_linkRelation, 2}, {m_linkRelation2, 3}};
+  for (const auto& [link, line] : links) {
+    link->SetSize(origin.x + note->GetTextExtent(lines[line]).GetWidth(),
+                  origin.y + lineHeight * static_cast<int>(line), link->GetBestSize().GetWidth(),
+                  lineHeight);
+  }
+  // The unit note follows the fourth line's link when that line runs longer than planned.
+  wxWindow* unit = Item(IDC_BAR_UNIT_NOTE);
+  const int gap = ConvertDialogToPixels(wxSize(19, 0)).GetWidth();
+  const int left = std::max(unit->GetPosition().x, m_linkRelation2->GetRect().GetRight() + gap);
+  unit->Move(left, m_linkRelation2->GetPosition().y);
+}

@@ -1,0 +1,147 @@
+#pragma once
+// The one main window of the program. It holds the menu bar (menu 128), the main dialog bar,
+// the view's window (the tabs of the data pages), the status bar with the record counters and
+// the hidden progress dialog, and it keeps the facility register. Every command of the menus,
+// the dialog bar and the pop-up menus reaches the frame, which acts on the view, on the
+// current data page and on the page's store.
+//
+// Which commands are available is decided by the command mask (ECommandMask, CommandEnabling)
+// through wx's update-UI events for the menu items; SetCommandMask tells the main dialog bar
+// which of its buttons (ids 904 to 909 and 1172) are enabled. A bar button's click reaches
+// the frame as a wxEVT_BUTTON of its id; the frame posts the button's menu command, which is
+// checked against the mask again before it runs, or opens the button's pop-up menu.
+//
+// Jobs: a command collects its choices, calls the store's starter and, when the job runs,
+// starts the job's 100 ms timer and shows the busy state (CMD_MASK_BUSY, tab changes refused,
+// the progress dialog). Each tick shows the progress in the dialog; once the job has left the
+// running state the frame stops the timer, returns to the idle state and handles the outcome
+// (JobPolling). A starter that refuses starts no timer and leaves the frame idle.
+//
+// Window messages from the data pages and the progress dialog arrive as WindowMessageEvents
+// (shell/window_messages.h).
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include "datastore/import/CImportFiles.h"
+#include "datastore/store/CJobError.h"
+#include "datastore/masters/CSearchTypeMaster.h"
+#include "platform/message_service.h"
+#include "shell/app/CommandEnabling.h"
+
+class CDlgInnerTab;
+class CDlgProgress;
+class CDlgbarMain;
+class CVelmoraView;
+class WindowMessageEvent;
+class wxBoxSizer;
+class wxDocument;
+
+class CMainFrame : public wxFrame {
+ public:
+  // Made by the view for the new document (which holds no data). Builds the window in the
+  // program's order: status bar, dialog bar, the view's window, the hidden progress dialog, the
+  // command mask for no data, then the master check. Without "csvfiles" or its facility
+  // register the frame says "マスターファイルが存在しません。\r\n終了します。" and closes itself
+  // without asking.
+  CMainFrame(wxDocument* document, CVelmoraView* view);
+  ~CMainFrame() override;
+
+  // Stores the mask (CMD_MASK_NODATA becomes CMD_MASK_ALL while the view has a current page).
+  void SetCommandMask(int mask);
+  int GetCommandMask() const { return m_nCommandMask; }
+  // What the update handler decides for menu command `commandId`.
+  CommandUi GetCommandUi(int commandId) const;
+
+  // Status panes 1 and 2: the number of the first selected line and "/ %d レコード" of the
+  // shown list (one blank each when there is nothing to count).
+  void UpdateRecordCount();
+
+  // The busy state while a job runs, or the idle state after it.
+  virtual void ShowProgress(bool busy);
+
+  // The message of a job's error record or of one of the frame's own warnings, owned by the
+  // frame; returns the answer (OK or Cancel).
+  platform::MessageResult ShowJobError(const CJobError& error);
+
+  CDlgProgress* GetProgressDialog() const { return m_pDlgProgress; }
+  CDlgbarMain* GetDialogBar() const { return m_pDialogBar; }
+  // The facility register loaded by the master check; lent to every comparison.
+  const CSearchTypeMaster& GetFacilityRegister() const { return m_mstRegister; }
+  // The files of the last confirmed import dialog, handed to the next one.
+  const CImportFiles& GetLastImportFiles() const { return m_lastImportFiles; }
+  // True while the timer of job kind `timer` (EJobTimer) runs.
+  bool IsPolling(int timer) const;
+
+ private:
+  void CreateStatusPanes();
+  void CheckMasters();
+
+  // ---- commands ----------------------------------------------------------------------------
+  void OnMenuCommand(wxCommandEvent& event);
+  void OnUpdateCommand(wxUpdateUIEvent& event);
+  void OnBarButton(wxCommandEvent& event);
+  void OnClose(wxCloseEvent& event);
+  CommandState GetCommandState() const;
+  bool IsBarButtonEnabled(int buttonId) const;
+  CDlgInnerTab* CurrentPage() const;
+  // Sends menu command `commandId` to the frame after the current event.
+  void PostCommand(int commandId);
+  // Pop-up menu `menuId` at the mouse position; `greyedItem` (when not 0) stays disabled.
+  void ShowPopupMenu(int menuId, const wxPoint& screen, int greyedItem = 0);
+  // The lines of the current page's list that are selected, in order.
+  std::vector<int> SelectedLines() const;
+
+  void OnCloseTab();
+  void OnCloseAllTabs();
+  void OnViewMatterList();
+  void OnViewPlantList();
+  void OnViewToolbar();
+  void OnViewStatusBar();
+  void OnCheckSelected(int checked);
+  void OnShowSelectedJigyosyo();
+
+  // ---- jobs --------------------------------------------------------------------------------
+  void OnFileImport();
+  // Carries the facility checks to the rows, warns when nothing is checked, asks for the
+  // export's choices and applies the row limit before the export job starts.
+  void OnFileExport();
+  void OnEditCopy();
+  void OnSearch();
+  void OnSort(int direction);
+  // After a starter: when it started the job, the job's timer and the busy state.
+  void StartJobPolling(int timer, bool started);
+  void OnTimer(wxTimerEvent& event);
+  // One tick of the job's timer: the progress while it runs, else its outcome.
+  void PollJob(int timer);
+  void HandleJobEnd(int timer, CDlgInnerTab& page);
+  // The copied text of the current page's store on the clipboard; false when the clipboard
+  // refused it.
+  bool PutCopyOnClipboard(CDlgInnerTab& page);
+
+  // ---- window messages ---------------------------------------------------------------------
+  void OnWindowMessage(WindowMessageEvent& event);
+  void OnJobCancel();
+  void OnShowJigyosyo(std::intptr_t plantRecord);
+  void OnInnerTabContextMenu(const wxPoint& screen);
+  void OnInnerTabHeaderMenu(const wxPoint& screen);
+
+  CVelmoraView* m_pView;
+  wxBoxSizer* m_sizer = nullptr;
+  // The main dialog bar, docked above the view.
+  CDlgbarMain* m_pDialogBar = nullptr;
+  CDlgProgress* m_pDlgProgress = nullptr;
+  // The open aggregation and comparison result windows; nullptr when none.
+  wxWindow* m_pSyukeiWindow = nullptr;
+  wxWindow* m_pHikakuWindow = nullptr;
+  // One timer per job kind, TIMER_JOB_IMPORT to TIMER_JOB_HIKAKU.
+  std::array<wxTimer, 7> m_jobTimers;
+  int m_nCommandMask = 0;
+  CImportFiles m_lastImportFiles;
+  // 0 once the master check failed: closing does not ask then.
+  int m_bConfirmOnClose = 1;
+  CSearchTypeMaster m_mstRegister;
+};

@@ -1,0 +1,73 @@
+// The window messages that reach the main frame from the data pages and the progress dialog,
+// the list and column menus of the pages, and the facility details window.
+#include "datastore/store/CDataListEntry.h"
+#include "datastore/store/CDataRowRecord.h"
+#include "datastore/store/EViewMode.h"
+#include "resources/menus.h"
+#include "shell/pages/CDlgInnerTab.h"
+#include "shell/app/CMainFrame.h"
+#include "shell/details/CWndJigyosyoSyosai.h"
+#include "shell/app/WindowMessageEvent.h"
+#include "shell/app/command_ids.h"
+#include "shell/app/window_messages.h"
+
+namespace {
+
+wxPoint ScreenPoint(const WindowMessageEvent& event) {
+  return wxPoint(static_cast<int>(event.GetWParam()), static_cast<int>(event.GetLParam()));
+}
+
+}  // namespace
+
+void CMainFrame::OnWindowMessage(WindowMessageEvent& event) {
+  switch (event.GetMessage()) {
+    case WM_JOB_CANCEL:
+      OnJobCancel();
+      break;
+    case WM_SHOW_JIGYOSYO:
+      OnShowJigyosyo(event.GetWParam());
+      break;
+    case WM_INNERTAB_NOTIFY:
+      UpdateRecordCount();
+      break;
+    case WM_INNERTAB_CONTEXTMENU:
+      OnInnerTabContextMenu(ScreenPoint(event));
+      break;
+    case WM_INNERTAB_HEADERMENU:
+      OnInnerTabHeaderMenu(ScreenPoint(event));
+      break;
+    case WM_INNERTAB_SELECTION:
+      break;
+    default:
+      event.Skip();
+      return;
+  }
+  event.SetResult(1);
+}
+
+void CMainFrame::OnInnerTabContextMenu(const wxPoint& screen) {
+  // The details are those of one facility: with more or fewer lines selected the item is grey.
+  const bool oneLine = SelectedLines().size() == 1;
+  ShowPopupMenu(MENU_LIST, screen, oneLine ? 0 : ID_SHOW_SELECTED_JIGYOSYO);
+}
+
+void CMainFrame::OnInnerTabHeaderMenu(const wxPoint& screen) { ShowPopupMenu(MENU_COLUMN, screen); }
+
+void CMainFrame::OnShowSelectedJigyosyo() {
+  const CDlgInnerTab* page = CurrentPage();
+  const std::vector<int> lines = SelectedLines();
+  if (page == nullptr || lines.empty()) return;
+  const CVelmoraData& store = page->m_data;
+  const int row = page->m_nViewMode == VIEWMODE_MATTER
+                      ? store.GetRowListValue(LIST_ROW, lines.front())
+                      : store.GetPlantListValue(LIST_ROW, lines.front());
+  SendWindowMessage(this, WM_SHOW_JIGYOSYO, store.GetRowValue(ROW_PLANT_REC, row), 0);
+}
+
+void CMainFrame::OnShowJigyosyo(std::intptr_t plantRecord) {
+  const CDlgInnerTab* page = CurrentPage();
+  if (page == nullptr) return;
+  // A record the store does not have opens nothing; the window needs no reference here, it
+  // deletes itself when it is closed.
+  ShowJigyosyoWindow(this, page->m_data, static_cast<int>(plantRecord));
+}

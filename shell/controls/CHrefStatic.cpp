@@ -1,0 +1,57 @@
+#include "shell/controls/CHrefStatic.h"
+
+#include <wx/dcclient.h>
+
+#include "platform/wx_DrawingContext.h"
+#include "platform/wx_text.h"
+#include "shell/controls/control_font.h"
+#include "shell/app/csvfiles_documents.h"
+
+namespace {
+
+// Link text colour, 0x00BBGGRR.
+constexpr platform::Color kLinkBlue = 0xFF0000;
+
+}  // namespace
+
+CHrefStatic::CHrefStatic(wxWindow* parent, wxWindowID id, const wxString& label,
+                         const wxPoint& position, const wxSize& size) {
+  Create(parent, id, label, position, size);
+}
+
+bool CHrefStatic::Create(wxWindow* parent, wxWindowID id, const wxString& label,
+                         const wxPoint& position, const wxSize& size) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  if (!wxControl::Create(parent, id, position, size, wxBORDER_NONE)) return false;
+  SetLabel(label);
+  SetInitialSize(size);
+  SetCursor(wxCursor(wxCURSOR_HAND));
+  Bind(wxEVT_PAINT, &CHrefStatic::OnPaint, this);
+  Bind(wxEVT_LEFT_DOWN, &CHrefStatic::OnLeftDown, this);
+  return true;
+}
+
+wxSize CHrefStatic::DoGetBestClientSize() const { return GetTextExtent(GetLabel()); }
+
+void CHrefStatic::OnPaint(wxPaintEvent&) {
+  wxPaintDC paintDc(this);
+  platform::WxDrawingContext dc(paintDc);
+  const wxSize client = GetClientSize();
+  // The background of the dialog or bar the link sits on.
+  const wxColour back = GetParent()->GetBackgroundColour();
+  dc.FillSolidRect({0, 0, client.GetWidth(), client.GetHeight()},
+                   platform::MakeColor(back.Red(), back.Green(), back.Blue()));
+  platform::FontSpec font = FontSpecOf(GetFont());
+  font.underline = true;
+  dc.SetFont(font);
+  dc.SetTextColor(kLinkBlue);
+  dc.SetBackgroundMode(platform::BackgroundMode::Transparent);
+  dc.DrawText({0, 0, client.GetWidth(), client.GetHeight()}, platform::FromWx(GetLabel()),
+              platform::FORMAT_LEFT | platform::FORMAT_TOP);
+}
+
+void CHrefStatic::OnLeftDown(wxMouseEvent& event) {
+  // A missing document opens nothing and says nothing.
+  OpenCsvfilesDocument(m_strLinkFile);
+  event.Skip();
+}

@@ -1,0 +1,124 @@
+#include "shell/controls/RoundButtonPainter.h"
+
+#include <algorithm>
+
+namespace {
+
+using platform::Rect;
+
+Rect Inset(const Rect& rect, int left, int top, int right, int bottom) {
+  return Rect{rect.left + left, rect.top + top, rect.right - right, rect.bottom - bottom};
+}
+
+Rect Offset(const Rect& rect, int dx, int dy) {
+  return Rect{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+constexpr platform::Color kBlack = 0x000000;
+constexpr platform::Color kWhite = 0xFFFFFF;
+
+}  // namespace
+
+RoundButtonPainter::RoundButtonPainter(const RoundButtonColors& colors)
+    : m_crFace(colors.face),
+      m_crBack(colors.back),
+      m_crText(colors.text),
+      m_crTextDisabled(colors.textDisabled),
+      m_crHighlight(colors.highlight),
+      m_crFaceInner(colors.face),
+      m_crDarkShadow(colors.darkShadow),
+      m_crShadow(colors.shadow) {
+  RebuildShapes();
+}
+
+void RoundButtonPainter::SetClientRect(const Rect& rect) {
+  m_rectClient = rect;
+  SetCornerRadius(m_nRadius);
+}
+
+void RoundButtonPainter::SetCornerRadius(int radius) {
+  // The limit follows the face shape, which is 2 pixels inside the client rectangle.
+  const int faceHeight = m_rectClient.Height() - 4;
+  m_nRadius = std::max(0, std::min(radius, faceHeight / 2 - 1));
+  RebuildShapes();
+}
+
+void RoundButtonPainter::RebuildShapes() {
+  const int r = m_nRadius;
+  const Rect& client = m_rectClient;
+  m_shapes[0].SetRect(Inset(client, 2, 2, 2, 2), r);
+  m_shapes[0].SetColors(m_crHighlight, m_crDarkShadow);
+  m_shapes[1].SetRect(Inset(client, 6, 6, 7, 7), r - 2);
+  m_shapes[2].SetRect(Inset(client, 3, 3, 3, 3), r - 1);
+  m_shapes[2].SetColors(m_crFace, m_crShadow);
+  m_shapes[3].SetRect(Inset(client, 3, 3, 3, 3), r - 1);
+  m_shapes[3].SetColors(m_crHighlight, m_crDarkShadow);
+  m_shapes[4].SetRect(Inset(client, 4, 4, 4, 4), r - 2);
+  m_shapes[4].SetColors(m_crFaceInner, m_crShadow);
+}
+
+void RoundButtonPainter::SetCaption(std::string_view text) {
+  m_caption.assign(1, CaptionLine{std::string(text), platform::Point{-1, 0}});
+}
+
+void RoundButtonPainter::SetTextAt(std::string_view text, platform::Point offset) {
+  m_caption.assign(1, CaptionLine{std::string(text), offset});
+}
+
+void RoundButtonPainter::Draw(platform::DrawingContext& dc, const State& state,
+                              const platform::FontSpec& font) const {
+  dc.SaveState();
+  dc.SetFont(font);
+  dc.FillSolidRect(m_rectClient, m_crBack);
+  m_shapes[0].Fill(dc, m_crFace);
+  if (state.focused) m_shapes[1].DrawDotted(dc, kBlack);
+  if (state.pressed) {
+    m_shapes[2].DrawOuterCorners(dc, m_crShadow);
+    m_shapes[2].DrawFrame(dc, m_crShadow);
+    m_shapes[0].DrawFrame(dc, kBlack);
+  } else if (state.focused) {
+    m_shapes[4].DrawOuterCornersBevel(dc);
+    m_shapes[4].DrawBevel(dc);
+    m_shapes[3].DrawOuterCornersBevel(dc);
+    m_shapes[3].DrawBevel(dc);
+    m_shapes[0].DrawFrame(dc, kBlack);
+  } else {
+    m_shapes[2].DrawOuterCornersBevel(dc);
+    m_shapes[2].DrawBevel(dc);
+    m_shapes[0].DrawBevel(dc);
+  }
+  DrawCaption(dc, state);
+  dc.RestoreState();
+}
+
+void RoundButtonPainter::DrawCaption(platform::DrawingContext& dc, const State& state) const {
+  using platform::FORMAT_CENTER;
+  using platform::FORMAT_LEFT;
+  using platform::FORMAT_TOP;
+  using platform::FORMAT_VCENTER;
+  dc.SetBackgroundMode(platform::BackgroundMode::Transparent);
+  // The text rectangle carries each line's move on to the next, as the lines were laid out.
+  Rect rect = m_rectClient;
+  // A pressed caption moves by `shift`; a disabled one is drawn embossed, white below.
+  const auto drawLine = [&](const std::string& text, unsigned format, int shift) {
+    if (state.enabled) {
+      if (state.pressed) rect = Offset(rect, shift, shift);
+      dc.SetTextColor(m_crText);
+      dc.DrawText(rect, text, format);
+    } else {
+      dc.SetTextColor(kWhite);
+      dc.DrawText(Offset(rect, shift, shift), text, format);
+      dc.SetTextColor(m_crTextDisabled);
+      dc.DrawText(rect, text, format);
+    }
+  };
+  for (const CaptionLine& line : m_caption) {
+    if (line.offset.x == -1) {
+      drawLine(line.text, FORMAT_CENTER | FORMAT_VCENTER, 2);
+    } else {
+      rect.left += line.offset.x;
+      rect.top += line.offset.y;
+      drawLine(line.text, FORMAT_LEFT | FORMAT_TOP, 1);
+    }
+  }
+}

@@ -1,0 +1,128 @@
+#include "shell/dialogs/CDlgSearchListSelect.h"
+
+#include <wx/checklst.h>
+#include <wx/textctrl.h>
+
+#include "platform/wx_text.h"
+#include "shell/controls/CEditInputLimit.h"
+#include "shell/controls/CHrefStatic.h"
+#include "shell/dialogs/search_list_select_layout.h"
+
+namespace {
+
+// The substance layout's size in pixels and the growth of its note.
+const wxSize kSubstanceSize(620, 430);
+constexpr int kSubstanceNoteGrowth = 180;
+// Distances of the buttons' and the links' right edges from the client area's right edge.
+constexpr int kButtonMargin = 20;
+constexpr int kLinkMargin = 40;
+
+const int kCodeEntryControls[] = {IDC_LISTSELECT_CODE_GROUP, IDC_LISTSELECT_CODE,
+                                  IDC_LISTSELECT_CHECK, IDC_LISTSELECT_CODE_NOTE};
+const int kSubstanceControls[] = {IDC_LISTSELECT_CHEM_NOTE, IDC_LISTSELECT_LINK_HIDDEN,
+                                  IDC_LISTSELECT_LINK_2010, IDC_LISTSELECT_LINK_2023};
+
+}  // namespace
+
+CDlgSearchListSelect::CDlgSearchListSelect(wxWindow* parent)
+    : CLayoutDialog(parent, kSearchListSelectLayout),
+      m_list(Control<wxCheckListBox>(IDC_LISTSELECT_LIST)) {
+  Control<CHrefStatic>(IDC_LISTSELECT_LINK_2023)->SetLinkFile("211015reflist.pdf");
+  Bind(wxEVT_INIT_DIALOG, &CDlgSearchListSelect::OnInitDialog, this);
+  Bind(wxEVT_CHECKLISTBOX, &CDlgSearchListSelect::OnToggle, this, IDC_LISTSELECT_LIST);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { TickByCodeEntry(); }, IDC_LISTSELECT_CHECK);
+  Bind(wxEVT_BUTTON, &CDlgSearchListSelect::OnTickAll, this, IDC_LISTSELECT_CHECK_ALL);
+  Bind(wxEVT_BUTTON, &CDlgSearchListSelect::OnClearAll, this, IDC_LISTSELECT_CLEAR_ALL);
+  Bind(wxEVT_BUTTON, &CDlgSearchListSelect::OnOk, this, wxID_OK);
+  Bind(wxEVT_SIZE, &CDlgSearchListSelect::OnSize, this);
+}
+
+CDlgSearchListSelect::~CDlgSearchListSelect() = default;
+
+void CDlgSearchListSelect::OnInitDialog(wxInitDialogEvent& event) {
+  if (CSearchListSelectModel::IsSubstanceSize(m_strTitle)) {
+    SetSize(kSubstanceSize);
+    wxWindow* note = Item(IDC_LISTSELECT_CHEM_NOTE);
+    note->SetSize(note->GetSize() + wxSize(kSubstanceNoteGrowth, 0));
+  }
+  SetTitle(platform::ToWx(m_strTitle));
+  const bool substances = CSearchListSelectModel::IsSubstanceLayout(m_strTitle);
+  for (const int id : kCodeEntryControls) {
+    if (substances || m_nCodeMode == 0) Item(id)->Hide();
+  }
+  for (const int id : kSubstanceControls) {
+    if (!substances || m_nCodeMode == 0) Item(id)->Hide();
+  }
+
+  m_model = std::make_unique<CSearchListSelectModel>(*m_pTable, m_nCodeMode, m_strTitle,
+                                                     m_pFormatter);
+  wxArrayString lines;
+  for (const auto& line : m_model->Lines()) {
+    lines.Add(platform::ToWx(line.text));
+  }
+  m_list->Set(lines);
+  ShowTicks();
+  Control<CEditInputLimit>(IDC_LISTSELECT_CODE)->SetAllowedChars("012134546789-, ");
+  event.Skip();
+}
+
+void CDlgSearchListSelect::ShowTicks() {
+  const auto& lines = m_model->Lines();
+  for (unsigned int index = 0; index < lines.size(); ++index) {
+    m_list->Check(index, lines[index].ticked);
+  }
+}
+
+void CDlgSearchListSelect::OnToggle(wxCommandEvent& event) {
+  const int line = event.GetInt();
+  m_model->SetTicked(line, m_list->IsChecked(static_cast<unsigned int>(line)));
+}
+
+void CDlgSearchListSelect::TickByCodeEntry() {
+  auto* entry = Control<CEditInputLimit>(IDC_LISTSELECT_CODE);
+  const std::string shown = m_model->TickByCodes(platform::FromWx(entry->GetValue()));
+  entry->SetValue(platform::ToWx(shown));
+  ShowTicks();
+}
+
+void CDlgSearchListSelect::OnTickAll(wxCommandEvent&) {
+  m_model->TickAll();
+  ShowTicks();
+}
+
+void CDlgSearchListSelect::OnClearAll(wxCommandEvent&) {
+  m_model->ClearAll();
+  ShowTicks();
+}
+
+void CDlgSearchListSelect::OnOk(wxCommandEvent&) {
+  m_model->Store();
+  EndModal(wxID_OK);
+}
+
+bool CDlgSearchListSelect::OnDialogKey(const wxKeyEvent& event) {
+  // Enter in the code entry (the window the key comes from) ticks and keeps the dialog open.
+  const int key = event.GetKeyCode();
+  if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) &&
+      event.GetEventObject() == Item(IDC_LISTSELECT_CODE)) {
+    TickByCodeEntry();
+    return true;
+  }
+  return false;
+}
+
+void CDlgSearchListSelect::OnSize(wxSizeEvent& event) {
+  const int right = GetClientSize().GetWidth();
+  const auto align = [this, right](int id, int margin) {
+    if (wxWindow* window = Item(id)) {
+      window->Move(right - margin - window->GetSize().GetWidth(), window->GetPosition().y);
+    }
+  };
+  for (const int id : {IDC_LISTSELECT_CHECK_ALL, IDC_LISTSELECT_CLEAR_ALL, IDOK, IDCANCEL}) {
+    align(id, kButtonMargin);
+  }
+  for (const int id : {IDC_LISTSELECT_LINK_2010, IDC_LISTSELECT_LINK_2023}) {
+    align(id, kLinkMargin);
+  }
+  event.Skip();
+}

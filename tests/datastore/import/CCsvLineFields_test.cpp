@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "datastore/import/CCsvLineFields.h"
+#include "datastore/helpers/csv_reader.h"
+
+namespace {
+
+// Splitting a line once must give every field exactly as the reader gives it one by one.
+TEST(CCsvLineFields, GivesEachFieldAsTheCsvReaderDoes) {
+  const std::string longField(1500, 'x');
+  const char* const lines[] = {
+      "a,b,c\r\n",
+      "a,,\r\n",
+      "\r\n",
+      "",
+      "\"q,1\",\"say \"\"hi\"\"\",plain\r\n",
+      "\"closed\"x,after\r\n",    // text after a closing quote ends the line
+      "ok,bad\"quote,later\r\n",  // a quote inside a plain field spoils it and what follows
+      "\"never closed,x\r\n",
+      "lone\rcr,next\r\n",  // a lone CR is data
+      "tab\there,\"\"\r\n",
+  };
+  CCsvLineFields fields;
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    fields.Split(line);
+    for (int column = 0; column < 6; ++column) {
+      std::string expected;
+      if (GetCsvField(line, column, expected) < 0) {
+        expected.clear();
+      }
+      EXPECT_EQ(std::string(fields.Field(column)), expected) << "column " << column;
+    }
+  }
+}
+
+TEST(CCsvLineFields, CutsALongFieldAtACharacterBoundary) {
+  CCsvLineFields fields;
+  // 1022 single bytes, then double-byte characters: the 1023-byte cut would split the first.
+  std::string line(1022, 'x');
+  for (int character = 0; character < 5; ++character) {
+    line += "あ";
+  }
+  fields.Split(line + ",next");
+  EXPECT_EQ(fields.Field(0), std::string(1022, 'x'));
+  EXPECT_EQ(fields.Field(1), "next");
+  fields.Split(std::string(1100, 'y'));
+  EXPECT_EQ(fields.Field(0).size(), 1023u);
+}
+
+}  // namespace

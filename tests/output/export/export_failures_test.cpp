@@ -1,0 +1,140 @@
+// An export that cannot finish leaves none of the files it wrote, says which file failed, and
+// never touches a file it did not write; a finished basic export leaves no industries file
+// without an industry line.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "export_fixture.h"
+#include "output/export/output_jobs.h"
+#include "platform/paths.h"
+
+namespace fs = std::filesystem;
+using namespace output_test;
+
+namespace {
+
+COutputSettings Request(int kind, int format) {
+  COutputSettings request;
+  request.m_nKind = kind;
+  request.m_nFormat = format;
+  request.m_bHeader = 1;
+  return request;
+}
+
+CJobError ErrorOf(const CVelmoraData& store) {
+  CJobError error;
+  store.GetJobError(error);
+  return error;
+}
+
+// Buffered bytes meet the full device only when the file is closed: the close decides.
+TEST(ExportFailuresTest, AFileThatCannotBeWrittenWholeFailsTheJob) {
+  for (const int kind : {OUTPUT_MERGED, OUTPUT_STATISTICS}) {
+    for (const int format : {OUTPUT_FORMAT_TEXT, OUTPUT_FORMAT_XLSX}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " format " << format);
+      CVelmoraData store;
+      LoadFixture(store, 2015);
+      CheckAllRows(store);
+      COutputSettings request = Request(kind, format);
+      request.m_szPath[0] = "/dev/full";
+      EXPECT_EQ(RunExport(store, request), JOB_ERROR);
+      EXPECT_EQ(ErrorOf(store).m_nCode, JOBERR_NONE);
+      EXPECT_EQ(ErrorOf(store).m_strFile, "/dev/full");
+      EXPECT_TRUE(fs::exists("/dev/full"));  // a device is never removed
+    }
+  }
+}
+
+// The attachment file cannot be created: the main-sheet file already written is removed,
+// and an existing file at the industries path, which the job never reached, is left as it was.
+TEST(ExportFailuresTest, RemovesWhatItWroteAndNothingElse) {
+  for (const int format : {OUTPUT_FORMAT_TEXT, OUTPUT_FORMAT_XLSX}) {
+    SCOPED_TRACE(format);
+    CVelmoraData store;
+    LoadFixture(store, 2009);
+    CheckAllRows(store);
+    TemporaryFolder folder;
+    std::ofstream(folder / "plain") << "not a folder";
+    std::ofstream(folder / "industries.txt") << "an earlier file";
+    COutputSettings request = Request(OUTPUT_BASIC, format);
+    request.m_szPath = {folder / "main.txt", folder / "plain" / "attachment.txt",
+                        folder / "industries.txt"};
+    EXPECT_EQ(RunExport(store, request), JOB_ERROR);
+    EXPECT_EQ(ErrorOf(store).m_strFile, platform::Cp932FromPath(request.m_szPath[1]));
+    EXPECT_FALSE(fs::exists(request.m_szPath[0]));
+    EXPECT_EQ(ReadFile(request.m_szPath[2]), "an earlier file");
+  }
+}
+
+// Writing over a basic file the store reads would pull the data from under it.
+TEST(ExportFailuresTest, RefusesToWriteOverALoadedBasicFile) {
+  TemporaryFolder folder;
+  const fs::path copy = folder / "youshiki.csv";
+  fs::copy_file(YearFolder(2015) / "youshiki.csv", copy);
+  CVelmoraData store;
+  LoadFixture(store, 2015);
+  store.ClosePlantFile();
+  ASSERT_TRUE(store.OpenPlantFile(copy));
+  CheckAllRows(store);
+  const std::string before = ReadFile(copy);
+
+  COutputSettings request = Request(OUTPUT_BASIC, OUTPUT_FORMAT_TEXT);
+  request.m_szPath[0] = folder / "." / "youshiki.csv";
+  EXPECT_EQ(RunExport(store, request), JOB_ERROR);
+  EXPECT_EQ(ReadFile(copy), before);
+  std::string field;
+  store.GetPlantField(0, 0, 1024, field);
+  EXPECT_EQ(field, "01202000000001-15");
+}
+
+// A pipe as the attachment path holds the job at its opening until the test has asked for
+// the cancel, so the job sees the request at its first record.
+TEST(ExportFailuresTest, CancelLeavesNoFileAndTheStoreIdle) {
+  CVelmoraData store;
+  LoadFixture(store, 2015);
+  CheckAllRows(store);
+  TemporaryFolder folder;
+  const fs::path pipe = folder / "attachment.pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  COutputSettings request = Request(OUTPUT_BASIC, OUTPUT_FORMAT_TEXT);
+  request.m_szPath = {folder / "main.txt", pipe, folder / "industries.txt"};
+  PrepareOutput(store, request);
+  ASSERT_TRUE(StartOutput(store));
+  store.SetCancel(1);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (int waited = 0; store.GetJobState() == JOB_RUNNING && waited < 30000; ++waited) {
+    ::usleep(1000);
+  }
+  ::close(reader);
+  EXPECT_EQ(store.GetJobState(), JOB_IDLE);
+  EXPECT_FALSE(fs::exists(request.m_szPath[0]));
+  EXPECT_FALSE(fs::exists(request.m_szPath[2]));
+  EXPECT_TRUE(fs::exists(pipe));  // not a file the job may remove
+}
+
+TEST(ExportFailuresTest, NoIndustriesFileWithoutAnIndustryLine) {
+  for (const int format : {OUTPUT_FORMAT_TEXT, OUTPUT_FORMAT_XLSX}) {
+    for (const int header : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "format " << format << " header " << header);
+      CVelmoraData store;
+      LoadFixture(store, 2015);
+      store.SetRowListValue(LIST_CHECKED, 2, 1);  // facility B has no industry line
+      TemporaryFolder folder;
+      COutputSettings request = Request(OUTPUT_BASIC, format);
+      request.m_bHeader = header;
+      request.m_szPath = {folder / "main", folder / "attachment", folder / "industries"};
+      ASSERT_EQ(RunExport(store, request), JOB_DONE);
+      EXPECT_TRUE(fs::exists(request.m_szPath[0]));
+      EXPECT_TRUE(fs::exists(request.m_szPath[1]));
+      EXPECT_FALSE(fs::exists(request.m_szPath[2]));
+    }
+  }
+}
+
+}  // namespace

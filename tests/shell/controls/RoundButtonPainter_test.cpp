@@ -1,0 +1,141 @@
+#include "shell/controls/RoundButtonPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pixel_canvas.h"
+#include "platform/RecordingDrawingContext.h"
+
+namespace {
+
+using platform::Color;
+using platform::Rect;
+using Kind = platform::RecordingDrawingContext::Kind;
+
+const platform::FontSpec kFont{"ＭＳ Ｐゴシック", 12};
+
+TEST(RoundButtonPainterTest, CornerRadiusIsLimitedByTheFaceHeight) {
+  struct Case {
+    int height;
+    int requested;
+    int inForce;
+  };
+  const std::vector<Case> cases = {
+      {30, 20, 12},  // face 26 high: 26 / 2 - 1
+      {30, 10, 10},
+      {56, 10, 10},
+      {11, 20, 2},   // face 7 high: 7 / 2 - 1
+      {5, 20, 0},    // too small for any rounding
+      {30, -3, 0},
+  };
+  for (const Case& c : cases) {
+    RoundButtonPainter painter;
+    painter.SetClientRect({0, 0, 80, c.height});
+    painter.SetCornerRadius(c.requested);
+    EXPECT_EQ(painter.GetRadius(), c.inForce) << c.height << " " << c.requested;
+    // The shapes inside the face get smaller radii, never below 0.
+    EXPECT_EQ(painter.GetShape(0).GetRadius(), c.inForce);
+    EXPECT_EQ(painter.GetShape(1).GetRadius(), std::max(0, c.inForce - 2));
+    EXPECT_EQ(painter.GetShape(2).GetRadius(), std::max(0, c.inForce - 1));
+  }
+}
+
+TEST(RoundButtonPainterTest, ShapesFollowTheClientRectangle) {
+  RoundButtonPainter painter;
+  painter.SetClientRect({0, 0, 80, 30});
+  painter.SetCornerRadius(20);
+  EXPECT_EQ(painter.GetShape(0).GetRect(), (Rect{2, 2, 78, 28}));
+  EXPECT_EQ(painter.GetShape(1).GetRect(), (Rect{6, 6, 73, 23}));
+  EXPECT_EQ(painter.GetShape(2).GetRect(), (Rect{3, 3, 77, 27}));
+  EXPECT_EQ(painter.GetShape(4).GetRect(), (Rect{4, 4, 76, 26}));
+  // A smaller button keeps its corners within its height.
+  painter.SetClientRect({0, 0, 40, 14});
+  EXPECT_EQ(painter.GetRadius(), 4);
+  EXPECT_EQ(painter.GetShape(0).GetRect(), (Rect{2, 2, 38, 12}));
+}
+
+TEST(RoundButtonPainterTest, CaptionPlacementByState) {
+  constexpr Color kText = 0x8B7301;
+  constexpr Color kGrey = 0x6D6D6D;
+  struct Drawn {
+    Rect rect;
+    Color color;
+  };
+  struct Case {
+    const char* name;
+    bool centred;
+    RoundButtonPainter::State state;
+    std::vector<Drawn> drawn;
+  };
+  const RoundButtonPainter::State enabled{true, false, false};
+  const RoundButtonPainter::State pressed{true, true, true};
+  const RoundButtonPainter::State disabled{false, false, false};
+  const std::vector<Case> cases = {
+      {"centred", true, enabled, {{{0, 0, 80, 30}, kText}}},
+      {"centred pressed", true, pressed, {{{2, 2, 82, 32}, kText}}},
+      // Disabled: an embossed caption, white 2 pixels down and right, then grey.
+      {"centred disabled", true, disabled, {{{2, 2, 82, 32}, 0xFFFFFF}, {{0, 0, 80, 30}, kGrey}}},
+      {"at (5, 20)", false, enabled, {{{5, 20, 80, 30}, kText}}},
+      {"at (5, 20) pressed", false, pressed, {{{6, 21, 81, 31}, kText}}},
+      {"at (5, 20) disabled", false, disabled,
+       {{{6, 21, 81, 31}, 0xFFFFFF}, {{5, 20, 80, 30}, kGrey}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoundButtonPainter painter;
+    painter.SetClientRect({0, 0, 80, 30});
+    painter.SetTextColor(kText);
+    if (c.centred) {
+      painter.SetCaption("比較");
+    } else {
+      painter.SetTextAt("比較", {5, 20});
+    }
+    platform::RecordingDrawingContext dc;
+    painter.Draw(dc, c.state, kFont);
+    const auto texts = dc.CallsOf(Kind::DrawText);
+    ASSERT_EQ(texts.size(), c.drawn.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].text, "比較");
+      EXPECT_EQ(texts[i].rect, c.drawn[i].rect);
+      EXPECT_EQ(texts[i].state.textColor, c.drawn[i].color);
+      EXPECT_EQ(texts[i].state.font, kFont);
+      EXPECT_EQ(texts[i].state.backgroundMode, platform::BackgroundMode::Transparent);
+      EXPECT_EQ(texts[i].format, c.centred ? platform::FORMAT_CENTER | platform::FORMAT_VCENTER
+                                           : platform::FORMAT_LEFT | platform::FORMAT_TOP);
+    }
+    // The context is left as it was found.
+    EXPECT_EQ(dc.State(), platform::DrawingState());
+  }
+}
+
+TEST(RoundButtonPainterTest, FrameShowsFocusAndPress) {
+  RoundButtonColors colors;  // face F0F0F0, highlight FFFFFF, shadow A0A0A0
+  colors.back = 0xE0E0E0;
+  struct Case {
+    const char* name;
+    RoundButtonPainter::State state;
+    Color faceEdge;   // left edge of the face shape, (2, 15)
+    Color innerEdge;  // left edge of the inner frame, (3, 15)
+    Color focusDot;   // first dot of the focus frame, (6, 6)
+  };
+  const std::vector<Case> cases = {
+      {"plain", {true, false, false}, colors.highlight, colors.face, colors.face},
+      {"disabled", {false, false, false}, colors.highlight, colors.face, colors.face},
+      {"focused", {true, true, false}, 0x000000, colors.highlight, 0x000000},
+      {"pressed", {true, false, true}, 0x000000, colors.shadow, colors.face},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoundButtonPainter painter(colors);
+    painter.SetClientRect({0, 0, 80, 30});
+    PixelCanvas canvas(80, 30, 0x00FF00);
+    painter.Draw(canvas, c.state, kFont);
+    EXPECT_EQ(canvas.At(2, 15), c.faceEdge);
+    EXPECT_EQ(canvas.At(3, 15), c.innerEdge);
+    EXPECT_EQ(canvas.At(6, 6), c.focusDot);
+    EXPECT_EQ(canvas.At(0, 0), colors.back);  // the background behind the shapes
+  }
+}
+
+}  // namespace

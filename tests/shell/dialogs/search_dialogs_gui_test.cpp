@@ -1,0 +1,461 @@
+// The search dialog and its pickers driven as the user drives them on the demo data: the
+// conditions they fill, the read-only display, the condition file, and the search that the
+// chosen conditions narrow.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "../gui_test_environment.h"
+#include "datastore/store/CDataListEntry.h"
+#include "datastore/store/CDataRowRecord.h"
+#include "datastore/store/CPlantIndexEntry.h"
+#include "datastore/conditions/CSearchItem.h"
+#include "datastore/conditions/CSyukeiItem.h"
+#include "datastore/store/CVelmoraData.h"
+#include "datastore/store/EJobState.h"
+#include "datastore/conditions/ESearchMode.h"
+#include "datastore/store/EViewMode.h"
+#include "modal_script.h"
+#include "platform/cp932.h"
+#include "platform/message_service.h"
+#include "platform/paths.h"
+#include "platform/wx_text.h"
+#include "shell/dialogs/CDlgSearch.h"
+#include "shell/dialogs/CDlgSearchCitySelect.h"
+#include "shell/dialogs/CDlgSearchListSelect.h"
+#include "shell/dialogs/CDlgSearchPlant.h"
+#include "shell/app/control_ids.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FromWx;
+using platform::ToWx;
+using Texts = std::vector<std::string>;
+
+const fs::path kDemo = fs::path(VELMORA_SOURCE_DIR) / "data";
+
+// The demo data's folder as the program's folder, so that its "csvfiles" holds the tables.
+class DemoFolder {
+ public:
+  DemoFolder() { platform::SetModuleFolder(kDemo); }
+  ~DemoFolder() { platform::SetModuleFolder({}); }
+  DemoFolder(const DemoFolder&) = delete;
+  DemoFolder& operator=(const DemoFolder&) = delete;
+};
+
+class RecordedMessages {
+ public:
+  RecordedMessages() { platform::InstallMessageService(&recorder_); }
+  ~RecordedMessages() { platform::InstallMessageService(nullptr); }
+  RecordedMessages(const RecordedMessages&) = delete;
+  RecordedMessages& operator=(const RecordedMessages&) = delete;
+  Texts texts() const {
+    Texts shown;
+    for (const auto& message : recorder_.shown) shown.push_back(message.text);
+    return shown;
+  }
+
+ private:
+  platform::RecordingMessageService recorder_;
+};
+
+std::string Value(const CLayoutDialog& dialog, int id) {
+  return FromWx(dialog.Control<wxTextCtrl>(id)->GetValue());
+}
+
+void Type(CLayoutDialog& dialog, int id, const std::string& cp932) {
+  dialog.Control<wxTextCtrl>(id)->SetValue(ToWx(cp932));
+}
+
+std::vector<int> SelectedRecords(const CSearchTypeMaster& table) {
+  std::vector<int> records;
+  for (int record = 0; record < table.m_nRecords; ++record) {
+    if (table.IsSelected(record) == 1) records.push_back(record);
+  }
+  return records;
+}
+
+std::string Name(const CSearchTypeMaster& table, int record) {
+  return std::string(table.CellView(1, record));
+}
+
+// Runs a store's job to its end, as the frame's timer would wait for it.
+void WaitForJob(const CVelmoraData& store) {
+  while (store.GetJobState() == JOB_RUNNING) {
+    wxMilliSleep(5);
+  }
+}
+
+class SearchDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const DemoFolder folder;
+    item_.LoadMasters("2021");
+  }
+
+  // Every dialog the test meant to drive opened.
+  void TearDown() override { EXPECT_TRUE(script_.Done()); }
+
+  CSearchItem item_;
+  ModalScript script_;
+};
+
+}  // namespace
+
+TEST_F(SearchDialogsTest, ConditionsPickedThroughThePickersFillTheSearchItem) {
+  const int tokyo = item_.m_mstPref.Find(0, "13");
+  ASSERT_GE(tokyo, 0);
+  CDlgSearch dialog;
+  dialog.m_pItem = &item_;
+  dialog.m_strYear = "2021";
+
+  script_.Then<CDlgSearch>([&](CDlgSearch& d) {
+    Type(d, IDC_SEARCH_REFNO, "13e001, 13p002");
+    Type(d, IDC_SEARCH_REFNO, "13x001");  // 'x' is no character of a reference number
+    EXPECT_EQ(Value(d, IDC_SEARCH_REFNO), "13e001, 13p002");
+    Type(d, IDC_SEARCH_COMPANY, "化学");
+    Type(d, IDC_SEARCH_EMPLOYEE_MIN, "100");
+    Type(d, IDC_SEARCH_EMPLOYEE_MAX, "5000");
+
+    // Industries by typed codes and a range.
+    script_.Then<CDlgSearchListSelect>([](CDlgSearchListSelect& picker) {
+      EXPECT_EQ(FromWx(picker.GetTitle()), "検索・抽出条件 - 主たる業種");
+      EXPECT_TRUE(picker.Item(IDC_LISTSELECT_CODE)->IsShown());
+      EXPECT_FALSE(picker.Item(IDC_LISTSELECT_LINK_2010)->IsShown());
+      Type(picker, IDC_LISTSELECT_CODE, "1200-1300, 500");
+      Click(picker, IDC_LISTSELECT_CHECK);
+      EXPECT_EQ(Value(picker, IDC_LISTSELECT_CODE), "1200-1300,500");
+      Click(picker, IDOK);
+    });
+    Click(d, IDC_SEARCH_SELECT_INDUSTRY);
+    EXPECT_EQ(Value(d, IDC_SEARCH_SHOW_INDUSTRY),
+              Name(item_.m_mstIndustry, 0) + "\n" + Name(item_.m_mstIndustry, 2) + "\n" +
+                  Name(item_.m_mstIndustry, 3));
+
+    // Substances by hand: the substance layout has the notes and links, no code entry.
+    script_.Then<CDlgSearchListSelect>([&](CDlgSearchListSelect& picker) {
+      EXPECT_EQ(picker.GetSize(), wxSize(620, 430));
+      EXPECT_FALSE(picker.Item(IDC_LISTSELECT_CODE)->IsShown());
+      EXPECT_TRUE(picker.Item(IDC_LISTSELECT_CHEM_NOTE)->IsShown());
+      EXPECT_TRUE(picker.Item(IDC_LISTSELECT_LINK_2023)->IsShown());
+      auto& list = *picker.Control<wxCheckListBox>(IDC_LISTSELECT_LIST);
+      std::string line;
+      item_.FormatNumberName(2021, item_.m_mstChem.CellView(0, 0),
+                             item_.m_mstChem.CellView(1, 0), line);
+      EXPECT_EQ(FromWx(list.GetString(0)), line);
+      for (const unsigned int record : {0u, 1u, 2u, 5u}) Toggle(list, record);
+      Click(picker, IDOK);
+    });
+    Click(d, IDC_SEARCH_SELECT_CHEM);
+    const auto number = [this](int record) {
+      return std::string(item_.m_mstChem.CellView(0, record));
+    };
+    EXPECT_EQ(Value(d, IDC_SEARCH_SHOW_CHEM), number(0) + "-" + number(2) + ", " + number(5));
+
+    // Submission offices: everything ticked, then cancelled.
+    script_.Then<CDlgSearchListSelect>([](CDlgSearchListSelect& picker) {
+      Click(picker, IDC_LISTSELECT_CHECK_ALL);
+      Click(picker, IDCANCEL);
+    });
+    Click(d, IDC_SEARCH_SELECT_SUBMIT);
+    EXPECT_EQ(Value(d, IDC_SEARCH_SHOW_SUBMIT), "条件指定なし");
+
+    // The address from the municipality picker, after what was typed.
+    Type(d, IDC_SEARCH_ADDRESS, "本町");
+    script_.Then<CDlgSearchCitySelect>([&](CDlgSearchCitySelect& picker) {
+      EXPECT_FALSE(picker.Item(IDC_CITYSELECT_NOTE1)->IsShown());
+      Choose(*picker.Control<wxChoice>(IDC_CITYSELECT_PREF), tokyo);
+      auto& list = *picker.Control<wxCheckListBox>(IDC_CITYSELECT_LIST);
+      Toggle(list, 0);
+      Toggle(list, 3);
+      Click(picker, IDOK);
+    });
+    Click(d, IDC_SEARCH_ADDRESS_LIST);
+
+    Click(d, IDC_SEARCH_NEW);
+  });
+  ASSERT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_EQ(dialog.m_nMode, SEARCH_NEW);
+  EXPECT_EQ(item_.m_arrRefNo, (Texts{"13E001", "13P002"}));
+  EXPECT_EQ(item_.m_arrCompany, Texts{"化学"});
+  EXPECT_EQ(item_.m_nEmployeeMin, 100);
+  EXPECT_EQ(item_.m_nEmployeeMax, 5000);
+  EXPECT_EQ(SelectedRecords(item_.m_mstIndustry), (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(SelectedRecords(item_.m_mstChem), (std::vector<int>{0, 1, 2, 5}));
+  EXPECT_FALSE(item_.m_mstSubmit.IsPartial());
+  const std::vector<int> cities = SelectedRecords(item_.m_mstCity);
+  ASSERT_EQ(cities.size(), 2u);
+  const std::string tokyoName = Name(item_.m_mstPref, tokyo);
+  EXPECT_EQ(item_.m_arrAddress, (Texts{"本町", tokyoName + Name(item_.m_mstCity, cities[0]),
+                                       tokyoName + Name(item_.m_mstCity, cities[1])}));
+}
+
+TEST_F(SearchDialogsTest, EmployeeBoundsInTheWrongOrderKeepANewSearchWaiting) {
+  CDlgSearch dialog;
+  dialog.m_pItem = &item_;
+  dialog.m_strYear = "2021";
+  RecordedMessages messages;
+  script_.Then<CDlgSearch>([&](CDlgSearch& d) {
+    Type(d, IDC_SEARCH_EMPLOYEE_MIN, "100");
+    Type(d, IDC_SEARCH_EMPLOYEE_MAX, "50");
+    Click(d, IDC_SEARCH_NEW);
+    EXPECT_TRUE(d.IsModal());
+    Click(d, IDC_SEARCH_ALL);
+  });
+  ASSERT_EQ(dialog.ShowModal(), wxID_OK);
+  EXPECT_EQ(dialog.m_nMode, SEARCH_ALL);
+  EXPECT_EQ(messages.texts(), (Texts{"検索条件：従業員数の指定に誤りがあります。",
+                                     "検索条件：従業員数の指定に誤りがあります。"}));
+  EXPECT_EQ(item_.m_nEmployeeMax, 50);
+}
+
+TEST_F(SearchDialogsTest, ReadOnlyDisplayShowsALoadedFileButKeepsTheConditions) {
+  const fs::path file = fs::temp_directory_path() /
+                        ("velmora_conditions_" + std::to_string(::getpid()) + ".txt");
+  item_.m_mstNotice.SetSelected(1, 1);
+  item_.m_arrWater = {"荒川"};
+  RecordedMessages messages;
+  {
+    CDlgSearch dialog;
+    dialog.m_pItem = &item_;
+    dialog.m_strYear = "2021";
+    script_.Then<CDlgSearch>([&](CDlgSearch& d) {
+      d.SaveConditionFile(file);
+      Click(d, IDCANCEL);
+    });
+    ASSERT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  }
+  item_.ClearConditions();
+  item_.m_mstSubmit.SetSelected(0, 1);
+
+  CDlgSearch display;
+  display.m_pItem = &item_;
+  display.m_bReadOnly = 1;
+  script_.Then<CDlgSearch>([&](CDlgSearch& d) {
+    EXPECT_EQ(FromWx(d.GetTitle()), "検索・抽出条件の表示");
+    for (const int id : {IDC_SEARCH_SELECT_SUBMIT, IDC_SEARCH_CLEAR_WASTE,
+                         IDC_SEARCH_CLEAR_EMPLOYEE, IDC_SEARCH_NEW, IDC_SEARCH_CLEAR_ALL,
+                         IDC_SEARCH_ADDRESS_LIST}) {
+      EXPECT_FALSE(d.Item(id)->IsEnabled()) << id;
+    }
+    for (const int id : {IDC_SEARCH_SAVE, IDC_SEARCH_LOAD}) {
+      EXPECT_TRUE(d.Item(id)->IsEnabled()) << id;
+    }
+    EXPECT_FALSE(d.Control<wxTextCtrl>(IDC_SEARCH_COMPANY)->IsEditable());
+    EXPECT_EQ(Value(d, IDC_SEARCH_SHOW_SUBMIT), Name(item_.m_mstSubmit, 0));
+    d.LoadConditionFile(file);
+    EXPECT_EQ(Value(d, IDC_SEARCH_SHOW_SUBMIT), "条件指定なし");
+    EXPECT_EQ(Value(d, IDC_SEARCH_SHOW_NOTICE), Name(item_.m_mstNotice, 1));
+    EXPECT_EQ(Value(d, IDC_SEARCH_WATER), "荒川");
+    Click(d, IDCANCEL);
+  });
+  ASSERT_EQ(display.ShowModal(), wxID_CANCEL);
+  fs::remove(file);
+
+  EXPECT_EQ(SelectedRecords(item_.m_mstSubmit), std::vector<int>{0});
+  EXPECT_EQ(item_.m_mstNotice.GetSelectedCount(), 0);
+  EXPECT_TRUE(item_.m_arrWater.empty());
+  EXPECT_EQ(messages.texts(), (Texts{"検索条件をファイルに保存しました",
+                                     "検索条件をファイルから読み込みました"}));
+}
+
+TEST_F(SearchDialogsTest, WasteConditionsAreOffBefore2010) {
+  for (const char* year : {"2009", "2010"}) {
+    SCOPED_TRACE(year);
+    CDlgSearch dialog;
+    dialog.m_pItem = &item_;
+    dialog.m_strYear = year;
+    const bool enabled = std::string(year) == "2010";
+    script_.Then<CDlgSearch>([&](CDlgSearch& d) {
+      for (const int id : {IDC_SEARCH_SELECT_DISPOSAL, IDC_SEARCH_SHOW_WASTE, IDC_SEARCH_SEWAGE,
+                           IDC_SEARCH_CLEAR_SEWAGE}) {
+        EXPECT_EQ(d.Item(id)->IsEnabled(), enabled) << id;
+      }
+    });
+    dialog.ShowModal();
+  }
+}
+
+TEST_F(SearchDialogsTest, CodeEntryTicksOnEnterAndCancelLeavesTheTable) {
+  CDlgSearchListSelect picker;
+  picker.m_strTitle = "集計条件 - 主たる業種";
+  picker.m_nCodeMode = 1;
+  picker.m_pTable = &item_.m_mstIndustry;
+  script_.Then<CDlgSearchListSelect>([](CDlgSearchListSelect& p) {
+    auto* entry = p.Control<wxTextCtrl>(IDC_LISTSELECT_CODE);
+    Type(p, IDC_LISTSELECT_CODE, "1200, 1400");
+    entry->SetFocus();
+    wxKeyEvent enter(wxEVT_CHAR_HOOK);
+    enter.m_keyCode = WXK_RETURN;
+    enter.SetEventObject(entry);
+    p.GetEventHandler()->ProcessEvent(enter);
+    EXPECT_TRUE(p.IsModal());
+    EXPECT_EQ(Value(p, IDC_LISTSELECT_CODE), "1200,1400");
+    auto& list = *p.Control<wxCheckListBox>(IDC_LISTSELECT_LIST);
+    EXPECT_TRUE(list.IsChecked(2));
+    EXPECT_TRUE(list.IsChecked(4));
+    Click(p, IDCANCEL);
+  });
+  ASSERT_EQ(picker.ShowModal(), wxID_CANCEL);
+  EXPECT_EQ(item_.m_mstIndustry.GetSelectedCount(), 0);
+}
+
+TEST_F(SearchDialogsTest, OnePrefectureOnlyLocksTheBoxAndCancelRestores) {
+  CSyukeiItem condition;
+  {
+    const DemoFolder folder;
+    condition.LoadMasters("2021");
+  }
+  condition.m_mstCity.SetSelected(0, 1);
+  CDlgSearchCitySelect picker;
+  picker.m_nPrefIndex = 0;
+  picker.m_bKeepSelection = 1;
+  picker.m_bSinglePrefecture = 1;
+  picker.m_pPrefTable = &condition.m_mstPref;
+  picker.m_pCityTable = &condition.m_mstCity;
+  script_.Then<CDlgSearchCitySelect>([](CDlgSearchCitySelect& p) {
+    EXPECT_TRUE(p.Item(IDC_CITYSELECT_NOTE1)->IsShown());
+    auto& box = *p.Control<wxChoice>(IDC_CITYSELECT_PREF);
+    auto& list = *p.Control<wxCheckListBox>(IDC_CITYSELECT_LIST);
+    EXPECT_TRUE(list.IsChecked(0));
+    EXPECT_FALSE(box.IsEnabled());
+    Toggle(list, 0);
+    EXPECT_TRUE(box.IsEnabled());
+    Choose(box, 1);
+    Click(p, IDC_CITYSELECT_CHECK_ALL);
+    EXPECT_FALSE(box.IsEnabled());
+    Click(p, IDCANCEL);
+  });
+  ASSERT_EQ(picker.ShowModal(), wxID_CANCEL);
+  EXPECT_EQ(SelectedRecords(condition.m_mstCity), std::vector<int>{0});
+  EXPECT_EQ(picker.m_nPrefIndex, 0);
+}
+
+// A demo data set imported into a page's store: the facility picker lists its facilities,
+// and the conditions chosen in the search dialog narrow its lists.
+class DemoPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const DemoFolder folder;
+    const fs::path set = kDemo / "demo" / "2021";
+    ASSERT_TRUE(store_.StartLoad(set / "2021_youshiki.csv", set / "2021_besshi.csv",
+                                 set / "2021_tagyousyu.csv"));
+    WaitForJob(store_);
+    ASSERT_EQ(store_.GetJobState(), JOB_DONE);
+    ASSERT_GT(store_.GetPlantListCount(), 0);
+  }
+
+  // The main-sheet record of the facility list's first entry.
+  int FirstFacility() const {
+    return store_.GetRowValue(ROW_PLANT_REC, store_.GetPlantListValue(LIST_ROW, 0));
+  }
+
+  void TearDown() override { EXPECT_TRUE(script_.Done()); }
+
+  CVelmoraData store_;
+  ModalScript script_;
+};
+
+TEST_F(DemoPageTest, FacilityPickerAddsTheTickedFacilities) {
+  std::string prefCode;
+  store_.GetPlantIndexText(PLANTIDX_PREF, FirstFacility(), prefCode);
+  CSyukeiItem& condition = store_.GetHikakuItem();
+  const int pref = condition.m_mstPref.Find(0, prefCode);
+  const std::vector<CVelmoraData*> pages = {&store_};
+  std::vector<std::string> chosen;
+
+  CDlgSearchPlant picker;
+  picker.m_nTab = 0;
+  picker.m_nPref = pref;
+  picker.m_pPages = &pages;
+  picker.m_pResult = &chosen;
+  picker.m_pCondition = &condition;
+  const int count = picker.CountFacilitiesInPrefecture();
+  ASSERT_GT(count, 0);
+  std::string refNo;
+  std::string operatorName;
+  store_.GetPlantField(FirstFacility(), 0, 64, refNo);
+  store_.GetPlantField(FirstFacility(), 10, 1024, operatorName);
+  script_.Then<CDlgSearchPlant>([&](CDlgSearchPlant& p) {
+    auto& list = *p.Control<wxCheckListBox>(IDC_PLANT_LIST);
+    EXPECT_EQ(static_cast<int>(list.GetCount()), count);
+    EXPECT_EQ(FromWx(list.GetString(0)).rfind(operatorName + " ", 0), 0u);
+    Toggle(list, 0);
+    Type(p, IDC_PLANT_FIND, operatorName);
+    Click(p, IDC_PLANT_NARROW);
+    EXPECT_GE(list.GetCount(), 1u);
+    EXPECT_TRUE(list.IsChecked(0));
+    Click(p, IDC_PLANT_ALL);
+    EXPECT_EQ(static_cast<int>(list.GetCount()), count);
+    EXPECT_TRUE(list.IsChecked(0));
+    Click(p, IDOK);
+  });
+  ASSERT_EQ(picker.ShowModal(), wxID_OK);
+  EXPECT_EQ(chosen, Texts{platform::ToUpperCp932(refNo)});
+
+  picker.m_nTab = 3;  // no such page
+  EXPECT_EQ(picker.CountFacilitiesInPrefecture(), 0);
+}
+
+TEST_F(DemoPageTest, MunicipalityPickedInTheSearchDialogNarrowsTheList) {
+  const int record = FirstFacility();
+  std::string prefCode;
+  std::string cityCode;
+  store_.GetPlantIndexText(PLANTIDX_PREF, record, prefCode);
+  store_.GetPlantIndexText(PLANTIDX_CITY, record, cityCode);
+  CSearchItem& item = store_.GetSearchItem();
+  const int pref = item.m_mstPref.Find(0, prefCode);
+  const int city = item.m_mstCity.Find(0, prefCode + cityCode);
+  ASSERT_GE(pref, 0);
+  ASSERT_GE(city, 0);
+  const int before = store_.GetPlantListCount();
+
+  CDlgSearch dialog;
+  dialog.m_pItem = &item;
+  dialog.m_strYear = "2021";
+  script_.Then<CDlgSearch>([&](CDlgSearch& d) {
+    script_.Then<CDlgSearchCitySelect>([&](CDlgSearchCitySelect& picker) {
+      Choose(*picker.Control<wxChoice>(IDC_CITYSELECT_PREF), pref);
+      auto& list = *picker.Control<wxCheckListBox>(IDC_CITYSELECT_LIST);
+      const std::string line = cityCode + "   " + Name(item.m_mstCity, city);
+      const int found = list.FindString(ToWx(line), true);
+      ASSERT_NE(found, wxNOT_FOUND);
+      Toggle(list, static_cast<unsigned int>(found));
+      Click(picker, IDOK);
+    });
+    Click(d, IDC_SEARCH_ADDRESS_LIST);
+    Click(d, IDC_SEARCH_NEW);
+  });
+  ASSERT_EQ(dialog.ShowModal(), wxID_OK);
+  const std::string address = Name(item.m_mstPref, pref) + Name(item.m_mstCity, city);
+  ASSERT_EQ(item.m_arrAddress, Texts{address});
+
+  ASSERT_TRUE(store_.StartSearch(dialog.m_nMode, VIEWMODE_JIGYOSYO));
+  WaitForJob(store_);
+  ASSERT_EQ(store_.GetJobState(), JOB_DONE);
+  const int after = store_.GetPlantListCount();
+  EXPECT_GT(after, 0);
+  EXPECT_LT(after, before);
+  // Every facility listed has the municipality in its address (columns 15 to 17).
+  for (int entry = 0; entry < after; ++entry) {
+    const int facility =
+        store_.GetRowValue(ROW_PLANT_REC, store_.GetPlantListValue(LIST_ROW, entry));
+    std::string joined;
+    for (const int column : {15, 16, 17}) {
+      std::string part;
+      store_.GetPlantField(facility, column, 1024, part);
+      joined += part;
+    }
+    EXPECT_NE(joined.find(address), std::string::npos) << entry;
+  }
+}
