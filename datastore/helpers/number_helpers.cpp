@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/numbers.h"
 
 double RoundHalfUp(double value, int exponent) {
   if (value == 0.0) {
@@ -105,3 +106,5 @@ std::string GetTimeStamp() {
                 now.hour, now.minute, now.second);
   return stamp;
 }
+
+bool IsMgTeqUnit(std::string_view unitField) { return platform::AtoI(unitField) == 2; }

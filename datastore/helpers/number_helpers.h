@@ -1,6 +1,7 @@
 #pragma once
 // How amounts are rounded, printed and grouped, and the time stamp of written file names.
 #include <string>
+#include <string_view>
 
 // Rounds `value` at the digit of 10 to the power `exponent` (-1: one decimal), half away from
 // zero, on the value as written in decimal (the shortest text that reads back as the same
@@ -19,3 +20,7 @@ void InsertThousandsSeparator(std::string& text);
 
 // The local time as "YYYYMMDDhhmmss", used in the names of written files.
 std::string GetTimeStamp();
+
+// True when a substance line's unit field (単位) says mg-TEQ: the field read as an integer
+// is 2. Any other value is kilograms.
+bool IsMgTeqUnit(std::string_view unitField);

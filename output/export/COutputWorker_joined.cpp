@@ -1,10 +1,10 @@
 // The export of the merged and the statistics file: one record per marked row.
 #include "datastore/import/CCsvLineFields.h"
 #include "datastore/store/CVelmoraData.h"
+#include "datastore/helpers/number_helpers.h"
 #include "datastore/helpers/text_helpers.h"
 #include "output/export/CExportRecordFormat.h"
 #include "output/export/COutputWorker.h"
-#include "platform/numbers.h"
 
 void COutputWorker::ForEachRowToWrite(const std::function<void(int row)>& visit) {
   if (m_request.m_nOrder == OUTPUT_ORDER_KEY) {
@@ -38,7 +38,7 @@ std::string COutputWorker::GetStatisticsUnitText() {
     CountRead(m_line);
     fields.Split(m_line);
     const std::string unit = LeftString(fields.Field(4), kUnitBytes);
-    (platform::AtoI(unit) == 1 ? kilograms : other) = true;
+    (IsMgTeqUnit(unit) ? other : kilograms) = true;
   });
   if (!other) {
     return "(kg)";

@@ -1,0 +1,75 @@
+#pragma once
+// The aggregation job's worker: it walks the store's row list, finds the area (or, for a
+// municipality inside a city with wards, the two areas) and the item of every row, adds the
+// row's amounts and counts into those cells, totals them and names the unit. It runs on the
+// store's job thread, reads the store through its locked operations only, and ends early by
+// throwing INSIDE_CANCEL or std::bad_alloc to the store's job engine.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "datastore/import/CCsvLineFields.h"
+
+class CVelmoraData;
+class CSyukeiItem;
+class CTotalDataSyukei;
+
+class CSyukeiWorker {
+ public:
+  CSyukeiWorker(CVelmoraData& store, CTotalDataSyukei& result);
+
+  // The whole job for the condition's kind and area level; throws std::logic_error for a
+  // kind or level that has no worker.
+  void Run();
+
+ private:
+  // Where each listed row goes: its area (row of the grid, column for the destination
+  // kind), the area of its city with wards at the municipality level, and its item.
+  struct RowPlace {
+    int area = -1;
+    int parentArea = -1;
+    int item = -1;
+  };
+
+  void CreateGrid();
+  // The matching pass: fills m_places; `unitsPerRow` of progress per row.
+  void MatchRows(double unitsPerRow);
+  // The adding pass over the rows with a place; `unitsPerRow` of progress per row.
+  void AddRows(double unitsPerRow);
+  void AddRowInto(int area, int item, int plantRecord, bool firstOfFacility);
+  void SetUnitLabel();
+
+  int PrefectureArea(int plantRecord);
+  void CityAreas(int plantRecord, RowPlace& place);
+  int ItemOf(int row);
+  int IndustryItem(int plantRecord);
+  int SubstanceItem(int matterRecord);
+  void StepProgress(double units);
+
+  CVelmoraData& m_store;
+  CTotalDataSyukei& m_result;
+  const CSyukeiItem& m_item;
+  int m_nKind;
+  int m_nArea;
+  std::vector<int> m_areaRecords;  // the areas' records in their table
+  std::vector<int> m_itemRecords;  // the items' records in their table
+  std::vector<int> m_rows;         // the row of each list entry
+  std::vector<RowPlace> m_places;  // per list entry
+  double m_dDone = 0;
+  double m_dTotal = 0;
+
+  // Lookups made once per distinct code.
+  std::unordered_map<std::string, int> m_prefectureAreas;
+  std::unordered_map<std::string, RowPlace> m_cityAreas;
+  std::unordered_map<std::string, int> m_cityOwnAreas;     // code -> last chosen area
+  std::unordered_map<std::string, int> m_cityParentAreas;  // city name -> last chosen area
+  std::unordered_map<std::string, int> m_industryItems;
+  std::unordered_map<int, int> m_substanceItems;
+  std::vector<int> m_plantIndustry;  // per main-sheet record, -2 until looked up
+
+  bool m_bDioxinMark = false;
+  bool m_bKilogramMark = false;
+  std::string m_text;
+  std::string m_line;
+  CCsvLineFields m_fields;
+};

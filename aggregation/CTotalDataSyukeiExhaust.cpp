@@ -1,0 +1,86 @@
+#include "aggregation/CTotalDataSyukeiExhaust.h"
+
+#include <cstdio>
+
+#include "aggregation/syukei_selection.h"
+#include "datastore/helpers/number_helpers.h"
+
+namespace {
+
+std::string FormatShare(double share) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f", RoundHalfUp(share, -1));
+  return text;
+}
+
+}  // namespace
+
+void CTotalDataSyukeiExhaust::Create(int rows, int cols) {
+  (void)rows;
+  CTotalDataSyukei::Create(1, cols);
+  if (m_pItem == nullptr) {
+    return;
+  }
+  const std::vector<int> areas = SelectedAreaRecords(*m_pItem);
+  for (int col = 0; col < m_nCols && static_cast<std::size_t>(col) < areas.size(); ++col) {
+    Cell(0, col).nMasterRecord = areas[static_cast<std::size_t>(col)];
+  }
+}
+
+int CTotalDataSyukeiExhaust::GetAreaRecord(int area) const {
+  return area >= 0 && area < m_nCols ? Cell(0, area).nMasterRecord : -1;
+}
+
+void CTotalDataSyukeiExhaust::GetShares(int area, double shares[kShareCount]) const {
+  for (int index = 0; index < kShareCount; ++index) {
+    shares[index] = 0.0;
+  }
+  if (area < 0 || area >= m_nCols) {
+    return;
+  }
+  const CSyukeiCell& cell = Cell(0, area);
+  for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
+    const double share =
+        cell.dOverallTotal > 0 ? cell.dAmounts[medium] / cell.dOverallTotal * 100 : 0.0;
+    shares[medium] = RoundHalfUp(share, -2);
+  }
+  shares[6] = shares[MEDIUM_AIR] + shares[MEDIUM_WATER] + shares[MEDIUM_SOIL] +
+              shares[MEDIUM_LANDFILL];
+  shares[7] = shares[MEDIUM_SEWAGE] + shares[MEDIUM_WASTE];
+}
+
+void CTotalDataSyukeiExhaust::AddAreaRecords(int area, const std::string& areaName,
+                                             std::vector<Record>& records) const {
+  if (area < 0 || area >= m_nCols) {
+    return;
+  }
+  const CSyukeiCell& cell = Cell(0, area);
+  Record values{areaName};
+  if (m_bColumns[COLUMN_NOTICE_COUNT] != 0) {
+    values.push_back(std::to_string(cell.nNoticeCount));
+  }
+  for (int column = COLUMN_AIR; column < SYUKEI_COLUMN_COUNT; ++column) {
+    if (m_bColumns[column] != 0) {
+      FormatValue(0, area, cell.ColumnValue(column), values);
+    }
+  }
+  records.push_back(std::move(values));
+
+  // The share of each column: the media by their own share, the two totals by theirs.
+  static const int shareOfColumn[SYUKEI_COLUMN_COUNT] = {-1, 0, 1, 2, 3, 6, 4, 5, 7, -1};
+  double shares[kShareCount];
+  GetShares(area, shares);
+  Record shareLine{"割合"};
+  if (m_bColumns[COLUMN_NOTICE_COUNT] != 0) {
+    shareLine.emplace_back();
+  }
+  for (int column = COLUMN_AIR; column < COLUMN_OVERALL_TOTAL; ++column) {
+    if (m_bColumns[column] != 0) {
+      shareLine.push_back(FormatShare(shares[shareOfColumn[column]]));
+    }
+  }
+  if (m_bColumns[COLUMN_OVERALL_TOTAL] != 0) {
+    shareLine.emplace_back("100.0");
+  }
+  records.push_back(std::move(shareLine));
+}

@@ -1,0 +1,132 @@
+#include "aggregation_fixture.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "aggregation/aggregation_jobs.h"
+#include "datastore/conditions/CSyukeiItem.h"
+#include "platform/cp932.h"
+#include "platform/paths.h"
+#include "platform/text_lines.h"
+
+namespace fs = std::filesystem;
+
+namespace aggregation_test {
+
+namespace {
+
+// (<chrono> cannot be compiled with the cp932 execution character set, hence usleep.)
+int WaitForJob(const CVelmoraData& store) {
+  for (int waited = 0; store.GetJobState() == JOB_RUNNING && waited < 30000; ++waited) {
+    ::usleep(1000);
+  }
+  return store.GetJobState();
+}
+
+}  // namespace
+
+fs::path DataFolder() { return VELMORA_TEST_DATA; }
+
+void LoadFixture(CVelmoraData& store) {
+  platform::SetModuleFolder(DataFolder());
+  ASSERT_TRUE(store.StartLoad(DataFolder() / "2023" / "youshiki.csv",
+                              DataFolder() / "2023" / "besshi.csv", {}));
+  const int state = WaitForJob(store);
+  platform::SetModuleFolder({});
+  CJobError error;
+  store.GetJobError(error);
+  ASSERT_EQ(state, JOB_DONE) << error.m_strFile << " line " << error.m_nLine << " code "
+                             << error.m_nCode;
+}
+
+void Choose(CSearchTypeMaster& master, std::initializer_list<int> records) {
+  master.ClearSelection();
+  for (int record : records) {
+    master.SetSelected(record, 1);
+  }
+}
+
+int RunAggregate(CVelmoraData& store, int kind, int area) {
+  store.GetSyukeiItem().m_nKind = kind;
+  store.GetSyukeiItem().m_nArea = area;
+  if (!StartAggregate(store)) {
+    return -1;
+  }
+  return WaitForJob(store);
+}
+
+CTotalDataSyukei& Result(CVelmoraData& store) {
+  CTotalDataSyukei* result = GetAggregateResult(store);
+  EXPECT_NE(result, nullptr);
+  return *result;
+}
+
+TemporaryFolder::TemporaryFolder() {
+  std::random_device random;
+  m_path = fs::temp_directory_path() /
+           ("velmora_aggregation_test_" + std::to_string(random()) + std::to_string(random()));
+  fs::create_directories(m_path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code error;
+  fs::remove_all(m_path, error);
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::string contents;
+  platform::ReadWholeFile(path, contents);
+  return contents;
+}
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.push_back(platform::Cp932FromPath(entry.path().filename()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::vector<std::string>> ReadXlsxCells(const fs::path& path) {
+  // Debian's python3 with its python3-openpyxl package, whatever else the PATH offers.
+  const fs::path reader = fs::path(VELMORA_SOURCE_DIR) / "tests/output/data/read_xlsx.py";
+  const std::string command = "/usr/bin/python3 '" + reader.string() + "' '" + path.string() + "'";
+  std::string output;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+      output.append(buffer, count);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << "the reader could not open " << path;
+  }
+  std::vector<std::vector<std::string>> rows;
+  platform::LineReader lines(output);
+  std::string_view line;
+  while (lines.Next(line)) {
+    std::vector<std::string> cells(1);
+    for (char byte : line) {
+      if (byte == '\t') {
+        cells.emplace_back();
+      } else {
+        cells.back() += byte;
+      }
+    }
+    for (std::string& cell : cells) {
+      cell = platform::Utf8ToCp932(cell);
+    }
+    while (!cells.empty() && cells.back().empty()) {
+      cells.pop_back();
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+}  // namespace aggregation_test
