@@ -38,3 +38,115 @@ TEST_F(AggregationJobTest, DestinationByPrefectureCountsEachFacilityOnceAndConve
   EXPECT_EQ(result.Cell(0, 2).nNoticeCount, 0);
   EXPECT_EQ(result.m_strUnit, "(kg)");
 }
+
+TEST_F(AggregationJobTest, WardsCountInTheirOwnCellAndInTheirChosenCityWithWards) {
+  // 札幌市 (a city with wards), its ward 中央区 and 函館市 are chosen.
+  Choose(Item().m_mstCity, {0, 1, 3});
+  ASSERT_EQ(RunAggregate(m_store, SYUKEI_EXHAUST, AREA_CITY), JOB_DONE);
+  const CTotalDataSyukei& result = Result(m_store);
+  ASSERT_EQ(result.GetCols(), 3);
+  // 札幌市: its wards 中央区 (facility 1) and 北区 (facility 2); facility 5, which carries
+  // the city's own code, is counted nowhere.
+  EXPECT_EQ(result.Cell(0, 0).nNoticeCount, 2);
+  EXPECT_DOUBLE_EQ(result.Cell(0, 0).dAmounts[MEDIUM_AIR], 13.5005);
+  EXPECT_EQ(result.Cell(0, 1).nNoticeCount, 1);
+  EXPECT_DOUBLE_EQ(result.Cell(0, 1).dAmounts[MEDIUM_AIR], 10.0005);
+  EXPECT_EQ(result.Cell(0, 2).nNoticeCount, 1);
+  EXPECT_DOUBLE_EQ(result.Cell(0, 2).dOverallTotal, 3);
+  EXPECT_EQ(m_store.GetProgress(), JOB_PROGRESS_MAX);
+}
+
+TEST_F(AggregationJobTest, IndustriesTakeTheMainIndustryOfEachFacility) {
+  ASSERT_EQ(RunAggregate(m_store, SYUKEI_INDUSTRY, AREA_NATION), JOB_DONE);
+  const CTotalDataSyukei& result = Result(m_store);
+  ASSERT_EQ(result.GetRows(), 1);
+  ASSERT_EQ(result.GetCols(), 3);
+  EXPECT_EQ(result.Cell(0, 0).nNoticeCount, 2);  // 金属鉱業: facilities 3 and 5
+  EXPECT_DOUBLE_EQ(result.Cell(0, 0).dAmounts[MEDIUM_AIR], 8);
+  EXPECT_EQ(result.Cell(0, 1).nNoticeCount, 1);  // 食料品製造業: facility 4, two lines
+  EXPECT_EQ(result.Cell(0, 2).nNoticeCount, 2);  // 化学工業: facilities 1 and 2
+  EXPECT_EQ(result.m_strUnit, "(kg)");
+
+  // Chosen industries only, by prefecture: 東京都 alone has 食料品製造業.
+  Choose(Item().m_mstIndustry, {1});
+  Choose(Item().m_mstPref, {1});
+  ASSERT_EQ(RunAggregate(m_store, SYUKEI_INDUSTRY, AREA_PREFECTURE), JOB_DONE);
+  ASSERT_EQ(Result(m_store).GetRows(), 1);
+  ASSERT_EQ(Result(m_store).GetCols(), 1);
+  EXPECT_EQ(Result(m_store).Cell(0, 0).nNoticeCount, 1);
+  EXPECT_DOUBLE_EQ(Result(m_store).Cell(0, 0).dAmounts[MEDIUM_WATER], 0.44);
+}
+
+TEST_F(AggregationJobTest, SubstancesCountLinesAndKeepMgTeq) {
+  Choose(Item().m_mstPref, {0});
+  ASSERT_EQ(RunAggregate(m_store, SYUKEI_MATTER, AREA_PREFECTURE), JOB_DONE);
+  const CTotalDataSyukei& result = Result(m_store);
+  ASSERT_EQ(result.GetRows(), 1);
+  ASSERT_EQ(result.GetCols(), 170);  // every substance when none is chosen
+  EXPECT_EQ(result.Cell(0, 0).nNoticeCount, 2);  // substance 1 of facilities 1 and 2
+  EXPECT_DOUBLE_EQ(result.Cell(0, 0).dAmounts[MEDIUM_AIR], 13.5);
+  EXPECT_EQ(result.Cell(0, 2).nNoticeCount, 1);  // substance 3 of facility 5 only
+  const CSyukeiCell& dioxins = result.Cell(0, 166);
+  EXPECT_EQ(dioxins.nNoticeCount, 1);
+  EXPECT_NE(dioxins.nUnitFlag, 0);
+  EXPECT_DOUBLE_EQ(dioxins.dAmounts[MEDIUM_AIR], 500);
+  EXPECT_EQ(result.m_strUnit, "(kg(ダイオキシン類はmg-TEQ))");
+}
+
+TEST_F(AggregationJobTest, SubstanceUnitLabelFollowsTheChoiceAndTheLines) {
+  struct LabelCase {
+    std::vector<int> chosen;
+    const char* label;
+  };
+  const LabelCase cases[] = {
+      {{}, "(kg(ダイオキシン類はmg-TEQ))"},
+      {{166}, "(mg-TEQ)"},
+      {{0}, "(kg)"},
+      {{0, 166}, "(kg(ダイオキシン類はmg-TEQ))"},
+  };
+  for (const LabelCase& test : cases) {
+    SCOPED_TRACE(test.label);
+    Item().m_mstChem.ClearSelection();
+    for (int record : test.chosen) {
+      Item().m_mstChem.SetSelected(record, 1);
+    }
+    ASSERT_EQ(RunAggregate(m_store, SYUKEI_MATTER, AREA_NATION), JOB_DONE);
+    EXPECT_EQ(Result(m_store).m_strUnit, test.label);
+  }
+}
+
+TEST_F(AggregationJobTest, OnlyListedRowsCountAndAnEmptyListGivesEmptyCells) {
+  // The list after a search that kept facility 4's two lines (rows 4 and 5).
+  std::vector<CDataListEntry> found(2);
+  found[0].m_nRow = 4;
+  found[1].m_nRow = 5;
+  m_store.ReplaceRowList(found);
+  ASSERT_EQ(RunAggregate(m_store, SYUKEI_EXHAUST, AREA_NATION), JOB_DONE);
+  EXPECT_EQ(Result(m_store).Cell(0, 0).nNoticeCount, 1);
+  EXPECT_DOUBLE_EQ(Result(m_store).Cell(0, 0).dAmounts[MEDIUM_AIR], 9985.45);
+
+  m_store.ReplaceRowList({});
+  ASSERT_EQ(RunAggregate(m_store, SYUKEI_MATTER, AREA_PREFECTURE), JOB_DONE);
+  EXPECT_EQ(Result(m_store).GetRows(), 3);
+  EXPECT_EQ(Result(m_store).GetCols(), 170);
+  EXPECT_EQ(Result(m_store).Cell(2, 169).nNoticeCount, 0);
+}
+
+TEST_F(AggregationJobTest, CancelEndsIdleAndAKindWithoutWorkerEndsInError) {
+  {
+    // Holding the store's lock keeps the worker from its first row until the cancel is set.
+    std::lock_guard lock(m_store.GetLock());
+    Item().m_nKind = SYUKEI_MATTER;
+    Item().m_nArea = AREA_CITY;
+    Choose(Item().m_mstCity, {1, 2, 3});
+    ASSERT_TRUE(StartAggregate(m_store));
+    m_store.SetCancel(1);
+  }
+  EXPECT_FALSE(StartAggregate(m_store)) << "a job is still running";
+  while (m_store.GetJobState() == JOB_RUNNING) {
+  }
+  EXPECT_EQ(m_store.GetJobState(), JOB_IDLE);
+
+  EXPECT_EQ(RunAggregate(m_store, 7, AREA_NATION), JOB_ERROR);
+  EXPECT_EQ(RunAggregate(m_store, SYUKEI_INDUSTRY, 5), JOB_ERROR);
+}
