@@ -1,7 +1,7 @@
 #pragma once
 // The master check of the main frame's creation: the folder "csvfiles" beside the program must
 // hold the facility register "届出事業所台帳.csv", which the frame keeps and lends to every
-// comparison. Toolkit-free.
+// comparison.
 class CSearchTypeMaster;
 
 // Loads the register under the title "届出事業所". False when the folder or the register is

@@ -1,4 +1,4 @@
-#include "shell/app/facility_register.h"
+#include "datastore/masters/facility_register.h"
 
 #include <filesystem>
 #include <new>
@@ -7,10 +7,11 @@
 
 #include "datastore/import/CCsvfileFormatException.h"
 #include "datastore/masters/CSearchTypeMaster.h"
+#include "datastore/masters/master_files.h"
 #include "platform/paths.h"
 
 bool LoadFacilityRegister(CSearchTypeMaster& plantRegister) {
-  const std::filesystem::path folder = platform::ModuleFolder() / "csvfiles";
+  const std::filesystem::path folder = CsvfilesFolder();
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return false;
   const std::optional<std::filesystem::path> file =
