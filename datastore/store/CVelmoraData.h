@@ -221,7 +221,8 @@ class CVelmoraData {
   // sets the state: JOB_DONE when it returns; `stateOnCancel` (JOB_IDLE, or JOB_DONE for the
   // search and the clipboard copy) on INSIDE_CANCEL; JOB_ERROR with the error record on
   // CCsvfileFormatException, std::bad_alloc (JOBERR_MEMORY), INSIDE_CLIPBOARD_ERROR
-  // (JOBERR_CLIPBOARD) and INSIDE_FILE_ERROR (code 0, with the file the worker recorded).
+  // (JOBERR_CLIPBOARD), INSIDE_CONDITION_ERROR (JOBERR_HIKAKU_CONDITION) and
+  // INSIDE_FILE_ERROR (code 0, with the file the worker recorded).
   // Returns false while a job runs (that job goes on untouched), and false, leaving the store
   // idle, when no thread can be started.
   bool StartJob(std::function<void()> worker, int stateOnCancel);

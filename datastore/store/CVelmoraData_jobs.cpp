@@ -73,6 +73,9 @@ void CVelmoraData::RunJob(const std::function<void()>& worker, int stateOnCancel
       case INSIDE_CLIPBOARD_ERROR:
         error.m_nCode = JOBERR_CLIPBOARD;
         break;
+      case INSIDE_CONDITION_ERROR:
+        error.m_nCode = JOBERR_HIKAKU_CONDITION;
+        break;
       case INSIDE_FILE_ERROR:
         // Code 0; the export has named the file that failed, the starter cleared the rest.
         GetJobError(error);

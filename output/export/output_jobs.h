@@ -1,6 +1,6 @@
 #pragma once
 // The file export of a data set as a job of its store, and the marking of the records that
-// an export or a notification-form print takes.
+// an export, a notification-form print or a comparison takes.
 //
 // The interface thread calls PrepareOutput with the request the export dialog filled, may
 // read the stored counts back (GetOutputSettings), then calls StartOutput and polls the job.
@@ -19,6 +19,11 @@ void PrepareOutput(CVelmoraData& store, const COutputSettings& request);
 // MATTERIDX_SELECTED, INDUSTRYIDX_SELECTED) from the check marks of the row list, and stores
 // their counts in the request. Every earlier mark and search hit is cleared first.
 void MarkSelectedRecords(CVelmoraData& store);
+
+// Marks every row of the row list, checked or not, as MarkSelectedRecords marks the checked
+// ones, and stores the counts: the rows a comparison reads. The marks stay until the next
+// marking; an export or print marks again from the check marks.
+void SelectListedRows(CVelmoraData& store);
 
 // Starts the export of the stored request; false when the store cannot start a job.
 bool StartOutput(CVelmoraData& store);

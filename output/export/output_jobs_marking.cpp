@@ -1,5 +1,7 @@
-// The marking of the records that an export or a notification-form print takes.
+// The marking of the records that an export or a notification-form print takes, and of the
+// rows a comparison reads.
 #include <algorithm>
+#include <mutex>
 
 #include "datastore/store/CVelmoraData.h"
 #include "output/export/output_jobs.h"
@@ -51,9 +53,10 @@ void SelectMatter(CVelmoraData& store, int row, CMarkCounts& counts) {
   }
 }
 
-void MarkCheckedRows(CVelmoraData& store, CMarkCounts& counts) {
+// The rows of the row list, all of them or only the checked ones.
+void MarkListedRows(CVelmoraData& store, bool checkedOnly, CMarkCounts& counts) {
   for (int entry = 0; entry < store.GetRowListCount(); ++entry) {
-    if (store.GetRowListValue(LIST_CHECKED, entry) == 0) {
+    if (checkedOnly && store.GetRowListValue(LIST_CHECKED, entry) == 0) {
       continue;
     }
     const int row = store.GetRowListValue(LIST_ROW, entry);
@@ -91,6 +94,13 @@ void MarkNotifications(CVelmoraData& store, CMarkCounts& counts) {
   }
 }
 
+void StoreCounts(CVelmoraData& store, COutputSettings& request, const CMarkCounts& counts) {
+  request.m_nPlantCount = counts.plants;
+  request.m_nMatterCount = counts.matters;
+  request.m_nIndustryCount = counts.industries;
+  store.SetOutputSettings(request);
+}
+
 }  // namespace
 
 void MarkSelectedRecords(CVelmoraData& store) {
@@ -99,12 +109,21 @@ void MarkSelectedRecords(CVelmoraData& store) {
   ClearMarks(store);
   CMarkCounts counts;
   if (request.m_nSelection == OUTPUT_SELECT_CHECKED) {
-    MarkCheckedRows(store, counts);
+    MarkListedRows(store, true, counts);
   } else {
     MarkNotifications(store, counts);
   }
-  request.m_nPlantCount = counts.plants;
-  request.m_nMatterCount = counts.matters;
-  request.m_nIndustryCount = counts.industries;
-  store.SetOutputSettings(request);
+  StoreCounts(store, request, counts);
+}
+
+void SelectListedRows(CVelmoraData& store) {
+  // One batch under the store's lock: a comparison marks every row of up to five whole data
+  // sets, and each field access would otherwise take the lock on its own.
+  std::lock_guard lock(store.GetLock());
+  COutputSettings request;
+  store.GetOutputSettings(request);
+  ClearMarks(store);
+  CMarkCounts counts;
+  MarkListedRows(store, false, counts);
+  StoreCounts(store, request, counts);
 }

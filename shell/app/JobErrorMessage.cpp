@@ -58,6 +58,9 @@ JobErrorMessage JobErrorMessage::For(const CJobError& error) {
     case JOBERR_CLIPBOARD:
       message.text = "クリップボードへのコピーに失敗しました。\r\n" + std::string(kStopped);
       break;
+    case JOBERR_HIKAKU_CONDITION:
+      message.text = "条件が不正です。\r\n比較処理を中止します。\r\n\r\n";
+      break;
     case JOBERR_NO_CHECKED:
       message.caption = kWarningCaption;
       message.text = "チェックされたレコードが一つもありません。\r\n"

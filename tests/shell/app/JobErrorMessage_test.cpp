@@ -62,6 +62,8 @@ TEST(JobErrorMessageTest, EveryCodeHasItsMessage) {
            "ファイル名：/out/Tougo_vizi20240101120000.txt"},
       {Record(JOBERR_CLIPBOARD), error, MessageIcon::Warning, MessageButtons::Ok,
        "クリップボードへのコピーに失敗しました。\r\n" + stopped},
+      {Record(JOBERR_HIKAKU_CONDITION), error, MessageIcon::Warning, MessageButtons::Ok,
+       "条件が不正です。\r\n比較処理を中止します。\r\n\r\n"},
       {Record(JOBERR_NO_CHECKED), warning, MessageIcon::Warning, MessageButtons::Ok,
        "チェックされたレコードが一つもありません。\r\n"
        "処理を行うデータの先頭にチェックを入れてください。\r\n\r\n"},
