@@ -1,0 +1,29 @@
+#include "comparison/CHikakuLineReader.h"
+
+#include "datastore/helpers/number_helpers.h"
+#include "datastore/import/basic_file_layout.h"
+#include "datastore/store/CMatterIndexEntry.h"
+#include "datastore/store/CVelmoraData.h"
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr int kMatterUnitColumn = 4;  // 単位: 1 kg, 2 mg-TEQ
+
+}  // namespace
+
+void CHikakuLineReader::Read(const CVelmoraData& store, int record, CHikakuLine& line) {
+  store.ReadMatterLine(record, m_text);
+  m_fields.Split(m_text);
+  line.number.assign(m_fields.Field(kMatterNumberColumn));
+  line.name.assign(m_fields.Field(kMatterNameColumn));
+  line.teq = IsMgTeqUnit(m_fields.Field(kMatterUnitColumn));
+  const int offsite =
+      MatterOffsiteColumn(store.GetMatterIndexValue(MATTERIDX_COLUMNS, record));
+  const int columns[MEDIUM_COUNT] = {kMatterAirColumn,      kMatterWaterColumn,
+                                     kMatterSoilColumn,     kMatterLandfillColumn,
+                                     kMatterSewerColumn,    offsite};
+  for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
+    line.amounts[static_cast<std::size_t>(medium)] = platform::AtoF(m_fields.Field(columns[medium]));
+  }
+}

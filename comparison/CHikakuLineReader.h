@@ -1,0 +1,27 @@
+#pragma once
+// What a comparison reads of one attachment line: its substance, unit and six amounts.
+#include <array>
+#include <string>
+
+#include "comparison/hikaku_kinds.h"
+#include "datastore/import/CCsvLineFields.h"
+
+class CVelmoraData;
+
+struct CHikakuLine {
+  std::string number;  // 号番号 as written
+  std::string name;    // 第一種指定化学物質の名称
+  bool teq = false;    // amounts in mg-TEQ (dioxins), else kilograms
+  std::array<double, MEDIUM_COUNT> amounts{};  // MediumKind order
+};
+
+class CHikakuLineReader {
+ public:
+  // Reads attachment record `record` of the store into `line`; amounts are the leading
+  // decimal number of their fields, 0 when a field has none.
+  void Read(const CVelmoraData& store, int record, CHikakuLine& line);
+
+ private:
+  std::string m_text;  // reused from line to line
+  CCsvLineFields m_fields;
+};

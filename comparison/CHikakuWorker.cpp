@@ -1,0 +1,142 @@
+// The comparison workers' shared part: the compared pages, their years and the reading of a
+// line into an item.
+#include "comparison/CHikakuWorker.h"
+
+#include <algorithm>
+
+#include "comparison/CTotalDataHikaku.h"
+#include "comparison/hikaku_unit_label.h"
+#include "datastore/conditions/CSyukeiItem.h"
+#include "datastore/helpers/year_helpers.h"
+#include "datastore/store/CVelmoraData.h"
+#include "platform/numbers.h"
+
+namespace {
+
+// A substance number of the first page's table: field 0.
+constexpr int kChemNumberField = 0;
+// ConvertNumber's answer when a number has no counterpart in the other era.
+constexpr const char* kNoCounterpart = "-";
+
+bool SameEra(int a, int b) {
+  return IsYearFrom2010(a) == IsYearFrom2010(b) && IsYearFrom2023(a) == IsYearFrom2023(b);
+}
+
+}  // namespace
+
+CHikakuWorker::CHikakuWorker(CVelmoraData& store)
+    : m_store(store),
+      m_condition(store.GetHikakuItem()),
+      m_pages(store.GetCompareTabs()),
+      m_pRegister(store.GetRegister()),
+      m_result(*static_cast<CTotalDataHikaku*>(store.GetHikakuResult())) {
+  if (m_pages.empty()) {
+    m_pages.push_back(&store);
+  }
+  for (CVelmoraData* page : m_pages) {
+    m_years.push_back(platform::AtoI(page->GetHikakuItem().m_strYear));
+  }
+  m_firstNumbers.resize(m_pages.size());
+}
+
+void CHikakuWorker::CompareAway() {
+  if (m_condition.m_nAwayMatter == -1) {
+    CompareAllSubstances();
+  } else {
+    CompareOneSubstance();
+  }
+}
+
+void CHikakuWorker::CompareAllSubstances() {
+  CompareFacilities(-1);
+  FilterRangeWhenAsked();
+}
+
+void CHikakuWorker::CompareOneSubstance() { CompareFacilities(m_condition.m_nAwayMatter); }
+
+void CHikakuWorker::CompareIncsOneSubstance() {
+  CompareFacilities(m_condition.m_nIncsMatter);
+  FilterRangeWhenAsked();
+}
+
+void CHikakuWorker::ComparePair() {
+  switch (m_condition.m_nArea) {
+    case AREA_NATION:
+      ComparePairNation();
+      break;
+    case AREA_PREFECTURE:
+      ComparePairPrefecture();
+      break;
+    case AREA_CITY:
+      ComparePairCity();
+      break;
+    default:
+      RejectCondition();
+  }
+}
+
+void CHikakuWorker::RejectCondition() { throw INSIDE_CONDITION_ERROR; }
+
+const std::string& CHikakuWorker::FirstNumber(int page, const std::string& number) {
+  auto& known = m_firstNumbers[static_cast<std::size_t>(page)];
+  const auto found = known.find(number);
+  if (found != known.end()) {
+    return found->second;
+  }
+  std::string first = number;
+  if (!SameEra(m_years[static_cast<std::size_t>(page)], m_years[0])) {
+    CSearchItem::Counterparts counterparts;
+    m_pages[static_cast<std::size_t>(page)]->GetSearchItem().ConvertNumber(
+        m_years[static_cast<std::size_t>(page)], m_years[0], number, counterparts);
+    first = counterparts[0] == kNoCounterpart ? std::string() : counterparts[0];
+  }
+  return known.emplace(number, std::move(first)).first->second;
+}
+
+int CHikakuWorker::FirstRecord(const std::string& number) {
+  if (number.empty()) {
+    return -1;
+  }
+  const auto found = m_firstRecords.find(number);
+  if (found != m_firstRecords.end()) {
+    return found->second;
+  }
+  const int record = m_condition.m_mstChem.Find(kChemNumberField, number);
+  m_firstRecords.emplace(number, record);
+  return record;
+}
+
+void CHikakuWorker::ReadLine(int page, int row) {
+  CVelmoraData& store = *m_pages[static_cast<std::size_t>(page)];
+  m_reader.Read(store, store.GetRowValue(ROW_MATTER_REC, row), m_line);
+}
+
+void CHikakuWorker::AddLine(CHikakuItem& item, int column, const CHikakuLine& line) {
+  const auto at = static_cast<std::size_t>(column);
+  item.m_present[at] = 1;
+  (line.teq ? m_bTeq : m_bKilograms) = true;
+  for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
+    item.m_amounts[at][medium] += line.amounts[static_cast<std::size_t>(medium)];
+  }
+}
+
+void CHikakuWorker::Step() {
+  m_store.ThrowIfCancelled();
+  ++m_nProcessed;
+  m_store.SetProgressRatio(m_nProcessed, m_nTotal);
+}
+
+void CHikakuWorker::SetUnitLabel() { m_result.m_strUnit = HikakuUnitLabel(m_bKilograms, m_bTeq); }
+
+std::vector<int> CHikakuWorker::ListedRows(CVelmoraData& page, bool inRowOrder) {
+  std::vector<int> rows(static_cast<std::size_t>(page.GetRowListCount()));
+  for (std::size_t entry = 0; entry < rows.size(); ++entry) {
+    rows[entry] = page.GetRowListValue(LIST_ROW, static_cast<int>(entry));
+  }
+  if (inRowOrder) {
+    std::sort(rows.begin(), rows.end());
+  }
+  return rows;
+}
+
+void CHikakuWorker::Unmark(CVelmoraData& page, int row) { page.SetRowValue(ROW_HIT, row, 0); }

@@ -1,0 +1,90 @@
+#pragma once
+// The comparison workers: they run on the job thread of the store the comparison was started
+// on, read every compared page's store through its accessors and fill that store's comparison
+// result, one year column per compared page (column 0 the store's own page).
+//
+// Lines of another page count for a row when their facility is the row's facility through
+// the facility register (CHikakuFacilityMatcher), and for an item when their substance number,
+// converted into the first page's numbering era where the eras differ, is the item's.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "comparison/CHikakuLineReader.h"
+
+class CHikakuItem;
+class CSearchTypeMaster;
+class CSyukeiItem;
+class CTotalDataHikaku;
+class CVelmoraData;
+
+class CHikakuWorker {
+ public:
+  // The store's comparison result, condition, compared pages and register must be set.
+  explicit CHikakuWorker(CVelmoraData& store);
+
+  // Facility multi-year comparison: every substance of the facilities, or the condition's one.
+  void CompareAway();
+  // Facility comparison of every substance (multi-year, or increase/decrease followed by the
+  // range filter when the condition has a range).
+  void CompareAllSubstances();
+  // The same for the one substance of the condition.
+  void CompareOneSubstance();
+  void CompareIncsOneSubstance();
+  // Regional multi-year comparison over the country, prefectures or municipalities.
+  void ComparePair();
+  // Ends the job with the condition error: the pages or the kind are not ones a worker does.
+  [[noreturn]] void RejectCondition();
+
+ private:
+  // Facility comparisons of one substance record, or of all (-1).
+  void CompareFacilities(int substance);
+  // Listed rows of every page that lie in the chosen prefecture (and on the first page among
+  // the chosen facilities), in row order; the others lose their mark.
+  std::vector<std::vector<int>> KeepFacilityRows();
+  void AddFirstPageLines(const std::vector<int>& rows, int substance);
+  void AddOtherPageLines(const std::vector<std::vector<int>>& rows, int substance);
+  void FilterRangeWhenAsked();
+
+  void ComparePairNation();
+  void ComparePairPrefecture();
+  void ComparePairCity();
+  // Regional rows all carry the same items: the chosen substances of the first page's table.
+  void CreatePairItems();
+  // Adds the line of `row` on page `page` into the item of its substance in `regionRow` and,
+  // when it is not -1, `parentRow`.
+  void AddPairLine(int page, int row, int regionRow, int parentRow);
+
+  // ---- shared ------------------------------------------------------------------------------
+  // The line's substance number in the first page's numbering; empty when it has none there.
+  const std::string& FirstNumber(int page, const std::string& number);
+  // The record of a first-page number in the first page's substance table, -1 when absent.
+  int FirstRecord(const std::string& number);
+  void AddLine(CHikakuItem& item, int column, const CHikakuLine& line);
+  void ReadLine(int page, int row);
+  // Counts one unit of work of the pass and tests the cancel request.
+  void Step();
+  void SetUnitLabel();
+  // The listed rows of the page (all marked by SelectListedRows), in row order.
+  static std::vector<int> ListedRows(CVelmoraData& page, bool inRowOrder);
+  static void Unmark(CVelmoraData& page, int row);
+
+  CVelmoraData& m_store;
+  const CSyukeiItem& m_condition;
+  std::vector<CVelmoraData*> m_pages;
+  std::vector<int> m_years;  // data year of each page
+  const CSearchTypeMaster* m_pRegister;
+  CTotalDataHikaku& m_result;
+
+  CHikakuLineReader m_reader;
+  CHikakuLine m_line;
+  bool m_bKilograms = false;
+  bool m_bTeq = false;
+  int m_nProcessed = 0;
+  int m_nTotal = 0;
+  // Per page: line number -> first-page number; first-page number -> record.
+  std::vector<std::unordered_map<std::string, std::string>> m_firstNumbers;
+  std::unordered_map<std::string, int> m_firstRecords;
+  // Regional kinds: the item of each record of the first page's substance table, -1 none.
+  std::vector<int> m_itemOfRecord;
+};

@@ -1,0 +1,147 @@
+// The facility comparisons: one row per facility of the first page, its substances as items,
+// and the lines of the same facility on the other pages in their year columns.
+#include <unordered_set>
+
+#include "comparison/CHikakuFacilityMatcher.h"
+#include "comparison/CHikakuWorker.h"
+#include "comparison/CTotalDataHikaku.h"
+#include "comparison/hikaku_range_filter.h"
+#include "datastore/conditions/CSyukeiItem.h"
+#include "datastore/store/CPlantIndexEntry.h"
+#include "datastore/store/CVelmoraData.h"
+#include "output/export/output_jobs.h"
+
+namespace {
+
+constexpr int kPrefCodeField = 0;
+
+// The item of `row` for a substance: by its record in the first page's table, or by its
+// number when the table does not list it.
+CHikakuItem* FindItem(CHikakuRow& row, int record, const std::string& number) {
+  for (CHikakuItem& item : row.m_items) {
+    if (record >= 0 ? item.m_nMatter == record
+                    : item.m_nMatter < 0 && item.m_strNumber == number) {
+      return &item;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void CHikakuWorker::CompareFacilities(int substance) {
+  const std::vector<std::vector<int>> rows = KeepFacilityRows();
+  m_result.Create(static_cast<int>(m_pages.size()), 0);
+  m_result.SetColumnYears(m_years);
+  AddFirstPageLines(rows[0], substance);
+  SetUnitLabel();
+  AddOtherPageLines(rows, substance);
+  m_result.CalcTotals();
+  SetUnitLabel();
+}
+
+std::vector<std::vector<int>> CHikakuWorker::KeepFacilityRows() {
+  std::string prefCode;
+  m_condition.m_mstPref.GetCell(kPrefCodeField, m_condition.m_nPref, prefCode);
+  const std::unordered_set<std::string> chosen(m_condition.m_arrPlants.begin(),
+                                               m_condition.m_arrPlants.end());
+  std::vector<std::vector<int>> kept(m_pages.size());
+  for (std::size_t page = 0; page < m_pages.size(); ++page) {
+    CVelmoraData& store = *m_pages[page];
+    SelectListedRows(store);
+    int plant = -1;
+    bool keepPlant = false;
+    for (int row : ListedRows(store, true)) {
+      if (store.GetRowValue(ROW_PLANT_REC, row) != plant) {
+        plant = store.GetRowValue(ROW_PLANT_REC, row);
+        std::string code;
+        store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
+        keepPlant = code == prefCode;
+        if (keepPlant && page == 0 && !chosen.empty()) {
+          std::string reference;
+          store.GetRowKey(ROW_KEY, row, reference);
+          keepPlant = chosen.count(reference) != 0;
+        }
+      }
+      if (keepPlant) {
+        kept[page].push_back(row);
+      } else {
+        Unmark(store, row);
+      }
+    }
+  }
+  return kept;
+}
+
+void CHikakuWorker::AddFirstPageLines(const std::vector<int>& rows, int substance) {
+  CVelmoraData& store = *m_pages[0];
+  m_nProcessed = 0;
+  m_nTotal = static_cast<int>(rows.size());
+  int plant = -1;
+  int resultRow = -1;
+  for (int row : rows) {
+    Step();
+    ReadLine(0, row);
+    const int record = FirstRecord(m_line.number);
+    if (substance >= 0 && record != substance) {
+      Unmark(store, row);
+      continue;
+    }
+    if (store.GetRowValue(ROW_PLANT_REC, row) != plant) {
+      plant = store.GetRowValue(ROW_PLANT_REC, row);
+      resultRow = m_result.AddRow(plant);
+    }
+    CHikakuRow& target = m_result.Row(resultRow);
+    CHikakuItem* item = FindItem(target, record, m_line.number);
+    if (item == nullptr) {
+      item = &m_result.AddItem(resultRow);
+      item->m_nMatter = record;
+      item->m_strNumber = m_line.number;
+      if (record < 0) {
+        item->m_strName = m_line.name;
+      }
+    }
+    AddLine(*item, 0, m_line);
+  }
+}
+
+void CHikakuWorker::AddOtherPageLines(const std::vector<std::vector<int>>& rows, int substance) {
+  m_nProcessed = 0;
+  m_nTotal = 0;
+  for (std::size_t page = 1; page < rows.size(); ++page) {
+    m_nTotal += static_cast<int>(rows[page].size());
+  }
+  CHikakuFacilityMatcher matcher(*m_pages[0], m_result, m_pRegister);
+  for (std::size_t page = 1; page < rows.size(); ++page) {
+    CVelmoraData& store = *m_pages[page];
+    const int column = static_cast<int>(page);
+    for (int row : rows[page]) {
+      Step();
+      const int resultRow = matcher.RowOf(store, store.GetRowValue(ROW_PLANT_REC, row));
+      if (resultRow < 0) {
+        continue;
+      }
+      ReadLine(column, row);
+      const std::string& number = FirstNumber(column, m_line.number);
+      if (number.empty()) {
+        continue;
+      }
+      const int record = FirstRecord(number);
+      if (substance >= 0 && record != substance) {
+        Unmark(store, row);
+        continue;
+      }
+      CHikakuItem* item = FindItem(m_result.Row(resultRow), record, number);
+      if (item != nullptr) {
+        AddLine(*item, column, m_line);
+      }
+    }
+  }
+}
+
+void CHikakuWorker::FilterRangeWhenAsked() {
+  if (m_condition.m_nCompareKind == HIKAKU_INCS && m_condition.m_bRange != 0) {
+    FilterIncsRange(m_store, m_condition.m_nRangeMin, m_condition.m_nRangeMax,
+                    m_condition.m_nIncsExhaust, m_condition.m_nRangeUnit);
+  }
+}

@@ -1,0 +1,217 @@
+// The regional comparisons: one row for the whole country, per prefecture or per
+// municipality, the same chosen substances as items in every row, and every listed line of
+// every page added into its region's row.
+#include "comparison/CHikakuWorker.h"
+#include "comparison/CTotalDataHikaku.h"
+#include "datastore/conditions/CSyukeiItem.h"
+#include "datastore/store/CPlantIndexEntry.h"
+#include "datastore/store/CVelmoraData.h"
+#include "output/export/output_jobs.h"
+
+namespace {
+
+constexpr int kCodeField = 0;
+constexpr int kNameField = 1;
+// GetParentCity's marks: a city that has wards; neither city with wards nor ward.
+constexpr const char* kCityWithWards = "1";
+constexpr const char* kNoParent = "0";
+
+// The records of a table in table order: the selected ones, or all of them.
+std::vector<int> Records(const CSearchTypeMaster& table, bool selectedOnly) {
+  std::vector<int> records;
+  for (int record = 0; record < table.m_nRecords; ++record) {
+    if (!selectedOnly || table.IsSelected(record) == 1) {
+      records.push_back(record);
+    }
+  }
+  return records;
+}
+
+// One row per record, keyed by the record; the row of each record of the table, -1 none.
+std::vector<int> CreateRegionRows(CTotalDataHikaku& result, const std::vector<int>& records,
+                                  int tableRecords) {
+  std::vector<int> rowOfRecord(static_cast<std::size_t>(tableRecords), -1);
+  for (int record : records) {
+    rowOfRecord[static_cast<std::size_t>(record)] = result.AddRow(record);
+  }
+  return rowOfRecord;
+}
+
+int RowOf(const std::vector<int>& rowOfRecord, int record) {
+  return record >= 0 && record < static_cast<int>(rowOfRecord.size())
+             ? rowOfRecord[static_cast<std::size_t>(record)]
+             : -1;
+}
+
+}  // namespace
+
+void CHikakuWorker::CreatePairItems() {
+  const CSearchTypeMaster& chem = m_condition.m_mstChem;
+  const bool narrowed = m_condition.m_nPairMatter != -1 && chem.GetSelectedCount() > 0;
+  const std::vector<int> items = Records(chem, narrowed);
+  m_itemOfRecord.assign(static_cast<std::size_t>(chem.m_nRecords), -1);
+  for (std::size_t item = 0; item < items.size(); ++item) {
+    m_itemOfRecord[static_cast<std::size_t>(items[item])] = static_cast<int>(item);
+  }
+  for (int row = 0; row < m_result.GetRowCount(); ++row) {
+    m_result.CreateRow(row, static_cast<int>(items.size()));
+    for (std::size_t item = 0; item < items.size(); ++item) {
+      m_result.Row(row).m_items[item].m_nMatter = items[item];
+    }
+  }
+}
+
+void CHikakuWorker::AddPairLine(int page, int row, int regionRow, int parentRow) {
+  ReadLine(page, row);
+  const int record = FirstRecord(FirstNumber(page, m_line.number));
+  const int item = RowOf(m_itemOfRecord, record);
+  if (item < 0) {
+    return;
+  }
+  for (int target : {regionRow, parentRow}) {
+    if (target >= 0) {
+      AddLine(m_result.Row(target).m_items[static_cast<std::size_t>(item)], page, m_line);
+    }
+  }
+}
+
+void CHikakuWorker::ComparePairNation() {
+  std::vector<std::vector<int>> rows;
+  m_nTotal = 0;
+  for (CVelmoraData* page : m_pages) {
+    SelectListedRows(*page);
+    rows.push_back(ListedRows(*page, false));
+    m_nTotal += static_cast<int>(rows.back().size());
+  }
+  m_result.Create(static_cast<int>(m_pages.size()), 0);
+  m_result.SetColumnYears(m_years);
+  m_result.AddRow(-1);
+  CreatePairItems();
+  for (std::size_t page = 0; page < rows.size(); ++page) {
+    for (int row : rows[page]) {
+      Step();
+      AddPairLine(static_cast<int>(page), row, 0, -1);
+    }
+    if (page == 0) {
+      SetUnitLabel();
+    }
+  }
+  m_result.CalcTotals();
+  SetUnitLabel();
+}
+
+void CHikakuWorker::ComparePairPrefecture() {
+  const CSearchTypeMaster& prefectures = m_condition.m_mstPref;
+  const bool narrowed = prefectures.GetSelectedCount() > 0;
+  // Per page, the marked rows with the prefecture record of their facility.
+  std::vector<std::vector<std::pair<int, int>>> rows(m_pages.size());
+  m_nTotal = 0;
+  for (std::size_t page = 0; page < m_pages.size(); ++page) {
+    CVelmoraData& store = *m_pages[page];
+    SelectListedRows(store);
+    int plant = -1;
+    int prefecture = -1;
+    for (int row : ListedRows(store, true)) {
+      if (store.GetRowValue(ROW_PLANT_REC, row) != plant) {
+        plant = store.GetRowValue(ROW_PLANT_REC, row);
+        std::string code;
+        store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
+        prefecture = prefectures.Find(kCodeField, code);
+      }
+      if (narrowed && prefectures.IsSelected(prefecture) != 1) {
+        Unmark(store, row);
+        continue;
+      }
+      rows[page].emplace_back(row, prefecture);
+    }
+    m_nTotal += static_cast<int>(rows[page].size());
+  }
+  m_result.Create(static_cast<int>(m_pages.size()), 0);
+  m_result.SetColumnYears(m_years);
+  const std::vector<int> rowOfPrefecture =
+      CreateRegionRows(m_result, Records(prefectures, narrowed), prefectures.m_nRecords);
+  CreatePairItems();
+  for (std::size_t page = 0; page < rows.size(); ++page) {
+    for (const auto& [row, prefecture] : rows[page]) {
+      Step();
+      const int region = RowOf(rowOfPrefecture, prefecture);
+      if (region >= 0) {
+        AddPairLine(static_cast<int>(page), row, region, -1);
+      }
+    }
+    if (page == 0) {
+      SetUnitLabel();
+    }
+  }
+  m_result.CalcTotals();
+  SetUnitLabel();
+}
+
+void CHikakuWorker::ComparePairCity() {
+  const CSearchTypeMaster& cities = m_condition.m_mstCity;
+  std::string prefCode;
+  m_condition.m_mstPref.GetCell(kCodeField, m_condition.m_nCityPref, prefCode);
+  // Per page, the marked rows with the municipality record of their facility.
+  std::vector<std::vector<std::pair<int, int>>> rows(m_pages.size());
+  m_nTotal = 0;
+  for (std::size_t page = 0; page < m_pages.size(); ++page) {
+    CVelmoraData& store = *m_pages[page];
+    SelectListedRows(store);
+    int plant = -1;
+    int city = -1;
+    for (int row : ListedRows(store, true)) {
+      if (store.GetRowValue(ROW_PLANT_REC, row) != plant) {
+        plant = store.GetRowValue(ROW_PLANT_REC, row);
+        std::string code;
+        store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
+        city = -1;
+        if (code == prefCode) {
+          std::string cityCode;
+          store.GetPlantIndexText(PLANTIDX_CITY, plant, cityCode);
+          city = cities.Find(kCodeField, prefCode + cityCode);
+        }
+      }
+      if (cities.IsSelected(city) != 1) {
+        Unmark(store, row);
+        continue;
+      }
+      rows[page].emplace_back(row, city);
+    }
+    m_nTotal += static_cast<int>(rows[page].size());
+  }
+  m_result.Create(static_cast<int>(m_pages.size()), 0);
+  m_result.SetColumnYears(m_years);
+  const std::vector<int> chosen = Records(cities, true);
+  const std::vector<int> rowOfCity = CreateRegionRows(m_result, chosen, cities.m_nRecords);
+  // A chosen city with wards also takes the lines of its chosen wards.
+  std::vector<int> parentRowOfCity(static_cast<std::size_t>(cities.m_nRecords), -1);
+  for (int city : chosen) {
+    std::string mark;
+    cities.GetParentCity(city, mark);
+    if (mark != kCityWithWards) {
+      continue;
+    }
+    std::string name;
+    cities.GetCell(kNameField, city, name);
+    for (int ward = city; ward < cities.m_nRecords; ++ward) {
+      std::string parent;
+      cities.GetParentCity(ward, parent);
+      if (parent != kNoParent && parent == name) {
+        parentRowOfCity[static_cast<std::size_t>(ward)] = RowOf(rowOfCity, city);
+      }
+    }
+  }
+  CreatePairItems();
+  for (std::size_t page = 0; page < rows.size(); ++page) {
+    for (const auto& [row, city] : rows[page]) {
+      Step();
+      AddPairLine(static_cast<int>(page), row, RowOf(rowOfCity, city),
+                  RowOf(parentRowOfCity, city));
+    }
+    if (page == 0) {
+      SetUnitLabel();
+    }
+  }
+  m_result.CalcTotals();
+  SetUnitLabel();
+}
