@@ -1,6 +1,10 @@
 // The regional comparisons: one row for the whole country, per prefecture or per
 // municipality, the same chosen substances as items in every row, and every listed line of
 // every page added into its region's row.
+#include <algorithm>
+#include <numeric>
+
+#include "aggregation/syukei_selection.h"
 #include "comparison/CHikakuWorker.h"
 #include "comparison/CTotalDataHikaku.h"
 #include "datastore/conditions/CSyukeiItem.h"
@@ -16,14 +20,9 @@ constexpr int kNameField = 1;
 constexpr const char* kCityWithWards = "1";
 constexpr const char* kNoParent = "0";
 
-// The records of a table in table order: the selected ones, or all of them.
-std::vector<int> Records(const CSearchTypeMaster& table, bool selectedOnly) {
-  std::vector<int> records;
-  for (int record = 0; record < table.m_nRecords; ++record) {
-    if (!selectedOnly || table.IsSelected(record) == 1) {
-      records.push_back(record);
-    }
-  }
+std::vector<int> AllRecords(const CSearchTypeMaster& table) {
+  std::vector<int> records(static_cast<std::size_t>(std::max(0, table.m_nRecords)));
+  std::iota(records.begin(), records.end(), 0);
   return records;
 }
 
@@ -47,8 +46,9 @@ int RowOf(const std::vector<int>& rowOfRecord, int record) {
 
 void CHikakuWorker::CreatePairItems() {
   const CSearchTypeMaster& chem = m_condition.m_mstChem;
-  const bool narrowed = m_condition.m_nPairMatter != -1 && chem.GetSelectedCount() > 0;
-  const std::vector<int> items = Records(chem, narrowed);
+  // Narrowed: the chosen substances, all of them when none is chosen.
+  const std::vector<int> items =
+      m_condition.m_nPairMatter != -1 ? SelectedItemRecords(chem) : AllRecords(chem);
   m_itemOfRecord.assign(static_cast<std::size_t>(chem.m_nRecords), -1);
   for (std::size_t item = 0; item < items.size(); ++item) {
     m_itemOfRecord[static_cast<std::size_t>(items[item])] = static_cast<int>(item);
@@ -129,7 +129,7 @@ void CHikakuWorker::ComparePairPrefecture() {
   m_result.Create(static_cast<int>(m_pages.size()), 0);
   m_result.SetColumnYears(m_years);
   const std::vector<int> rowOfPrefecture =
-      CreateRegionRows(m_result, Records(prefectures, narrowed), prefectures.m_nRecords);
+      CreateRegionRows(m_result, SelectedItemRecords(prefectures), prefectures.m_nRecords);
   CreatePairItems();
   for (std::size_t page = 0; page < rows.size(); ++page) {
     for (const auto& [row, prefecture] : rows[page]) {
@@ -181,7 +181,7 @@ void CHikakuWorker::ComparePairCity() {
   }
   m_result.Create(static_cast<int>(m_pages.size()), 0);
   m_result.SetColumnYears(m_years);
-  const std::vector<int> chosen = Records(cities, true);
+  const std::vector<int> chosen = SelectedAreaRecords(m_condition);
   const std::vector<int> rowOfCity = CreateRegionRows(m_result, chosen, cities.m_nRecords);
   // A chosen city with wards also takes the lines of its chosen wards.
   std::vector<int> parentRowOfCity(static_cast<std::size_t>(cities.m_nRecords), -1);
