@@ -6,8 +6,10 @@
 // Lines of another page count for a row when their facility is the row's facility through
 // the facility register (CHikakuFacilityMatcher), and for an item when their substance number,
 // converted into the first page's numbering era where the eras differ, is the item's.
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "comparison/CHikakuLineReader.h"
@@ -49,6 +51,16 @@ class CHikakuWorker {
   void ComparePairNation();
   void ComparePairPrefecture();
   void ComparePairCity();
+  // Per page, the listed rows (in row or list order) with the region record `regionOf` gives
+  // their facility (main-sheet record of the page); rows of no taken region (-1) lose their
+  // mark. Counts the rows as the work of the pass.
+  std::vector<std::vector<std::pair<int, int>>> KeepRegionRows(
+      bool inRowOrder, const std::function<int(CVelmoraData&, int)>& regionOf);
+  // Adds every kept row into the row of its region (`rowOfRegion` by region record) and, for a
+  // ward, into its chosen city's row (`parentRowOfRegion`), then totals.
+  void AddPairLines(const std::vector<std::vector<std::pair<int, int>>>& rows,
+                    const std::vector<int>& rowOfRegion,
+                    const std::vector<int>& parentRowOfRegion);
   // Regional rows all carry the same items: the chosen substances of the first page's table.
   void CreatePairItems();
   // Adds the line of `row` on page `page` into the item of its substance in `regionRow` and,

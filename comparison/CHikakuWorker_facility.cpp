@@ -31,6 +31,12 @@ CHikakuItem* FindItem(CHikakuRow& row, int record, const std::string& number) {
 
 void CHikakuWorker::CompareFacilities(int substance) {
   const std::vector<std::vector<int>> rows = KeepFacilityRows();
+  // One progress over the lines of every page.
+  m_nProcessed = 0;
+  m_nTotal = 0;
+  for (const std::vector<int>& pageRows : rows) {
+    m_nTotal += static_cast<int>(pageRows.size());
+  }
   m_result.Create(static_cast<int>(m_pages.size()), 0);
   m_result.SetColumnYears(m_years);
   AddFirstPageLines(rows[0], substance);
@@ -75,8 +81,6 @@ std::vector<std::vector<int>> CHikakuWorker::KeepFacilityRows() {
 
 void CHikakuWorker::AddFirstPageLines(const std::vector<int>& rows, int substance) {
   CVelmoraData& store = *m_pages[0];
-  m_nProcessed = 0;
-  m_nTotal = static_cast<int>(rows.size());
   int plant = -1;
   int resultRow = -1;
   for (int row : rows) {
@@ -106,11 +110,6 @@ void CHikakuWorker::AddFirstPageLines(const std::vector<int>& rows, int substanc
 }
 
 void CHikakuWorker::AddOtherPageLines(const std::vector<std::vector<int>>& rows, int substance) {
-  m_nProcessed = 0;
-  m_nTotal = 0;
-  for (std::size_t page = 1; page < rows.size(); ++page) {
-    m_nTotal += static_cast<int>(rows[page].size());
-  }
   CHikakuFacilityMatcher matcher(*m_pages[0], m_result, m_pRegister);
   for (std::size_t page = 1; page < rows.size(); ++page) {
     CVelmoraData& store = *m_pages[page];

@@ -2,6 +2,7 @@
 // municipality, the same chosen substances as items in every row, and every listed line of
 // every page added into its region's row.
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "aggregation/syukei_selection.h"
@@ -75,22 +76,41 @@ void CHikakuWorker::AddPairLine(int page, int row, int regionRow, int parentRow)
   }
 }
 
-void CHikakuWorker::ComparePairNation() {
-  std::vector<std::vector<int>> rows;
+std::vector<std::vector<std::pair<int, int>>> CHikakuWorker::KeepRegionRows(
+    bool inRowOrder, const std::function<int(CVelmoraData&, int)>& regionOf) {
+  std::vector<std::vector<std::pair<int, int>>> rows(m_pages.size());
+  m_nProcessed = 0;
   m_nTotal = 0;
-  for (CVelmoraData* page : m_pages) {
-    SelectListedRows(*page);
-    rows.push_back(ListedRows(*page, false));
-    m_nTotal += static_cast<int>(rows.back().size());
+  for (std::size_t page = 0; page < m_pages.size(); ++page) {
+    CVelmoraData& store = *m_pages[page];
+    SelectListedRows(store);
+    int plant = -1;
+    int region = -1;
+    for (int row : ListedRows(store, inRowOrder)) {
+      if (store.GetRowValue(ROW_PLANT_REC, row) != plant) {
+        plant = store.GetRowValue(ROW_PLANT_REC, row);
+        region = regionOf(store, plant);
+      }
+      if (region < 0) {
+        Unmark(store, row);
+      } else {
+        rows[page].emplace_back(row, region);
+      }
+    }
+    m_nTotal += static_cast<int>(rows[page].size());
   }
-  m_result.Create(static_cast<int>(m_pages.size()), 0);
-  m_result.SetColumnYears(m_years);
-  m_result.AddRow(-1);
+  return rows;
+}
+
+void CHikakuWorker::AddPairLines(const std::vector<std::vector<std::pair<int, int>>>& rows,
+                                 const std::vector<int>& rowOfRegion,
+                                 const std::vector<int>& parentRowOfRegion) {
   CreatePairItems();
   for (std::size_t page = 0; page < rows.size(); ++page) {
-    for (int row : rows[page]) {
+    for (const auto& [row, region] : rows[page]) {
       Step();
-      AddPairLine(static_cast<int>(page), row, 0, -1);
+      AddPairLine(static_cast<int>(page), row, RowOf(rowOfRegion, region),
+                  RowOf(parentRowOfRegion, region));
     }
     if (page == 0) {
       SetUnitLabel();
@@ -100,85 +120,46 @@ void CHikakuWorker::ComparePairNation() {
   SetUnitLabel();
 }
 
+void CHikakuWorker::ComparePairNation() {
+  // Every listed line, in list order, belongs to the one region.
+  const auto rows = KeepRegionRows(false, [](CVelmoraData&, int) { return 0; });
+  m_result.Create(static_cast<int>(m_pages.size()), 0);
+  m_result.SetColumnYears(m_years);
+  AddPairLines(rows, {m_result.AddRow(-1)}, {});
+}
+
 void CHikakuWorker::ComparePairPrefecture() {
   const CSearchTypeMaster& prefectures = m_condition.m_mstPref;
   const bool narrowed = prefectures.GetSelectedCount() > 0;
-  // Per page, the marked rows with the prefecture record of their facility.
-  std::vector<std::vector<std::pair<int, int>>> rows(m_pages.size());
-  m_nTotal = 0;
-  for (std::size_t page = 0; page < m_pages.size(); ++page) {
-    CVelmoraData& store = *m_pages[page];
-    SelectListedRows(store);
-    int plant = -1;
-    int prefecture = -1;
-    for (int row : ListedRows(store, true)) {
-      if (store.GetRowValue(ROW_PLANT_REC, row) != plant) {
-        plant = store.GetRowValue(ROW_PLANT_REC, row);
-        std::string code;
-        store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
-        prefecture = prefectures.Find(kCodeField, code);
-      }
-      if (narrowed && prefectures.IsSelected(prefecture) != 1) {
-        Unmark(store, row);
-        continue;
-      }
-      rows[page].emplace_back(row, prefecture);
-    }
-    m_nTotal += static_cast<int>(rows[page].size());
-  }
+  const auto rows = KeepRegionRows(true, [&](CVelmoraData& store, int plant) {
+    std::string code;
+    store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
+    const int prefecture = prefectures.Find(kCodeField, code);
+    return !narrowed || prefectures.IsSelected(prefecture) == 1 ? prefecture : -1;
+  });
   m_result.Create(static_cast<int>(m_pages.size()), 0);
   m_result.SetColumnYears(m_years);
-  const std::vector<int> rowOfPrefecture =
-      CreateRegionRows(m_result, SelectedItemRecords(prefectures), prefectures.m_nRecords);
-  CreatePairItems();
-  for (std::size_t page = 0; page < rows.size(); ++page) {
-    for (const auto& [row, prefecture] : rows[page]) {
-      Step();
-      const int region = RowOf(rowOfPrefecture, prefecture);
-      if (region >= 0) {
-        AddPairLine(static_cast<int>(page), row, region, -1);
-      }
-    }
-    if (page == 0) {
-      SetUnitLabel();
-    }
-  }
-  m_result.CalcTotals();
-  SetUnitLabel();
+  AddPairLines(rows,
+               CreateRegionRows(m_result, SelectedItemRecords(prefectures),
+                                prefectures.m_nRecords),
+               {});
 }
 
 void CHikakuWorker::ComparePairCity() {
   const CSearchTypeMaster& cities = m_condition.m_mstCity;
   std::string prefCode;
   m_condition.m_mstPref.GetCell(kCodeField, m_condition.m_nCityPref, prefCode);
-  // Per page, the marked rows with the municipality record of their facility.
-  std::vector<std::vector<std::pair<int, int>>> rows(m_pages.size());
-  m_nTotal = 0;
-  for (std::size_t page = 0; page < m_pages.size(); ++page) {
-    CVelmoraData& store = *m_pages[page];
-    SelectListedRows(store);
-    int plant = -1;
-    int city = -1;
-    for (int row : ListedRows(store, true)) {
-      if (store.GetRowValue(ROW_PLANT_REC, row) != plant) {
-        plant = store.GetRowValue(ROW_PLANT_REC, row);
-        std::string code;
-        store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
-        city = -1;
-        if (code == prefCode) {
-          std::string cityCode;
-          store.GetPlantIndexText(PLANTIDX_CITY, plant, cityCode);
-          city = cities.Find(kCodeField, prefCode + cityCode);
-        }
-      }
-      if (cities.IsSelected(city) != 1) {
-        Unmark(store, row);
-        continue;
-      }
-      rows[page].emplace_back(row, city);
+  const auto rows = KeepRegionRows(true, [&](CVelmoraData& store, int plant) {
+    std::string code;
+    store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
+    if (code != prefCode) {
+      return -1;
     }
-    m_nTotal += static_cast<int>(rows[page].size());
-  }
+    std::string cityCode;
+    store.GetPlantIndexText(PLANTIDX_CITY, plant, cityCode);
+    const int city = cities.Find(kCodeField, prefCode + cityCode);
+    return cities.IsSelected(city) == 1 ? city : -1;
+  });
   m_result.Create(static_cast<int>(m_pages.size()), 0);
   m_result.SetColumnYears(m_years);
   const std::vector<int> chosen = SelectedAreaRecords(m_condition);
@@ -201,17 +182,5 @@ void CHikakuWorker::ComparePairCity() {
       }
     }
   }
-  CreatePairItems();
-  for (std::size_t page = 0; page < rows.size(); ++page) {
-    for (const auto& [row, city] : rows[page]) {
-      Step();
-      AddPairLine(static_cast<int>(page), row, RowOf(rowOfCity, city),
-                  RowOf(parentRowOfCity, city));
-    }
-    if (page == 0) {
-      SetUnitLabel();
-    }
-  }
-  m_result.CalcTotals();
-  SetUnitLabel();
+  AddPairLines(rows, rowOfCity, parentRowOfCity);
 }

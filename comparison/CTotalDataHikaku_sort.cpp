@@ -46,6 +46,17 @@ std::string RowSortText(const CVelmoraData& store, int plant, int key) {
   }
 }
 
+// Puts the elements into the order of the sorted records.
+template <typename Element>
+void Reorder(std::vector<Element>& elements, const std::vector<CHikakuSortRecord>& records) {
+  std::vector<Element> sorted;
+  sorted.reserve(elements.size());
+  for (const CHikakuSortRecord& record : records) {
+    sorted.push_back(std::move(elements[static_cast<std::size_t>(record.index)]));
+  }
+  elements = std::move(sorted);
+}
+
 }  // namespace
 
 void CTotalDataHikaku::SortRows(int direction, int key, const CVelmoraData& store) {
@@ -68,13 +79,7 @@ void CTotalDataHikaku::SortRows(int direction, int key, const CVelmoraData& stor
     }
   }
   HeapSortRecords(records, byText, direction, direction);
-
-  std::vector<CHikakuRow> sorted;
-  sorted.reserve(m_rows.size());
-  for (const CHikakuSortRecord& record : records) {
-    sorted.push_back(std::move(m_rows[static_cast<std::size_t>(record.index)]));
-  }
-  m_rows = std::move(sorted);
+  Reorder(m_rows, records);
 }
 
 void CTotalDataHikaku::SortItems(int direction, int key) {
@@ -99,12 +104,6 @@ void CTotalDataHikaku::SortItems(int direction, int key) {
       }
     }
     HeapSortRecords(records, false, direction, tieDirection);
-
-    std::vector<CHikakuItem> sorted;
-    sorted.reserve(items.size());
-    for (const CHikakuSortRecord& record : records) {
-      sorted.push_back(std::move(items[static_cast<std::size_t>(record.index)]));
-    }
-    items = std::move(sorted);
+    Reorder(items, records);
   }
 }
