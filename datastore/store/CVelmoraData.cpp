@@ -33,6 +33,7 @@ void CVelmoraData::ResetAll() {
   m_rowList = {};
   m_plantList = {};
   m_printGroups = {};
+  m_bPrintPagesStale = true;
 }
 
 void CVelmoraData::SetJobState(int state) {

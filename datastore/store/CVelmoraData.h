@@ -189,6 +189,21 @@ class CVelmoraData {
   void SetPrintGroupRow(int kind, int group, int index, int value);
   // PGROUP_COUNT reallocates the group's substance records to `value` cleared entries.
   void SetPrintGroupValue(int kind, int group, int value);
+  // Replaces all groups at once: the print preparation hands over the groups it built.
+  void ReplacePrintGroups(std::vector<CPrintGroup> groups);
+
+  // ---- pages of a notification-form print ---------------------------------------------------
+  // The groups' pages lie end to end: overall page 1 is page 1 of group 0. Pages are counted
+  // in 32 bits. Each mapping is a binary search over the groups' page totals, which are
+  // summed again only after the groups or their page counts changed.
+  // The pages of all groups before `group` (its first page is that + 1); -1 when the group
+  // is negative or not less than the group count.
+  int GetGroupFirstPage(int group) const;
+  // The group that holds overall page `page` (1-based); -1 when the page lies outside the
+  // print (below 1 or beyond the last page, or no groups), so callers draw nothing.
+  int GetGroupOfPage(int page) const;
+  // The 1-based page within its group of overall page `page`; 0 when no group holds it.
+  int GetPageInGroup(int page) const;
 
   // ---- data year --------------------------------------------------------------------------
   void SetDataYear(int year);  // taken from the first main-sheet line by the import
@@ -274,6 +289,8 @@ class CVelmoraData {
   const CIndustryIndexEntry* IndustryEntry(int record) const;
   CPrintGroup* PrintGroup(int group);
   const CPrintGroup* PrintGroup(int group) const;
+  // m_printGroupPageEnds brought up to date; called with the lock held.
+  void SumPrintGroupPages() const;
 
   mutable std::recursive_mutex m_lock;
   int m_nJobState = JOB_IDLE;
@@ -303,6 +320,10 @@ class CVelmoraData {
   int m_nSelectedRowCount = 0;
   int m_nSelectedPlantCount = 0;
   std::vector<CPrintGroup> m_printGroups;
+  // The last overall page of each print group, summed on demand; stale after the groups or a
+  // group's page count changed.
+  mutable std::vector<int> m_printGroupPageEnds;
+  mutable bool m_bPrintPagesStale = true;
   int m_nDataYear = 0;
   // The text of the last finished copy until the interface thread takes it.
   std::optional<std::string> m_copyText;

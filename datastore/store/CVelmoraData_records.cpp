@@ -1,5 +1,6 @@
 // Field access by kind number to the store's index entries, rows, lists and print groups.
 #include <cstring>
+#include <utility>
 
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/helpers/text_helpers.h"
@@ -485,7 +486,14 @@ int CVelmoraData::GetSelectedPlantCount() const {
 
 void CVelmoraData::AllocPrintGroups(int count) {
   std::lock_guard lock(m_lock);
+  m_bPrintPagesStale = true;
   Allocate(m_printGroups, count);
+}
+
+void CVelmoraData::ReplacePrintGroups(std::vector<CPrintGroup> groups) {
+  std::lock_guard lock(m_lock);
+  m_bPrintPagesStale = true;
+  m_printGroups = std::move(groups);
 }
 
 int CVelmoraData::GetPrintGroupCount() const {
@@ -563,6 +571,7 @@ void CVelmoraData::SetPrintGroupValue(int kind, int group, int value) {
       break;
     case PGROUP_PAGES:
       printGroup->m_nPages = value;
+      m_bPrintPagesStale = true;
       break;
     default:
       break;
