@@ -77,8 +77,13 @@ class CSearchItem {
   bool ConvertNumber(int yearOfNumber, int targetYear, std::string_view number,
                      Counterparts& out) const;
 
-  // The number with its counterpart of the other era, "%3s(%3s)", "%3s(  -)" or "  -(%3s)";
-  // the result is the lookup's status.
+  // A number of data year `year` with its counterpart of the other era, as the program shows
+  // them: the newer era's number outside the brackets and the older one's inside, "-" for a
+  // counterpart that is missing or not of status 0; a 2010-era number that the table does not
+  // know stands outside. The result is the lookup's status.
+  int GetNumberPair(int year, std::string_view number, std::string& outside,
+                    std::string& inside) const;
+  // The pair as "%3s(%3s)": "%3s(  -)" or "  -(%3s)" without a counterpart.
   int FormatNumber(int year, std::string_view number, std::string& out) const;
   // The same followed by a blank and the name.
   int FormatNumberName(int year, std::string_view number, std::string_view name,

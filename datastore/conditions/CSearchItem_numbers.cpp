@@ -236,35 +236,40 @@ bool CSearchItem::ConvertNumber(int yearOfNumber, int targetYear, std::string_vi
   return true;
 }
 
-int CSearchItem::FormatNumber(int year, std::string_view number, std::string& out) const {
+int CSearchItem::GetNumberPair(int year, std::string_view number, std::string& outside,
+                               std::string& inside) const {
   Counterparts counterparts;
   int status = kStatusNotFound;
-  const std::string self = Pad3(number);
-  const std::string noneNewer = "  -(" + self + ")";
-  const std::string noneOlder = self + "(  -)";
+  const std::string none(kNone);
   switch (EraOf(year)) {
     case ERA_FROM_2023: {
       const bool matched = MapFrom2023ToFrom2010(number, counterparts, status);
-      out = matched && status == 0 ? self + "(" + Pad3(counterparts[0]) + ")" : noneOlder;
+      outside = number;
+      inside = matched && status == 0 ? counterparts[0] : none;
       break;
     }
     case ERA_FROM_2010: {
       const bool matched = MapFrom2010ToFrom2023(number, counterparts, status);
-      if (!matched) {
-        out = noneOlder;
-      } else if (status == 0) {
-        out = Pad3(counterparts[0]) + "(" + self + ")";
-      } else {
-        out = noneNewer;
-      }
+      // A number the table does not know stands first; one it knows yields its 2023 number.
+      outside = !matched ? std::string(number) : status == 0 ? counterparts[0] : none;
+      inside = matched ? std::string(number) : none;
       break;
     }
     case ERA_BEFORE_2010: {
       const bool matched = MapBefore2010ToFrom2010(number, counterparts, status);
-      out = matched && status == 0 ? Pad3(counterparts[0]) + "(" + self + ")" : noneNewer;
+      outside = matched && status == 0 ? counterparts[0] : none;
+      inside = number;
       break;
     }
   }
+  return status;
+}
+
+int CSearchItem::FormatNumber(int year, std::string_view number, std::string& out) const {
+  std::string outside;
+  std::string inside;
+  const int status = GetNumberPair(year, number, outside, inside);
+  out = Pad3(outside) + "(" + Pad3(inside) + ")";
   return status;
 }
 

@@ -13,6 +13,7 @@ inline constexpr int kPlantNoticeColumn = 2;                 // 届出先（主�
 inline constexpr int kPlantSubmitColumn = 3;                 // 提出先（都道府県知事等）
 inline constexpr int kPlantNotifierNameColumn = 4;           // 届出者：名称
 inline constexpr int kPlantRepresentativeColumn = 5;         // 届出者：代表者
+inline constexpr int kPlantNotifierPostalCodeColumn = 6;     // 届出者：郵便番号
 inline constexpr int kPlantNotifierPrefectureColumn = 7;     // 届出者：都道府県
 inline constexpr int kPlantNotifierMunicipalityColumn = 8;   // 届出者：市区町村
 inline constexpr int kPlantNotifierTownColumn = 9;           // 届出者：町域名
@@ -59,6 +60,7 @@ inline constexpr int kMatterWaterColumn = 6;         // 公共用水域への排
 inline constexpr int kMatterWaterBodyColumn = 7;     // 排出先の河川、湖沼、海域等の名称
 inline constexpr int kMatterSoilColumn = 8;          // 土壌への排出
 inline constexpr int kMatterLandfillColumn = 9;      // 埋立処分
+inline constexpr int kMatterLandfillPlaceColumn = 10;  // 埋立場所 安定型, 管理型, 遮断型 (1 yes)
 inline constexpr int kMatterSewerColumn = 13;        // 下水道への移動
 inline constexpr int kMatterOffsiteColumn = 14;      // 当該事業所の外への移動
 

@@ -1,4 +1,11 @@
 #include "shell/printing/report_print_routines.h"
 
-// No report draws yet: every print kind prints an empty page until its report registers here.
-void RegisterReportPrintRoutines(PrintRoutineTable&) {}
+#include "datastore/store/COutputSettings.h"
+#include "output/printing/notification_form.h"
+#include "output/printing/search_result_list.h"
+
+void RegisterReportPrintRoutines(PrintRoutineTable& table) {
+  table.Register(PRINT_LIST_MATTER, &PrintListMatter);
+  table.Register(PRINT_FORM_JIGYOSYO, &PrintNotificationForm);
+  table.Register(PRINT_LIST_JIGYOSYO, &PrintListJigyosyo);
+}

@@ -33,10 +33,12 @@ int WaitForJob(const CVelmoraData& store) {
 
 }  // namespace
 
-void LoadFixture(CVelmoraData& store, int year) {
-  const fs::path folder = YearFolder(year);
-  // The code tables come from data/csvfiles, as from "csvfiles" beside the program.
-  platform::SetModuleFolder(DataFolder());
+void LoadFixture(CVelmoraData& store, int year) { LoadDataSet(store, DataFolder(), year); }
+
+void LoadDataSet(CVelmoraData& store, const fs::path& dataFolder, int year) {
+  const fs::path folder = dataFolder / std::to_string(year);
+  // The code tables come from <dataFolder>/csvfiles, as from "csvfiles" beside the program.
+  platform::SetModuleFolder(dataFolder);
   ASSERT_TRUE(store.StartLoad(folder / "youshiki.csv", folder / "besshi.csv",
                               folder / "tagyousyu.csv"));
   const int state = WaitForJob(store);

@@ -18,6 +18,8 @@ std::filesystem::path YearFolder(int year);
 // Imports the year's three basic files into the store: indexes, rows, both lists (in row
 // order, nothing checked) and the year's code tables.
 void LoadFixture(CVelmoraData& store, int year);
+// The same from another fixture folder that holds its own csvfiles/ and <year>/ folders.
+void LoadDataSet(CVelmoraData& store, const std::filesystem::path& dataFolder, int year);
 
 // Checks every entry of the row list.
 void CheckAllRows(CVelmoraData& store);
