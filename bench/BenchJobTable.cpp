@@ -2,6 +2,7 @@
 
 #include "bench/CopyJob.h"
 #include "bench/ExportJob.h"
+#include "bench/FormsPrintJob.h"
 #include "bench/GenerateJob.h"
 #include "bench/ImportJob.h"
 #include "bench/SearchJob.h"
@@ -48,6 +49,8 @@ const std::vector<BenchJobEntry>& BenchJobs() {
        &Make<CopyJobOf<true>>},
       {"copy-rows", "copies every line of the row list as clipboard text",
        &Make<CopyJobOf<false>>},
+      {"print-forms", "prepares the notification forms of every facility and draws page 1 "
+       "of the first 100 on the recording context", &Make<FormsPrintJob>},
   };
   return jobs;
 }

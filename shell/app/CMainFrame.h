@@ -122,6 +122,14 @@ class CMainFrame : public wxFrame {
   // refused it.
   bool PutCopyOnClipboard(CDlgInnerTab& page);
 
+  // ---- print requests ----------------------------------------------------------------------
+  // The notification forms of the facilities with a checked row, after the record choice.
+  void OnPrintForms();
+  // The list the current page shows, every entry.
+  void OnPrintList();
+  // The preview of the view's print request as preview kind `previewKind`.
+  void OpenPreview(int previewKind);
+
   // ---- window messages ---------------------------------------------------------------------
   void OnWindowMessage(WindowMessageEvent& event);
   void OnJobCancel();
@@ -140,6 +148,9 @@ class CMainFrame : public wxFrame {
   // One timer per job kind, TIMER_JOB_IMPORT to TIMER_JOB_HIKAKU.
   std::array<wxTimer, 7> m_jobTimers;
   int m_nCommandMask = 0;
+  // What the preview shows: 0 substance list, 1 notification forms, 16 facility list, 2, 6,
+  // 12 and 17 the result windows' tables and graphs.
+  int m_nPreviewKind = 0;
   CImportFiles m_lastImportFiles;
   // 0 once the master check failed: closing does not ask then.
   int m_bConfirmOnClose = 1;

@@ -136,3 +136,8 @@ constexpr int IDC_FILEWRITE_ORDER_LIST = 985;      // "画面一覧順に出力"
 constexpr int IDC_FILEWRITE_HEADER = 987;          // "データの冒頭に項目名を挿入(&H)"
 constexpr int IDC_FILEWRITE_TEXT = 1177;           // "テキスト形式"
 constexpr int IDC_FILEWRITE_XLSX = 1178;           // "Excel形式"
+
+// Print-choice dialog of the notification forms (dialog 136).
+constexpr int IDC_PRINTSELECT_NOTIFICATION = 988;  // whole notifications of checked rows
+constexpr int IDC_PRINTSELECT_CHECKED = 989;       // checked rows only
+constexpr int IDC_PRINTSELECT_GROUP = 1122;

@@ -1,0 +1,129 @@
+// velmora_render: draws chosen pages of a notification-form or list print of a data set into
+// PNG files, so that a reviewer can look at the printed pages without a printer.
+//
+//   velmora_render --csvfiles DIR --plant F --matter F [--industry F] --kind K
+//                  [--first N] [--pages P] [--checked] [--scale S] --out PREFIX
+//
+// DIR holds "csvfiles". K is the print kind: 1 notification forms of every facility (with
+// --checked of the checked rows only: every row is checked), 0 the substance list, 16 the
+// facility list. Pages N .. N+P-1 (default 1 and 1) are written to PREFIX-<page>.png at S
+// pixels per logical unit (default 0.5). Needs a display (xvfb-run works).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "datastore/store/CVelmoraData.h"
+#include "output/printing/print_preparation.h"
+#include "platform/paths.h"
+#include "shell/printing/report_print_routines.h"
+#include "tools/render/PageRenderer.h"
+
+namespace {
+
+struct RenderOptions {
+  std::filesystem::path csvfilesParent;
+  std::filesystem::path plant;
+  std::filesystem::path matter;
+  std::filesystem::path industry;
+  int kind = PRINT_FORM_JIGYOSYO;
+  int first = 1;
+  int pages = 1;
+  bool checkedOnly = false;
+  double scale = 0.5;
+  std::string out;
+};
+
+bool ParseOptions(int argc, char** argv, RenderOptions& options) {
+  for (int index = 1; index < argc; ++index) {
+    const std::string name = argv[index];
+    if (name == "--checked") {
+      options.checkedOnly = true;
+      continue;
+    }
+    if (index + 1 >= argc) return false;
+    const std::string value = argv[++index];
+    if (name == "--csvfiles") options.csvfilesParent = value;
+    else if (name == "--plant") options.plant = value;
+    else if (name == "--matter") options.matter = value;
+    else if (name == "--industry") options.industry = value;
+    else if (name == "--kind") options.kind = std::atoi(value.c_str());
+    else if (name == "--first") options.first = std::atoi(value.c_str());
+    else if (name == "--pages") options.pages = std::atoi(value.c_str());
+    else if (name == "--scale") options.scale = std::atof(value.c_str());
+    else if (name == "--out") options.out = value;
+    else return false;
+  }
+  return !options.plant.empty() && !options.matter.empty() && !options.out.empty() &&
+         options.scale > 0;
+}
+
+bool LoadDataSet(CVelmoraData& store, const RenderOptions& options) {
+  platform::SetModuleFolder(options.csvfilesParent);
+  if (!store.StartLoad(options.plant, options.matter, options.industry)) return false;
+  while (store.GetJobState() == JOB_RUNNING) ::usleep(10000);
+  return store.GetJobState() == JOB_DONE;
+}
+
+// The request of the print, prepared on the store as the main frame prepares it.
+void PreparePrint(CVelmoraData& store, const RenderOptions& options) {
+  COutputSettings request;
+  request.m_nKind = options.kind;
+  if (options.kind == PRINT_FORM_JIGYOSYO) {
+    for (int entry = 0; entry < store.GetRowListCount(); ++entry) {
+      store.SetRowListValue(LIST_CHECKED, entry, 1);
+    }
+    request.m_nSelection = options.checkedOnly ? OUTPUT_SELECT_CHECKED : OUTPUT_SELECT_NOTIFICATION;
+    PreparePlantPrint(store, request);
+  } else if (options.kind == PRINT_LIST_MATTER) {
+    PrepareRowListPrint(store, request);
+  } else {
+    PreparePlantListPrint(store, request);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RenderOptions options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fputs("usage: velmora_render --csvfiles DIR --plant F --matter F [--industry F] --kind K\n"
+               "                      [--first N] [--pages P] [--checked] [--scale S] --out PREFIX\n",
+               stderr);
+    return 2;
+  }
+  wxInitializer initializer(argc, argv);
+  if (!initializer.IsOk()) {
+    std::fputs("velmora_render: wx cannot start (is there a display?)\n", stderr);
+    return 1;
+  }
+  wxInitAllImageHandlers();
+  CVelmoraData store;
+  if (!LoadDataSet(store, options)) {
+    std::fputs("velmora_render: the data set cannot be loaded\n", stderr);
+    return 1;
+  }
+  PreparePrint(store, options);
+  PrintRoutineTable routines;
+  RegisterReportPrintRoutines(routines);
+  ViewPrintState view;
+  store.GetOutputSettings(view.m_printSettings);
+  view.m_strPrintDate = "2026/12/14";
+  std::printf("%d pages\n", view.m_printSettings.m_nPageCount);
+  for (int page = options.first; page < options.first + options.pages; ++page) {
+    view.m_nCurrentPrintPage = page;
+    const std::string file = options.out + "-" + std::to_string(page) + ".png";
+    if (!RenderPageToPng(routines, view, store, options.scale, file)) {
+      std::fprintf(stderr, "velmora_render: %s cannot be written\n", file.c_str());
+      return 1;
+    }
+    std::printf("%s\n", file.c_str());
+  }
+  return 0;
+}
