@@ -105,6 +105,9 @@ class CMainFrame : public wxFrame {
   void OnShowSelectedJigyosyo();
 
   // ---- jobs --------------------------------------------------------------------------------
+  // Carries the page's facility checks to its rows; false, after the warning, when no row is
+  // checked.
+  bool HasCheckedRows(CDlgInnerTab& page);
   void OnFileImport();
   // Carries the facility checks to the rows, warns when nothing is checked, asks for the
   // export's choices and applies the row limit before the export job starts.

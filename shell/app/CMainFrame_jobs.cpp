@@ -81,18 +81,21 @@ void CMainFrame::OnFileImport() {
   StartJobPolling(TIMER_JOB_IMPORT, true);
 }
 
+bool CMainFrame::HasCheckedRows(CDlgInnerTab& page) {
+  // Exports and forms take their records from the row list, whichever list is shown.
+  CarryPlantChecksToRows(page.m_data, page.m_nViewMode);
+  if (page.m_data.CountCheckedRows() != 0) return true;
+  CJobError warning;
+  warning.m_nCode = JOBERR_NO_CHECKED;
+  ShowJobError(warning);
+  return false;
+}
+
 void CMainFrame::OnFileExport() {
   CDlgInnerTab* page = CurrentPage();
   if (page == nullptr) return;
   CVelmoraData& store = page->m_data;
-  // The export marks its records from the row list, whichever list is shown.
-  CarryPlantChecksToRows(store, page->m_nViewMode);
-  if (store.CountCheckedRows() == 0) {
-    CJobError warning;
-    warning.m_nCode = JOBERR_NO_CHECKED;
-    ShowJobError(warning);
-    return;
-  }
+  if (!HasCheckedRows(*page)) return;
   CDlgFileWrite dialog(nullptr);
   dialog.SetPlantView(page->m_nViewMode == VIEWMODE_JIGYOSYO);
   if (dialog.ShowModal() != wxID_OK) return;

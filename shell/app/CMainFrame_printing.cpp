@@ -4,24 +4,16 @@
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CVelmoraView.h"
 #include "shell/pages/CDlgInnerTab.h"
-#include "shell/pages/list_check_marks.h"
 #include "shell/printing/CDlgPrintSelect.h"
 
 void CMainFrame::OnPrintForms() {
   CDlgInnerTab* page = CurrentPage();
-  if (page == nullptr) return;
-  CVelmoraData& store = page->m_data;
-  CarryPlantChecksToRows(store, page->m_nViewMode);
-  if (store.CountCheckedRows() == 0) {
-    CJobError warning;
-    warning.m_nCode = JOBERR_NO_CHECKED;
-    ShowJobError(warning);
-    return;
-  }
+  if (page == nullptr || !HasCheckedRows(*page)) return;
   CDlgPrintSelect dialog(nullptr);
   m_nPreviewKind = PRINT_FORM_JIGYOSYO;
   dialog.m_settings.m_nKind = PRINT_FORM_JIGYOSYO;
   if (dialog.ShowModal() != wxID_OK) return;
+  CVelmoraData& store = page->m_data;
   PreparePlantPrint(store, dialog.m_settings);
   store.GetOutputSettings(m_pView->m_printSettings);
   OpenPreview(PRINT_FORM_JIGYOSYO);

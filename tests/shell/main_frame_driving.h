@@ -5,8 +5,13 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "innertab_fixture.h"
+#include "modal_script.h"
 #include "shell/app/CMainFrame.h"
+#include "shell/app/JobPolling.h"
+#include "shell/app/command_ids.h"
 #include "shell/app/menu_building.h"
+#include "shell/dialogs/CDlgFileRead.h"
 
 // A menu command as the menu item sends it.
 inline void SendMenuCommand(CMainFrame& frame, int commandId) {
@@ -22,4 +27,17 @@ inline bool WaitUntilPolled(const wxWeakRef<CMainFrame>& frame, int timer) {
     wxTheApp->Yield();
   }
   return frame && !frame->IsPolling(timer);
+}
+
+// Imports the demo data set of `year` as the user does, through the import command and its
+// dialog; true once the frame has handled the finished load.
+inline bool ImportDemoDataSet(const wxWeakRef<CMainFrame>& frame, int year) {
+  ModalScript script;
+  script.Then<CDlgFileRead>([year](CDlgFileRead& dialog) {
+    const innertab_fixture::DataSetFiles files = innertab_fixture::DemoFiles(year);
+    dialog.SetFiles({files.plant, files.matter, files.industry});
+    dialog.EndModal(wxID_OK);
+  });
+  SendMenuCommand(*frame, ID_FILE_IMPORT);
+  return WaitUntilPolled(frame, TIMER_JOB_IMPORT);
 }

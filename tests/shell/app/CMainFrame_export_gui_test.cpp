@@ -91,14 +91,7 @@ class CMainFrameExportTest : public ::testing::Test {
     view_->SetFrame(frame_.get());
     frame_->Show();
 
-    ModalScript script;
-    script.Then<CDlgFileRead>([](CDlgFileRead& dialog) {
-      const DataSetFiles files = DemoFiles(2021);
-      dialog.SetFiles({files.plant, files.matter, files.industry});
-      dialog.EndModal(wxID_OK);
-    });
-    Command(ID_FILE_IMPORT);
-    ASSERT_TRUE(WaitForPolling(TIMER_JOB_IMPORT));
+    ASSERT_TRUE(ImportDemoDataSet(frame_, 2021));
     ASSERT_NE(Page(), nullptr);
     messages_.shown.clear();  // the notice about older code tables
   }

@@ -15,16 +15,13 @@
 #include "../gui_test_environment.h"
 #include "datastore/store/COutputSettings.h"
 #include "datastore/store/EViewMode.h"
-#include "innertab_fixture.h"
 #include "main_frame_driving.h"
 #include "modal_script.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "shell/app/CVelmoraView.h"
-#include "shell/app/JobPolling.h"
 #include "shell/app/command_ids.h"
 #include "shell/app/control_ids.h"
-#include "shell/dialogs/CDlgFileRead.h"
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/printing/CDlgPrintSelect.h"
 
@@ -42,14 +39,7 @@ class CMainFramePrintTest : public ::testing::Test {
     frame_ = new CMainFrame(nullptr, view_.get());
     view_->SetFrame(frame_.get());
     frame_->Show();
-    ModalScript script;
-    script.Then<CDlgFileRead>([](CDlgFileRead& dialog) {
-      const innertab_fixture::DataSetFiles files = innertab_fixture::DemoFiles(2021);
-      dialog.SetFiles({files.plant, files.matter, files.industry});
-      dialog.EndModal(wxID_OK);
-    });
-    SendMenuCommand(*frame_, ID_FILE_IMPORT);
-    ASSERT_TRUE(WaitUntilPolled(frame_, TIMER_JOB_IMPORT));
+    ASSERT_TRUE(ImportDemoDataSet(frame_, 2021));
     ASSERT_NE(Page(), nullptr);
     messages_.shown.clear();  // the notice about older code tables
   }
