@@ -1,5 +1,7 @@
 #include "aggregation/CSyukeiWorker.h"
 
+#include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "aggregation/CTotalDataSyukei.h"
@@ -19,7 +21,9 @@ constexpr int kAmountColumns[MEDIUM_COUNT] = {5, 6, 8, 9, 13, 15};
 constexpr int kWasteColumnBefore2010 = 14;
 constexpr int kSubstanceColumn = 3;
 constexpr int kUnitColumn = 4;
-constexpr int kFieldSize = 1024;
+constexpr int kIndustryColumnBefore2023 = 20;
+constexpr int kIndustryColumnFrom2023 = 21;
+constexpr std::size_t kResidentReadBudget = 4 << 20;
 
 // The first of the codes (in table order) equal to `code`; the scan ends at the first code
 // greater than it, as the tables are in ascending code order. -1 when none.
@@ -44,7 +48,8 @@ CSyukeiWorker::CSyukeiWorker(CVelmoraData& store, CTotalDataSyukei& result)
       m_result(result),
       m_item(*result.GetCondition()),
       m_nKind(m_item.m_nKind),
-      m_nArea(m_item.m_nArea) {}
+      m_nArea(m_item.m_nArea),
+      m_pages(kResidentReadBudget) {}
 
 void CSyukeiWorker::Run() {
   const bool knownKind =
@@ -53,20 +58,30 @@ void CSyukeiWorker::Run() {
   if (!knownKind || !knownArea) {
     throw std::logic_error("no aggregation worker for this kind and area level");
   }
+  CreateGrid();
   if (m_nKind != SYUKEI_MATTER) {
-    // The mark of a facility already counted.
-    for (int record = 0; record < m_store.GetPlantCount(); ++record) {
-      m_store.SetPlantIndexValue(PLANTIDX_SELECTED, record, 0);
+    m_counted.assign(static_cast<std::size_t>(m_store.GetPlantCount()), 0);
+  }
+  for (const platform::SharedReadFile* file :
+       {m_store.GetPlantFileHandle(), m_store.GetMatterFileHandle()}) {
+    if (file != nullptr) {
+      m_pages.Watch(file->Contents());
     }
   }
-  CreateGrid();
 
+  // Each row's records, read once.
   const int entries = m_store.GetRowListCount();
-  m_rows.resize(static_cast<std::size_t>(entries));
+  m_places.assign(static_cast<std::size_t>(std::max(entries, 0)), RowPlace());
   for (int entry = 0; entry < entries; ++entry) {
-    m_rows[static_cast<std::size_t>(entry)] = m_store.GetRowListValue(LIST_ROW, entry);
+    const std::lock_guard lock(m_store.GetLock());
+    const CDataRowRecord* row = m_store.GetRowRecord(m_store.GetRowListValue(LIST_ROW, entry));
+    if (row != nullptr) {
+      RowPlace& place = m_places[static_cast<std::size_t>(entry)];
+      place.plantRecord = row->m_nPlantRecord;
+      place.matterRecord = row->m_nMatterRecord;
+      place.before2010 = m_store.GetMatterIndexValue(MATTERIDX_COLUMNS, place.matterRecord) == 15;
+    }
   }
-  m_places.assign(m_rows.size(), RowPlace());
   const double rows = entries;
   if (m_nKind == SYUKEI_EXHAUST && m_nArea == AREA_NATION) {
     m_dTotal = rows;
@@ -82,6 +97,7 @@ void CSyukeiWorker::Run() {
     MatchRows(1);
     AddRows(3);
   }
+  m_pages.ReleaseAll();
   m_result.CalcTotals();
   SetUnitLabel();
 }
@@ -114,15 +130,17 @@ void CSyukeiWorker::CreateGrid() {
 
 void CSyukeiWorker::StepProgress(double units) {
   m_dDone += units;
-  m_store.SetProgressRatio(m_dDone, m_dTotal);
+  const int progress = static_cast<int>(m_dDone * JOB_PROGRESS_MAX / m_dTotal);
+  if (progress != m_nProgress) {
+    m_nProgress = progress;
+    m_store.SetProgress(progress);
+  }
 }
 
 void CSyukeiWorker::MatchRows(double unitsPerRow) {
-  for (std::size_t entry = 0; entry < m_rows.size(); ++entry) {
+  for (RowPlace& place : m_places) {
     m_store.ThrowIfCancelled();
-    const int row = m_rows[entry];
-    RowPlace& place = m_places[entry];
-    const int plantRecord = m_store.GetRowValue(ROW_PLANT_REC, row);
+    const int plantRecord = place.plantRecord;
     switch (m_nArea) {
       case AREA_NATION:
         place.area = 0;
@@ -135,7 +153,7 @@ void CSyukeiWorker::MatchRows(double unitsPerRow) {
         break;
     }
     if (place.area >= 0 || place.parentArea >= 0) {
-      place.item = m_nKind == SYUKEI_EXHAUST ? 0 : ItemOf(row);
+      place.item = m_nKind == SYUKEI_EXHAUST ? 0 : ItemOf(place);
     }
     if (unitsPerRow > 0) {
       StepProgress(unitsPerRow);
@@ -205,11 +223,9 @@ void CSyukeiWorker::CityAreas(int plantRecord, RowPlace& place) {
   place.parentArea = found.parentArea;
 }
 
-int CSyukeiWorker::ItemOf(int row) {
-  if (m_nKind == SYUKEI_INDUSTRY) {
-    return IndustryItem(m_store.GetRowValue(ROW_PLANT_REC, row));
-  }
-  return SubstanceItem(m_store.GetRowValue(ROW_MATTER_REC, row));
+int CSyukeiWorker::ItemOf(const RowPlace& place) {
+  return m_nKind == SYUKEI_INDUSTRY ? IndustryItem(place.plantRecord)
+                                    : SubstanceItem(place.matterRecord);
 }
 
 int CSyukeiWorker::IndustryItem(int plantRecord) {
@@ -221,9 +237,12 @@ int CSyukeiWorker::IndustryItem(int plantRecord) {
     return item;
   }
   // The main industry (主たる業種) moved one column to the right after 2022.
-  m_store.GetPlantField(plantRecord, 1, kFieldSize, m_text);
-  const int column = IsYearFrom2023(platform::AtoI(m_text)) ? 21 : 20;
-  m_store.GetPlantField(plantRecord, column, kFieldSize, m_text);
+  m_store.ReadPlantLine(plantRecord, m_line);
+  m_pages.Count(m_line.size());
+  m_fields.Split(m_line, kIndustryColumnFrom2023 + 1);
+  const int column = IsYearFrom2023(platform::AtoI(m_fields.Field(1))) ? kIndustryColumnFrom2023
+                                                                       : kIndustryColumnBefore2023;
+  m_text.assign(m_fields.Field(column));
   const auto known = m_industryItems.find(m_text);
   if (known != m_industryItems.end()) {
     item = known->second;
@@ -239,8 +258,10 @@ int CSyukeiWorker::IndustryItem(int plantRecord) {
 }
 
 int CSyukeiWorker::SubstanceItem(int matterRecord) {
-  m_store.GetMatterField(matterRecord, kSubstanceColumn, kFieldSize, m_text);
-  const int number = platform::AtoI(m_text);
+  m_store.ReadMatterLine(matterRecord, m_line);
+  m_pages.Count(m_line.size());
+  m_fields.Split(m_line, kSubstanceColumn + 1);
+  const int number = platform::AtoI(m_fields.Field(kSubstanceColumn));
   const auto known = m_substanceItems.find(number);
   if (known != m_substanceItems.end()) {
     return known->second;
@@ -254,25 +275,23 @@ int CSyukeiWorker::SubstanceItem(int matterRecord) {
 }
 
 void CSyukeiWorker::AddRows(double unitsPerRow) {
-  for (std::size_t entry = 0; entry < m_rows.size(); ++entry) {
+  for (const RowPlace& place : m_places) {
     m_store.ThrowIfCancelled();
-    const RowPlace& place = m_places[entry];
     if (place.item >= 0 && (place.area >= 0 || place.parentArea >= 0)) {
-      const int row = m_rows[entry];
-      const int plantRecord = m_store.GetRowValue(ROW_PLANT_REC, row);
-      const int matterRecord = m_store.GetRowValue(ROW_MATTER_REC, row);
-      m_store.ReadMatterLine(matterRecord, m_line);
-      m_fields.Split(m_line);
+      m_store.ReadMatterLine(place.matterRecord, m_line);
+      m_pages.Count(m_line.size());
+      m_fields.Split(m_line, kAmountColumns[MEDIUM_WASTE] + 1);
       // Destinations and industries count a facility once in each cell it belongs to.
       bool firstOfFacility = true;
-      if (m_nKind != SYUKEI_MATTER) {
-        firstOfFacility = m_store.GetPlantIndexValue(PLANTIDX_SELECTED, plantRecord) == 0;
-        m_store.SetPlantIndexValue(PLANTIDX_SELECTED, plantRecord, 1);
+      if (m_nKind != SYUKEI_MATTER && place.plantRecord >= 0 &&
+          static_cast<std::size_t>(place.plantRecord) < m_counted.size()) {
+        char& counted = m_counted[static_cast<std::size_t>(place.plantRecord)];
+        firstOfFacility = counted == 0;
+        counted = 1;
       }
-      const bool before2010 = m_store.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord) == 15;
       double amounts[MEDIUM_COUNT];
       for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
-        const int column = medium == MEDIUM_WASTE && before2010 ? kWasteColumnBefore2010
+        const int column = medium == MEDIUM_WASTE && place.before2010 ? kWasteColumnBefore2010
                                                                  : kAmountColumns[medium];
         amounts[medium] = platform::AtoF(m_fields.Field(column));
       }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datastore/import/CCsvLineFields.h"
+#include "platform/mapped_page_budget.h"
 
 class CVelmoraData;
 class CSyukeiItem;
@@ -26,9 +27,12 @@ class CSyukeiWorker {
   // Where each listed row goes: its area (row of the grid, column for the destination
   // kind), the area of its city with wards at the municipality level, and its item.
   struct RowPlace {
+    int plantRecord = -1;
+    int matterRecord = -1;
     int area = -1;
     int parentArea = -1;
     int item = -1;
+    bool before2010 = false;  // the 15-column attachment layout
   };
 
   void CreateGrid();
@@ -36,12 +40,11 @@ class CSyukeiWorker {
   void MatchRows(double unitsPerRow);
   // The adding pass over the rows with a place; `unitsPerRow` of progress per row.
   void AddRows(double unitsPerRow);
-  void AddRowInto(int area, int item, int plantRecord, bool firstOfFacility);
   void SetUnitLabel();
 
   int PrefectureArea(int plantRecord);
   void CityAreas(int plantRecord, RowPlace& place);
-  int ItemOf(int row);
+  int ItemOf(const RowPlace& place);
   int IndustryItem(int plantRecord);
   int SubstanceItem(int matterRecord);
   void StepProgress(double units);
@@ -53,10 +56,12 @@ class CSyukeiWorker {
   int m_nArea;
   std::vector<int> m_areaRecords;  // the areas' records in their table
   std::vector<int> m_itemRecords;  // the items' records in their table
-  std::vector<int> m_rows;         // the row of each list entry
   std::vector<RowPlace> m_places;  // per list entry
   double m_dDone = 0;
   double m_dTotal = 0;
+  int m_nProgress = -1;  // the progress last reported
+  // Destinations and industries: facilities already counted, per main-sheet record.
+  std::vector<char> m_counted;
 
   // Lookups made once per distinct code.
   std::unordered_map<std::string, int> m_prefectureAreas;
@@ -72,4 +77,7 @@ class CSyukeiWorker {
   std::string m_text;
   std::string m_line;
   CCsvLineFields m_fields;
+  // The job reads every listed line of the mapped basic files; the pages it has read are let
+  // go as it goes, so the walk adds little to the process's memory.
+  platform::MappedPageBudget m_pages;
 };

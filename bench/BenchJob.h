@@ -16,6 +16,9 @@ struct BenchData {
   int year = 2021;                 // data year of a generated data set
   int facilities = 0;              // --generate N, 0 when the data set was given
   std::filesystem::path scratch;   // a folder the jobs may write into
+  std::filesystem::path condition;  // --condition: the aggregation of the job "aggregate"
+  std::filesystem::path out;        // --out: where "aggregate" writes its files; empty: none
+  std::string timeStamp;            // --timestamp: for the names of those files
 };
 
 class BenchJob {

@@ -1,5 +1,6 @@
 #include "bench/BenchJobTable.h"
 
+#include "bench/AggregateJob.h"
 #include "bench/CopyJob.h"
 #include "bench/ExportJob.h"
 #include "bench/FormsPrintJob.h"
@@ -51,6 +52,44 @@ const std::vector<BenchJobEntry>& BenchJobs() {
        &Make<CopyJobOf<false>>},
       {"print-forms", "prepares the notification forms of every facility and draws page 1 "
        "of the first 100 on the recording context", &Make<FormsPrintJob>},
+      {"aggregate-exhaust-nation", "aggregates every listed row by destination, whole country",
+       &Make<AggregateJobOf<SYUKEI_EXHAUST, AREA_NATION, false>>},
+      {"aggregate-exhaust-pref", "... by destination per prefecture",
+       &Make<AggregateJobOf<SYUKEI_EXHAUST, AREA_PREFECTURE, false>>},
+      {"aggregate-exhaust-city", "... by destination per municipality (all of them)",
+       &Make<AggregateJobOf<SYUKEI_EXHAUST, AREA_CITY, false>>},
+      {"aggregate-industry-nation", "... by industry, whole country",
+       &Make<AggregateJobOf<SYUKEI_INDUSTRY, AREA_NATION, false>>},
+      {"aggregate-industry-pref", "... by industry per prefecture",
+       &Make<AggregateJobOf<SYUKEI_INDUSTRY, AREA_PREFECTURE, false>>},
+      {"aggregate-industry-city", "... by industry per municipality",
+       &Make<AggregateJobOf<SYUKEI_INDUSTRY, AREA_CITY, false>>},
+      {"aggregate-matter-nation", "... by substance, whole country",
+       &Make<AggregateJobOf<SYUKEI_MATTER, AREA_NATION, false>>},
+      {"aggregate-matter-pref", "... by substance per prefecture",
+       &Make<AggregateJobOf<SYUKEI_MATTER, AREA_PREFECTURE, false>>},
+      {"aggregate-matter-city", "... by substance per municipality",
+       &Make<AggregateJobOf<SYUKEI_MATTER, AREA_CITY, false>>},
+      {"csv-exhaust-nation", "writes the CSV file of aggregate-exhaust-nation",
+       &Make<AggregateJobOf<SYUKEI_EXHAUST, AREA_NATION, true>>},
+      {"csv-exhaust-pref", "writes the CSV files (one per area) of aggregate-exhaust-pref",
+       &Make<AggregateJobOf<SYUKEI_EXHAUST, AREA_PREFECTURE, true>>},
+      {"csv-exhaust-city", "... of aggregate-exhaust-city",
+       &Make<AggregateJobOf<SYUKEI_EXHAUST, AREA_CITY, true>>},
+      {"csv-industry-nation", "... of aggregate-industry-nation",
+       &Make<AggregateJobOf<SYUKEI_INDUSTRY, AREA_NATION, true>>},
+      {"csv-industry-pref", "... of aggregate-industry-pref",
+       &Make<AggregateJobOf<SYUKEI_INDUSTRY, AREA_PREFECTURE, true>>},
+      {"csv-industry-city", "... of aggregate-industry-city",
+       &Make<AggregateJobOf<SYUKEI_INDUSTRY, AREA_CITY, true>>},
+      {"csv-matter-nation", "... of aggregate-matter-nation",
+       &Make<AggregateJobOf<SYUKEI_MATTER, AREA_NATION, true>>},
+      {"csv-matter-pref", "... of aggregate-matter-pref",
+       &Make<AggregateJobOf<SYUKEI_MATTER, AREA_PREFECTURE, true>>},
+      {"csv-matter-city", "... of aggregate-matter-city",
+       &Make<AggregateJobOf<SYUKEI_MATTER, AREA_CITY, true>>},
+      {"aggregate", "the aggregation of --condition FILE, with its files into --out DIR",
+       &Make<RequestedAggregateJob>},
   };
   return jobs;
 }

@@ -15,7 +15,10 @@ bool ParseNumber(const std::string& text, int low, int& value) {
 
 const char* BenchOptions::Usage() {
   return "usage: velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]\n"
-         "                     [--generate N [--year Y]] [--repeat K] JOB...\n";
+         "                     [--generate N [--year Y]] [--repeat K]\n"
+         "                     [--condition FILE [--out DIR [--timestamp YYYYMMDDhhmmss]]] JOB...\n"
+         "The job aggregate runs the aggregation that FILE names (see bench/AggregationRequest.h)\n"
+         "and writes its files into DIR.\n";
 }
 
 std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& arguments,
@@ -49,6 +52,13 @@ std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& 
       ok = ParseNumber(value, 1, options.generate);
     } else if (argument == "--year") {
       ok = ParseNumber(value, 2001, options.year);
+    } else if (argument == "--condition") {
+      options.condition = value;
+    } else if (argument == "--out") {
+      options.out = value;
+    } else if (argument == "--timestamp") {
+      options.timeStamp = value;
+      ok = value.size() == 14 && value.find_first_not_of("0123456789") == std::string::npos;
     } else if (argument == "--repeat") {
       ok = ParseNumber(value, 1, options.repeat);
     } else {
@@ -66,6 +76,11 @@ std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& 
   }
   if (options.generate > 0 && !options.plant.empty()) {
     error = "--generate and --plant exclude each other";
+    return std::nullopt;
+  }
+  if ((!options.out.empty() && options.condition.empty()) ||
+      (!options.timeStamp.empty() && options.out.empty())) {
+    error = "--out needs --condition, --timestamp needs --out";
     return std::nullopt;
   }
   if (options.plant.empty() != options.matter.empty() ||

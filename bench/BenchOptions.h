@@ -1,7 +1,8 @@
 #pragma once
 // The command line of velmora_bench:
 //   velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]
-//                 [--generate N [--year Y]] [--repeat K] JOB...
+//                 [--generate N [--year Y]] [--repeat K]
+//                 [--condition FILE [--out DIR [--timestamp YYYYMMDDhhmmss]]] JOB...
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ struct BenchOptions {
   int generate = 0;  // facilities of a generated data set, 0 for none
   int year = 2021;
   int repeat = 5;
+  std::filesystem::path condition;  // the aggregation file of the job "aggregate"
+  std::filesystem::path out;        // where that job writes its files
+  std::string timeStamp;            // fixed time stamp of their names
   std::vector<std::string> jobs;
 
   // Nothing (and `error` set) when the command line is wrong.

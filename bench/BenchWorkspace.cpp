@@ -31,6 +31,9 @@ bool BenchWorkspace::Prepare(const BenchOptions& options, std::ostream& log, std
   data_.plant = options.plant;
   data_.matter = options.matter;
   data_.industry = options.industry;
+  data_.condition = options.condition;
+  data_.out = options.out;
+  data_.timeStamp = options.timeStamp;
   const std::filesystem::path csvfiles = data_.programFolder / "csvfiles";
   try {
     std::filesystem::create_directories(data_.programFolder);

@@ -11,12 +11,12 @@
 class ListJob : public BenchJob {
  public:
   bool Setup(const BenchData& data, std::string& error) override;
+  // Waits for the job a starter began; false with `error` set unless it ended JOB_DONE.
+  static bool Finish(CVelmoraData& store, bool started, std::string& error);
 
  protected:
   // Untimed preparation of each run on the reset store (conditions, highlights, order).
   virtual void Prepare(CVelmoraData& store) { (void)store; }
-  // Waits for the job a starter began; false with `error` set unless it ended JOB_DONE.
-  static bool Finish(CVelmoraData& store, bool started, std::string& error);
   CVelmoraData& Store() { return *m_store; }
 
  private:

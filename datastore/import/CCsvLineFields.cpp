@@ -18,10 +18,10 @@ std::size_t RawLength(std::string_view rest, const std::string& field) {
 
 }  // namespace
 
-void CCsvLineFields::Split(std::string_view line) {
+void CCsvLineFields::Split(std::string_view line, int columns) {
   m_nCount = 0;
   std::size_t position = 0;
-  for (;;) {
+  while (m_nCount < columns) {
     if (static_cast<std::size_t>(m_nCount) == m_fields.size()) {
       m_fields.emplace_back();
     }

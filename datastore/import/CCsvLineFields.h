@@ -2,6 +2,7 @@
 // All fields of one basic-file line, split once, for the jobs that read many fields of the
 // same line (search, clipboard copy). Fields are read as GetCsvField reads them one by one:
 // a field past the end of the line or past a malformed point is absent and reads as empty.
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,9 @@ class CCsvLineFields {
   // The field getters of the store read into 1024-byte buffers; a field is cut to this.
   static constexpr int kFieldBufferSize = 1024;
 
-  // Splits `line` (its CR LF or NUL ends it); the fields of the previous line are forgotten.
-  void Split(std::string_view line);
+  // Splits `line` (its CR LF or NUL ends it), at most its first `columns` fields; the fields
+  // of the previous line are forgotten.
+  void Split(std::string_view line, int columns = std::numeric_limits<int>::max());
 
   // Field `column` (from 0), unquoted, cut to kFieldBufferSize - 1 bytes at a character
   // boundary; empty when the line has no such field. Valid until the next Split.

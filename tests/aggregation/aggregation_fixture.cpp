@@ -32,10 +32,11 @@ int WaitForJob(const CVelmoraData& store) {
 
 fs::path DataFolder() { return VELMORA_TEST_DATA; }
 
-void LoadFixture(CVelmoraData& store) {
+void LoadFixture(CVelmoraData& store, const fs::path& matterFile) {
   platform::SetModuleFolder(DataFolder());
   ASSERT_TRUE(store.StartLoad(DataFolder() / "2023" / "youshiki.csv",
-                              DataFolder() / "2023" / "besshi.csv", {}));
+                              matterFile.empty() ? DataFolder() / "2023" / "besshi.csv" : matterFile,
+                              {}));
   const int state = WaitForJob(store);
   platform::SetModuleFolder({});
   CJobError error;

@@ -2,6 +2,8 @@
 // facilities and lines are counted, units, progress and cancel.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "aggregation/CTotalDataSyukeiExhaust.h"
 #include "aggregation/aggregation_jobs.h"
 #include "aggregation_fixture.h"
@@ -149,4 +151,29 @@ TEST_F(AggregationJobTest, CancelEndsIdleAndAKindWithoutWorkerEndsInError) {
 
   EXPECT_EQ(RunAggregate(m_store, 7, AREA_NATION), JOB_ERROR);
   EXPECT_EQ(RunAggregate(m_store, SYUKEI_INDUSTRY, 5), JOB_ERROR);
+}
+
+TEST(AggregationUnitTest, OnlyUnitTwoIsMgTeq) {
+  struct UnitCase {
+    const char* unit;
+    double air;  // of facility 5's line of 7
+  };
+  const UnitCase cases[] = {{"1", 7}, {"2", 0.000007}, {" 2", 0.000007}, {"3", 7}, {"", 7}};
+  const std::string original = ReadFile(DataFolder() / "2023" / "besshi.csv");
+  // Facility 5's line is the last: "...,3,1,7,..." (substance 3, unit 1, 大気 7).
+  const std::size_t unit = original.rfind(",3,1,7,") + 3;
+  for (const UnitCase& test : cases) {
+    SCOPED_TRACE(test.unit);
+    TemporaryFolder folder;
+    const std::string changed = original.substr(0, unit) + test.unit + original.substr(unit + 1);
+    std::FILE* file = std::fopen((folder.Path() / "besshi.csv").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(changed.data(), 1, changed.size(), file);
+    std::fclose(file);
+    CVelmoraData store;
+    LoadFixture(store, folder.Path() / "besshi.csv");
+    Choose(store.GetSyukeiItem().m_mstIndustry, {0});  // 金属鉱業: facilities 3 and 5
+    ASSERT_EQ(RunAggregate(store, SYUKEI_INDUSTRY, AREA_NATION), JOB_DONE);
+    EXPECT_DOUBLE_EQ(Result(store).Cell(0, 0).dAmounts[MEDIUM_AIR], 1 + test.air);
+  }
 }
