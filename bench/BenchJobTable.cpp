@@ -56,7 +56,7 @@ const std::vector<BenchJobEntry>& BenchJobs() {
        &Make<AggregateJobOf<SYUKEI_EXHAUST, AREA_NATION, false>>},
       {"aggregate-exhaust-pref", "... by destination per prefecture",
        &Make<AggregateJobOf<SYUKEI_EXHAUST, AREA_PREFECTURE, false>>},
-      {"aggregate-exhaust-city", "... by destination per municipality (all of them)",
+      {"aggregate-exhaust-city", "... by destination per municipality (those of the prefecture that has most)",
        &Make<AggregateJobOf<SYUKEI_EXHAUST, AREA_CITY, false>>},
       {"aggregate-industry-nation", "... by industry, whole country",
        &Make<AggregateJobOf<SYUKEI_INDUSTRY, AREA_NATION, false>>},
