@@ -102,9 +102,16 @@ void WxDrawingContext::SetPen(Color color, int width, PenStyle style) {
   state_.penColor = color;
   state_.penWidth = width;
   state_.penStyle = style;
-  // A pen of width 0 is one pixel wide. Thin lines end squarely so that their end point stays
-  // undrawn; wide ones have round ends and joins as the program's wide pens had.
-  wxPen pen(ToColour(color), width < 1 ? 1 : width, ToPenStyle(style));
+  // A pen is never thinner than one device pixel, as the platform's thin pens were, also where
+  // the logical page is scaled down (a print preview, a rendered page). Thin lines end
+  // squarely so that their end point stays undrawn; wide ones have round ends and joins as
+  // the program's wide pens had.
+  double scaleX = 1.0;
+  double scaleY = 1.0;
+  dc_.GetUserScale(&scaleX, &scaleY);
+  const double scale = std::min(scaleX, scaleY);
+  const int onePixel = scale > 0 && scale < 1 ? static_cast<int>(std::ceil(1.0 / scale)) : 1;
+  wxPen pen(ToColour(color), std::max(width, onePixel), ToPenStyle(style));
   pen.SetCap(width > 1 ? wxCAP_ROUND : wxCAP_BUTT);
   pen.SetJoin(width > 1 ? wxJOIN_ROUND : wxJOIN_MITER);
   dc_.SetPen(pen);

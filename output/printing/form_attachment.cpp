@@ -23,13 +23,8 @@ constexpr int kBlockHeight = 130;
 constexpr int kLineStep = 40;
 constexpr int kAmountWidth = 240;
 
-struct HeadText {
-  int x;
-  int dy;  // below the grid's top
-  const char* text;
-};
-
-constexpr HeadText kHead[] = {
+// The head's captions, their y below the grid's top.
+constexpr PageCaption kHead[] = {
     {100, 40, "別紙"}, {100, 90, "番号"},
     {185, 10, "第一種指定化学物質"}, {975, 10, "排出量"}, {1980, 10, "移動量"},
     {190, 60, "管理"}, {190, 100, "番号"}, {190, 140, "(※)"},
@@ -132,7 +127,7 @@ void PrintFormAttachment(const ViewPrintState& view, CVelmoraData& store,
   dc.SaveState();
   DrawGrid(dc, top, blocks.count);
   dc.SetFont(g_fontMincho33);
-  for (const HeadText& head : kHead) dc.TextOut(head.x, top + head.dy, head.text);
+  DrawCaptions(dc, kHead, top);
   for (int block = 0; block < blocks.count; ++block) {
     const int record = store.GetPrintGroupRow(PGROUP_ROWS, place.group, blocks.before + block);
     DrawSubstanceBlock(dc, store, record, year, top + kHeadHeight + kBlockHeight * block);

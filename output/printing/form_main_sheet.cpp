@@ -2,7 +2,6 @@
 // continuation of its further industries on the pages after it.
 #include <algorithm>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 
 #include "datastore/conditions/CSearchItem.h"
@@ -25,14 +24,8 @@ constexpr int kLeft = 90;
 constexpr int kRight = 2800;
 constexpr int kRowHeight = 50;
 
-struct TextAt {
-  int x;
-  int y;
-  const char* text;
-};
-
 // Captions of the main-sheet grid; the corporate number's caption is added for new data.
-constexpr TextAt kFirstSheetLabels[] = {
+constexpr PageCaption kFirstSheetLabels[] = {
     {100, 260, "届出先："},
     {98, 340, "届"}, {98, 390, "出"}, {98, 440, "者"},
     {150, 310, "氏名又は名称"}, {150, 360, "法人代表者氏名"}, {150, 410, "所在地"},
@@ -46,12 +39,6 @@ constexpr TextAt kFirstSheetLabels[] = {
     {200, 860, "区分"}, {400, 860, "業種コード"}, {650, 860, "業種名"},
     {200, 910, "主たるもの"}, {200, 960, "従たるもの"},
 };
-
-void DrawLabels(platform::DrawingContext& dc, const TextAt* labels, std::size_t count) {
-  for (std::size_t label = 0; label < count; ++label) {
-    dc.TextOut(labels[label].x, labels[label].y, labels[label].text);
-  }
-}
 
 void HorizontalLines(platform::DrawingContext& dc, std::initializer_list<int> ys, int x1,
                      int x2) {
@@ -118,7 +105,7 @@ void PrintFormFirstSheet(const ViewPrintState& view, CVelmoraData& store,
   if (isNew) VerticalLines(dc, {2200, 2500}, 500, 550);
   VerticalLines(dc, {kRight}, 250, bottom);
 
-  DrawLabels(dc, kFirstSheetLabels, std::size(kFirstSheetLabels));
+  DrawCaptions(dc, kFirstSheetLabels);
   if (isNew) dc.TextOut(2210, 510, "法人番号");
 
   const CSearchItem& search = store.GetSearchItem();

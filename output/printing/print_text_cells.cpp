@@ -34,3 +34,7 @@ void TextOutLines(platform::DrawingContext& dc, int x, int y, int step, int widt
     dc.TextOut(x, y + step * static_cast<int>(line), lines[line]);
   }
 }
+
+void DrawCaptions(platform::DrawingContext& dc, std::span<const PageCaption> captions, int dy) {
+  for (const PageCaption& caption : captions) dc.TextOut(caption.x, caption.y + dy, caption.text);
+}

@@ -2,6 +2,7 @@
 // How the printed forms and lists fit a text into its cell: cut to the cell's width in the
 // current font (whole characters only), or broken into a few lines of that width with
 // whatever is left after the last line not printed. Toolkit-free.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,13 @@ void TextOutCut(platform::DrawingContext& dc, int x, int y, int width, std::stri
 // Draws up to `maxLines` lines of `text` of `width` each at (x, y), (x, y + step), ...
 void TextOutLines(platform::DrawingContext& dc, int x, int y, int step, int width,
                   std::string text, int maxLines);
+
+// A fixed caption of a printed page and where it stands.
+struct PageCaption {
+  int x;
+  int y;
+  const char* text;
+};
+
+// Draws the captions, `dy` lower than where they stand (a grid that moves down the page).
+void DrawCaptions(platform::DrawingContext& dc, std::span<const PageCaption> captions, int dy = 0);

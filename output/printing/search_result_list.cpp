@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,23 +28,17 @@ constexpr int kRowHeight = 75;
 constexpr int kLineStep = 25;
 constexpr platform::Color kHeadShade = 0xC0C0C0;
 
-struct HeadText {
-  int x;
-  int y;
-  const char* text;
-};
-
 const std::vector<int> kPlantListBounds = {90, 260, 390, 520, 940, 1360, 1560, 2210, 2355, 2500,
                                            2800};
 const std::vector<int> kMatterListBounds = {90,   260,  390,  520,  780,  1040, 1360, 1560,
                                             1930, 2075, 2220, 2365, 2510, 2655, 2800};
 
-const std::vector<HeadText> kPlantListHeads = {
+constexpr PageCaption kPlantListHeads[] = {
     {95, 255, "整理番号"},      {265, 255, "届出先大臣"},  {395, 255, "提出先"},
     {945, 255, "事業所名称"},    {1365, 255, "郵便番号"},   {1565, 255, "事業所所在地"},
     {2215, 255, "届出物質数"},   {2360, 255, "従業員数"},   {2505, 255, "主たる業種"},
 };
-const std::vector<HeadText> kMatterListHeads = {
+constexpr PageCaption kMatterListHeads[] = {
     {95, 255, "整理番号"},        {265, 255, "届出先大臣"},     {395, 255, "提出先"},
     {785, 255, "事業所名称"},      {1045, 255, "事業所所在地"},  {1365, 255, "主たる業種"},
     {1565, 255, "第一種指定化学物質"}, {1935, 255, "大気への排出"}, {2080, 255, "公共用水域へ"},
@@ -58,7 +53,7 @@ void ColumnLines(platform::DrawingContext& dc, const std::vector<int>& bounds, i
 
 // Titles, head row and page number of one list page.
 void PrintListFrame(const ViewPrintState& view, CVelmoraData& store, platform::DrawingContext& dc,
-                    const std::vector<int>& bounds, const std::vector<HeadText>& heads) {
+                    const std::vector<int>& bounds, std::span<const PageCaption> heads) {
   const bool isNew = store.IsNewFormatData() != 0;
   dc.SaveState();
   dc.FillSolidRect({kLeft, kHeadTop, kRight, kRowsTop}, kHeadShade);
@@ -68,7 +63,7 @@ void PrintListFrame(const ViewPrintState& view, CVelmoraData& store, platform::D
   ColumnLines(dc, bounds, kHeadTop, kRowsTop);
   dc.SaveState();
   dc.SetBackgroundColor(kHeadShade);
-  for (const HeadText& head : heads) dc.TextOut(head.x, head.y, head.text);
+  DrawCaptions(dc, heads);
   // The operator's column names the corporate number above the name for new data.
   if (isNew) {
     dc.TextOut(525, 255, "法人番号");

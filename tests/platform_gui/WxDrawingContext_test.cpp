@@ -114,6 +114,23 @@ TEST(WxDrawingContext, ShapesCoverThePixelsOfTheirRectangleWithoutTheRightAndBot
   }
 }
 
+TEST(WxDrawingContext, ThinLinesStayOnePixelWideOnAScaledDownPage) {
+  // A print page drawn at a quarter of its logical size, as a preview shows it: a line of the
+  // default pen still inks its row of pixels.
+  Canvas canvas;
+  canvas.Dc().SetUserScale(0.25, 0.25);
+  {
+    WxDrawingContext context(canvas.Dc());
+    context.MoveTo(40, 200);
+    context.LineTo(800, 200);
+  }
+  const Rect ink = canvas.InkBounds();
+  EXPECT_EQ(ink.left, 10);
+  EXPECT_EQ(ink.right, 200);
+  EXPECT_GE(ink.Height(), 1);
+  EXPECT_LE(ink.Height(), 2);
+}
+
 TEST(WxDrawingContext, RectangleIsOutlinedWithThePenAndFilledWithTheBrush) {
   Canvas canvas;
   {

@@ -7,7 +7,7 @@
 // DIR holds "csvfiles". K is the print kind: 1 notification forms of every facility (with
 // --checked of the checked rows only: every row is checked), 0 the substance list, 16 the
 // facility list. Pages N .. N+P-1 (default 1 and 1) are written to PREFIX-<page>.png at S
-// pixels per logical unit (default 0.5). Needs a display (xvfb-run works).
+// pixels per logical unit (default 1, the logical page size). Needs a display (xvfb-run works).
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,7 +17,6 @@
 
 #include <wx/app.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include "datastore/store/CVelmoraData.h"
 #include "output/printing/print_preparation.h"
@@ -36,7 +35,7 @@ struct RenderOptions {
   int first = 1;
   int pages = 1;
   bool checkedOnly = false;
-  double scale = 0.5;
+  double scale = 1.0;
   std::string out;
 };
 
@@ -88,21 +87,8 @@ void PreparePrint(CVelmoraData& store, const RenderOptions& options) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  RenderOptions options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::fputs("usage: velmora_render --csvfiles DIR --plant F --matter F [--industry F] --kind K\n"
-               "                      [--first N] [--pages P] [--checked] [--scale S] --out PREFIX\n",
-               stderr);
-    return 2;
-  }
-  wxInitializer initializer(argc, argv);
-  if (!initializer.IsOk()) {
-    std::fputs("velmora_render: wx cannot start (is there a display?)\n", stderr);
-    return 1;
-  }
+// Loads, prepares and writes the pages; the process's exit code.
+int RenderPages(const RenderOptions& options) {
   wxInitAllImageHandlers();
   CVelmoraData store;
   if (!LoadDataSet(store, options)) {
@@ -127,3 +113,28 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RenderOptions options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fputs("usage: velmora_render --csvfiles DIR --plant F --matter F [--industry F] --kind K\n"
+               "                      [--first N] [--pages P] [--checked] [--scale S] --out PREFIX\n",
+               stderr);
+    return 2;
+  }
+  // A GUI application object of wx's own: fonts and bitmaps need the toolkit started.
+  // The toolkit sees only the program name: the options are the renderer's.
+  int toolkitArgumentCount = 1;
+  char* toolkitArguments[] = {argv[0], nullptr};
+  wxApp::SetInstance(new wxApp);
+  if (!wxEntryStart(toolkitArgumentCount, toolkitArguments)) {
+    std::fputs("velmora_render: wx cannot start (is there a display?)\n", stderr);
+    return 1;
+  }
+  const int result = RenderPages(options);
+  wxEntryCleanup();
+  return result;
+}
+
