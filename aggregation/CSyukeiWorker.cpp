@@ -20,6 +20,8 @@ namespace {
 constexpr int kAmountColumns[MEDIUM_COUNT] = {5, 6, 8, 9, 13, 15};
 constexpr int kWasteColumnBefore2010 = 14;
 constexpr int kSubstanceColumn = 3;
+// A row's substance is read from its line in the adding pass, so that the line is read once.
+constexpr int kSubstanceOnItsLine = -3;
 constexpr int kUnitColumn = 4;
 constexpr int kIndustryColumnBefore2023 = 20;
 constexpr int kIndustryColumnFrom2023 = 21;
@@ -224,8 +226,7 @@ void CSyukeiWorker::CityAreas(int plantRecord, RowPlace& place) {
 }
 
 int CSyukeiWorker::ItemOf(const RowPlace& place) {
-  return m_nKind == SYUKEI_INDUSTRY ? IndustryItem(place.plantRecord)
-                                    : SubstanceItem(place.matterRecord);
+  return m_nKind == SYUKEI_INDUSTRY ? IndustryItem(place.plantRecord) : kSubstanceOnItsLine;
 }
 
 int CSyukeiWorker::IndustryItem(int plantRecord) {
@@ -257,11 +258,8 @@ int CSyukeiWorker::IndustryItem(int plantRecord) {
   return item;
 }
 
-int CSyukeiWorker::SubstanceItem(int matterRecord) {
-  m_store.ReadMatterLine(matterRecord, m_line);
-  m_pages.Count(m_line.size());
-  m_fields.Split(m_line, kSubstanceColumn + 1);
-  const int number = platform::AtoI(m_fields.Field(kSubstanceColumn));
+int CSyukeiWorker::SubstanceItem(std::string_view numberField) {
+  const int number = platform::AtoI(numberField);
   const auto known = m_substanceItems.find(number);
   if (known != m_substanceItems.end()) {
     return known->second;
@@ -275,12 +273,18 @@ int CSyukeiWorker::SubstanceItem(int matterRecord) {
 }
 
 void CSyukeiWorker::AddRows(double unitsPerRow) {
-  for (const RowPlace& place : m_places) {
+  for (RowPlace& place : m_places) {
     m_store.ThrowIfCancelled();
-    if (place.item >= 0 && (place.area >= 0 || place.parentArea >= 0)) {
+    if ((place.item >= 0 || place.item == kSubstanceOnItsLine) &&
+        (place.area >= 0 || place.parentArea >= 0)) {
       m_store.ReadMatterLine(place.matterRecord, m_line);
       m_pages.Count(m_line.size());
       m_fields.Split(m_line, kAmountColumns[MEDIUM_WASTE] + 1);
+      if (place.item == kSubstanceOnItsLine) {
+        place.item = SubstanceItem(m_fields.Field(kSubstanceColumn));
+      }
+    }
+    if (place.item >= 0 && (place.area >= 0 || place.parentArea >= 0)) {
       // Destinations and industries count a facility once in each cell it belongs to.
       bool firstOfFacility = true;
       if (m_nKind != SYUKEI_MATTER && place.plantRecord >= 0 &&

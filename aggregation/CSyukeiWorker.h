@@ -5,6 +5,7 @@
 // store's job thread, reads the store through its locked operations only, and ends early by
 // throwing INSIDE_CANCEL or std::bad_alloc to the store's job engine.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -36,7 +37,8 @@ class CSyukeiWorker {
   };
 
   void CreateGrid();
-  // The matching pass: fills m_places; `unitsPerRow` of progress per row.
+  // The matching pass: fills m_places (a row's substance waits for the adding pass, which
+  // reads its line anyway); `unitsPerRow` of progress per row.
   void MatchRows(double unitsPerRow);
   // The adding pass over the rows with a place; `unitsPerRow` of progress per row.
   void AddRows(double unitsPerRow);
@@ -46,7 +48,7 @@ class CSyukeiWorker {
   void CityAreas(int plantRecord, RowPlace& place);
   int ItemOf(const RowPlace& place);
   int IndustryItem(int plantRecord);
-  int SubstanceItem(int matterRecord);
+  int SubstanceItem(std::string_view numberField);
   void StepProgress(double units);
 
   CVelmoraData& m_store;
