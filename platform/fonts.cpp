@@ -14,6 +14,10 @@ std::string InstalledFaceName(std::string_view programFace) {
   if (programFace == "ＭＳ Ｐゴシック") {
     return "IPAPGothic";
   }
+  // A stand-in named as such (the face of a control's font) stays itself.
+  for (const std::string_view installed : {"IPAGothic", "IPAPGothic", "IPAMincho", "IPAPMincho"}) {
+    if (programFace == installed) return std::string(installed);
+  }
   // The Gothic face and any face the program does not name fall back to the Gothic one.
   return "IPAGothic";
 }

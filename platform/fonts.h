@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// The installed face (UTF-8 family name) standing in for a face the program names (cp932).
+// The installed face (UTF-8 family name) standing in for a face the program names (cp932);
+// the name of a stand-in gives that stand-in.
 std::string InstalledFaceName(std::string_view programFace);
 
 }  // namespace platform

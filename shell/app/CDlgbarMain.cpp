@@ -17,18 +17,19 @@ namespace {
 
 constexpr int kDialogbarId = 130;
 
-// The caption line of each button and its offset from the button's top-left corner.
+// The caption line of each button, centred across the button at kCaptionTop from its top
+// (the captions' planned offsets centred them in another font).
 struct ButtonCaption {
   int id;
   std::string_view text;
-  platform::Point offset;
 };
 constexpr ButtonCaption kCaptions[] = {
-    {IDC_BAR_IMPORT, "ファイル取込", {5, 20}},  {IDC_BAR_EXPORT, "ファイル出力", {5, 20}},
-    {IDC_BAR_SEARCH, "検索・抽出", {10, 20}},   {IDC_BAR_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ", {5, 20}},
-    {IDC_BAR_SYUKEI, "排出量集計", {7, 20}},    {IDC_BAR_HIKAKU, "比較", {25, 20}},
-    {IDC_BAR_VIEW_SELECT, "表示切替", {15, 20}},
+    {IDC_BAR_IMPORT, "ファイル取込"}, {IDC_BAR_EXPORT, "ファイル出力"},
+    {IDC_BAR_SEARCH, "検索・抽出"},   {IDC_BAR_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ"},
+    {IDC_BAR_SYUKEI, "排出量集計"},   {IDC_BAR_HIKAKU, "比較"},
+    {IDC_BAR_VIEW_SELECT, "表示切替"},
 };
+constexpr int kCaptionTop = 20;
 
 // A button's prompt: the status-bar text before "\n", the tool tip after it.
 std::string_view PromptPart(int buttonId, bool toolTip) {
@@ -62,7 +63,9 @@ bool CDlgbarMain::OnInitDialog() {
 
   for (const ButtonCaption& caption : kCaptions) {
     CVisualButtonRectCornerRound* target = button(caption.id);
-    target->SetTextAt(caption.text, caption.offset);
+    const int textWidth = target->GetTextExtent(platform::ToWx(caption.text)).GetWidth();
+    target->SetTextAt(caption.text,
+                      {(target->GetClientSize().GetWidth() - textWidth) / 2, kCaptionTop});
     target->SetToolTip(platform::ToWx(PromptPart(caption.id, true)));
     target->Bind(wxEVT_ENTER_WINDOW, &CDlgbarMain::OnButtonHover, this);
     target->Bind(wxEVT_LEAVE_WINDOW, &CDlgbarMain::OnButtonHover, this);

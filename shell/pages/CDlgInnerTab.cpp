@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <wx/dcclient.h>
+
 #include "datastore/store/EViewMode.h"
+#include "platform/wx_DrawingContext.h"
 #include "platform/wx_drawn_bitmap.h"
 #include "resources/list_header_images.h"
 #include "resources/string_table.h"
 #include "shell/app/WindowMessageEvent.h"
+#include "shell/controls/control_font.h"
 #include "shell/dialogs/dialog_units.h"
 #include "shell/pages/list_columns.h"
 #include "shell/app/window_messages.h"
@@ -75,7 +79,12 @@ void CDlgInnerTab::OnInitDialog() {
 void CDlgInnerTab::InsertColumns() {
   // Before a load the data year is unknown: the frame hides 法人番号 once it knows the year.
   const bool hideCorporateNumber = m_data.GetDataYear() != 0 && !IsNewFormatData();
-  const std::vector<ListColumnText> columns = ListColumnsOf(m_nViewMode, hideCorporateNumber);
+  // The widths were made for another font: they grow as much as ours draws wider.
+  wxClientDC clientDc(m_list);
+  platform::WxDrawingContext dc(clientDc);
+  const double widthRatio = ColumnWidthRatio(dc, FontSpecOf(m_list->GetFont()));
+  const std::vector<ListColumnText> columns =
+      ListColumnsOf(m_nViewMode, hideCorporateNumber, widthRatio);
   for (std::size_t column = 0; column < columns.size(); ++column) {
     m_list->InsertColumn(static_cast<int>(column), columns[column].title, columns[column].format,
                          columns[column].width);

@@ -343,10 +343,15 @@ void ListControlModel::PaintHeader(platform::DrawingContext& dc, const ListColor
       titleRect.left = item.left + 4 + kHeaderImageRoom;
     }
     if (header.image >= 0 && header.imageOnRight) titleRect.right -= kHeaderImageRoom;
-    const std::string title = FitTextToColumn(dc, header.title, titleRect.Width(), 2);
-    dc.DrawText(titleRect, title,
-                (header.titleRight ? platform::FORMAT_RIGHT : platform::FORMAT_LEFT) |
-                    platform::FORMAT_VCENTER);
+    // A blank title (the check-box column's) draws nothing, not even the "..." of a cut text.
+    const bool blank = header.title.find_first_not_of(' ') == std::string::npos;
+    const std::string title =
+        blank ? std::string() : FitTextToColumn(dc, header.title, titleRect.Width(), 2);
+    if (!blank) {
+      dc.DrawText(titleRect, title,
+                  (header.titleRight ? platform::FORMAT_RIGHT : platform::FORMAT_LEFT) |
+                      platform::FORMAT_VCENTER);
+    }
     if (header.image >= 0 && header.imageOnRight) {
       // The image follows the title.
       const int titleEnd = header.titleRight

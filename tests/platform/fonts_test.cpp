@@ -14,6 +14,9 @@ TEST(Fonts, ProgramFacesMapToTheInstalledIpaFaces) {
       {"ＭＳ Ｐゴシック", "IPAPGothic"},
       {"ＭＳ 明朝", "IPAMincho"},
       {"ＭＳ Ｐ明朝", "IPAPMincho"},
+      // A control's font already names its stand-in.
+      {"IPAPGothic", "IPAPGothic"},
+      {"IPAPMincho", "IPAPMincho"},
       {"Arial", "IPAGothic"},
       {"", "IPAGothic"},
   };

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include <wx/dcclient.h>
 
 #include "../gui_test_environment.h"
 #include "datastore/store/CDataListEntry.h"
@@ -15,7 +18,10 @@
 #include "message_recording_frame.h"
 #include "platform/RecordingDrawingContext.h"
 #include "platform/shared_resources.h"
+#include "platform/wx_DrawingContext.h"
+#include "shell/controls/control_font.h"
 #include "shell/pages/list_cell_drawing.h"
+#include "shell/pages/list_columns.h"
 #include "shell/app/window_messages.h"
 
 namespace {
@@ -57,9 +63,11 @@ class CDlgInnerTabTest : public ::testing::Test {
     int image = -1;
   };
 
-  // The header as the list paints it (in a font small enough for every title to fit).
+  // The header as the list paints it (in a font small enough for every title to fit, in a
+  // view wide enough for every column).
   std::vector<HeaderItem> Header() const {
-    const ListControlModel& model = page_->m_list->Model();
+    ListControlModel model = page_->m_list->Model();
+    model.SetViewSize(100000, model.GetHeaderHeight() + model.GetLineHeight());
     platform::RecordingDrawingContext dc;
     std::vector<ListDecoration> decorations;
     model.Paint(dc, *page_, ListColors{}, platform::FontSpec{"ＭＳ ゴシック", 6}, false,
@@ -95,13 +103,23 @@ class CDlgInnerTabTest : public ::testing::Test {
 
   int Width(int column) const { return page_->m_list->GetColumnWidth(column); }
 
+  // How much wider than planned the list's font draws.
+  double WidthRatio() const {
+    wxClientDC clientDc(page_->m_list);
+    platform::WxDrawingContext dc(clientDc);
+    return ColumnWidthRatio(dc, FontSpecOf(page_->m_list->GetFont()));
+  }
+  // A width of the string table as the page gives it.
+  int Scaled(int width) const { return static_cast<int>(std::lround(width * WidthRatio())); }
+
   MessageRecordingFrame* frame_ = nullptr;
   CDlgInnerTab* page_ = nullptr;
 };
 
 TEST_F(CDlgInnerTabTest, ANewPageShowsTheFacilityListsColumnsAndNoLines) {
   EXPECT_EQ(page_->m_nViewMode, VIEWMODE_JIGYOSYO);
-  EXPECT_EQ(Titles(), (std::vector<std::string>{" ", "整理番号", "届出先大臣", "提出先",
+  // The check-box column's blank title draws nothing.
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"", "整理番号", "届出先大臣", "提出先",
                                                 "事業者名称", "法人番号", "事業所名称", "郵便番号",
                                                 "事業所所在地", "届出物質数", "従業員数",
                                                 "主たる業種"}));
@@ -109,7 +127,7 @@ TEST_F(CDlgInnerTabTest, ANewPageShowsTheFacilityListsColumnsAndNoLines) {
   const std::vector<HeaderItem> header = Header();
   for (int column = 0; column < 12; ++column) {
     SCOPED_TRACE(column);
-    EXPECT_EQ(Width(column), widths[column]);
+    EXPECT_EQ(Width(column), Scaled(widths[column]));
     // The titles are aligned as the list aligns the column's cells.
     EXPECT_EQ(header[column].titleRight, IsRightAlignedColumn(12, column));
   }
@@ -162,7 +180,7 @@ TEST_F(CDlgInnerTabTest, SwitchingListsRebuildsColumnsClearsChecksAndKeepsTheSel
     int year;
     int corporateNumberWidth;
   };
-  for (const Case& c : {Case{2021, 0}, Case{2023, 100}}) {
+  for (const Case& c : {Case{2021, 0}, Case{2023, Scaled(100)}}) {
     SCOPED_TRACE(c.year);
     TearDown();
     SetUp();
@@ -292,6 +310,60 @@ TEST_F(CDlgInnerTabTest, AValueMissingFromTheCodeTablesIsDrawnWithoutItsStarInRe
   const auto* plain = drawn("経済産業大臣");
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->state.textColor, colors.text);
+}
+
+// The string table's widths were made for another font. Here every column still holds the
+// typical text it was made for, in both lists and both data-year layouts, and every title that
+// fitted its planned width fits too.
+TEST_F(CDlgInnerTabTest, EveryColumnHoldsItsTypicalTextInTheFontUsedHere) {
+  // A cell's text box is 10 pixels narrower than its column, a header title's too.
+  constexpr int kTextPadding = 10;
+  const std::vector<std::string> facility = {
+      "",         "E0110600000297-21", "経済産業大臣", "北海道知事",
+      "株式会社カディミ", "3100482210000", "岩島サービス", "343-0001",
+      "北海道梅林市港町", "12",  "1234", "0500 鉱業"};
+  const std::vector<std::string> matter = {
+      "",        "E0110600000297-21", "経済産業大臣", "北海道知事", "株式会社カディミ",
+      "3100482210000", "岩島サービス", "北海道梅林市港町", "2000 化学工業",
+      " 80( 80) キシレン", "12345.6", "12345.6", "12345.6", "12345.6", "12345.6", "12345.6"};
+  struct Case {
+    int year;
+    int mode;
+    const std::vector<std::string>* texts;
+  };
+  for (const Case& c : {Case{2021, VIEWMODE_JIGYOSYO, &facility}, Case{2021, VIEWMODE_MATTER, &matter},
+                        Case{2023, VIEWMODE_JIGYOSYO, &facility}, Case{2023, VIEWMODE_MATTER, &matter}}) {
+    SCOPED_TRACE(testing::Message() << c.year << " mode " << c.mode);
+    TearDown();
+    SetUp();
+    Load(DemoFiles(c.year));
+    page_->m_nViewMode = c.mode;
+    ASSERT_TRUE(page_->RebuildColumns());
+    const platform::FontSpec font = FontSpecOf(page_->m_list->GetFont());
+    wxClientDC clientDc(page_->m_list);
+    platform::WxDrawingContext here(clientDc);
+    here.SetFont(font);
+    platform::RecordingDrawingContext planned;
+    planned.SetFont(font);
+    const std::vector<ListColumnText> columns = ListColumnsOf(c.mode, false);
+    ASSERT_EQ(columns.size(), c.texts->size());
+    for (int column = 1; column < static_cast<int>(columns.size()); ++column) {
+      SCOPED_TRACE(column);
+      if (column == kCorporateNumberColumn && c.year <= 2022) {
+        EXPECT_EQ(Width(column), 0);
+        continue;
+      }
+      const std::string& text = (*c.texts)[static_cast<std::size_t>(column)];
+      const int plannedRoom = columns[column].width - kTextPadding;
+      const int room = Width(column) - kTextPadding;
+      ASSERT_EQ(FitTextToColumn(planned, text, plannedRoom, 2), text) << "not what it was made for";
+      EXPECT_EQ(FitTextToColumn(here, text, room, 2), text);
+      const std::string title(columns[column].title);
+      if (FitTextToColumn(planned, title, plannedRoom, 2) == title) {
+        EXPECT_EQ(FitTextToColumn(here, title, room, 2), title);
+      }
+    }
+  }
 }
 
 }  // namespace

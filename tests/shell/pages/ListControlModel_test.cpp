@@ -226,6 +226,11 @@ TEST(ListControlModelTest, PaintDrawsCellsMarksCheckBoxesAndHeaderImages) {
                                                           {40, colors.highlightText}}));
   // The hidden column is never asked for.
   EXPECT_EQ(data.asked.count({0, 5}), 0u);
+  // The blank title of the narrow check-box column draws nothing, not even a cut "...".
+  for (const auto& call : dc.CallsOf(Kind::DrawText)) {
+    if (call.rect.top >= model.GetHeaderHeight()) continue;
+    EXPECT_GE(call.rect.left, model.GetHeaderRect(1).left) << call.text;
+  }
 
   using Decoration = ListDecoration;
   EXPECT_EQ(decorations, (std::vector<Decoration>{
