@@ -96,6 +96,19 @@ void CDlgbarMain::ShowMatterNotes(bool show) {
   Item(IDC_BAR_LINK_HIDDEN)->Hide();
 }
 
+int CDlgbarMain::GetContentWidth() const {
+  int right = 0;
+  for (const int id : DialogbarMainButtons::kButtonIds) {
+    right = std::max(right, Item(id)->GetRect().GetRight());
+  }
+  for (const int id : {IDC_BAR_UNIT_NOTE, IDC_BAR_MATTER_NOTE, IDC_BAR_LINK_RELATION,
+                       IDC_BAR_LINK_RELATION2}) {
+    right = std::max(right, Item(id)->GetRect().GetRight());
+  }
+  // As much room after the last note as the buttons leave before the first.
+  return right + 1 + Item(IDC_BAR_IMPORT)->GetPosition().x;
+}
+
 void CDlgbarMain::OnUpdateButton(wxUpdateUIEvent& event) {
   event.Enable(m_nButtonEnable.IsButtonEnabled(event.GetId()));
 }

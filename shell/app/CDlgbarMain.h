@@ -33,6 +33,8 @@ class CDlgbarMain : public CInitDialogBar {
   // The row list shows the notes 1212 and 1211 and both links; the facility list hides them
   // (and the link 1213, which is never shown).
   void ShowMatterNotes(bool show);
+  // The width that shows the buttons and the notes of the row list whole.
+  int GetContentWidth() const;
 
   CVisualButtonRectCornerRound* m_btnHikaku = nullptr;
   CVisualButtonRectCornerRound* m_btnSyukei = nullptr;

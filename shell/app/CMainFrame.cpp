@@ -52,6 +52,11 @@ CMainFrame::CMainFrame(wxDocument*, CVelmoraView* view)
   m_pDialogBar = new CDlgbarMain;
   m_pDialogBar->Create(this);
   m_sizer->Add(m_pDialogBar, 0, wxEXPAND);
+  // The frame opens wide enough for the bar's notes, as far as the screen allows.
+  const int wanted =
+      m_pDialogBar->GetContentWidth() + GetSize().GetWidth() - GetClientSize().GetWidth();
+  SetSize(std::min(std::max(GetSize().GetWidth(), wanted), wxGetClientDisplayRect().GetWidth()),
+          GetSize().GetHeight());
   m_sizer->Add(m_pView->CreateViewWindow(this), 1, wxEXPAND);
   SetSizer(m_sizer);
 

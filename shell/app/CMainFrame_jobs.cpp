@@ -53,6 +53,9 @@ void CMainFrame::StartJobPolling(int timer, bool started) {
   // A starter that refused leaves no job to poll: no timer, no busy state.
   if (!started) return;
   m_jobTimers[static_cast<std::size_t>(timer - TIMER_JOB_IMPORT)].Start(kJobPollMilliseconds);
+  // The dialog opens on this job's own caption at 0 %, not on what the last job left in it.
+  m_pDlgProgress->m_progress->SetValue(0);
+  m_pDlgProgress->SetTitle(platform::ToWx(JobPolling::ProgressCaption(timer, 0)));
   ShowProgress(true);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/controls/CDlgProgress.h"
 
 #include "platform/shared_resources.h"
+#include "platform/wx_gauge_height.h"
 #include "platform/wx_text.h"
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/control_ids.h"
@@ -33,6 +34,7 @@ bool CDlgProgress::Create() {
   const wxRect bar = DialogUnitsRect(this, 5, 6, 160, 14);
   m_progress = new wxGauge(this, IDC_PROGRESS_BAR, 100, bar.GetPosition(), bar.GetSize(),
                            wxGA_HORIZONTAL | wxGA_SMOOTH);
+  platform::FillGaugeHeight(*m_progress);
   SetDefaultItem(m_btnCancel);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDOK);
   Bind(wxEVT_CHAR_HOOK, &CDlgProgress::OnCharHook, this);

@@ -388,7 +388,15 @@ TEST_F(CMainFrameTest, SortRunsThroughTheFrameAndMarksTheHeader) {
   StartWithDemoMasters();
   ImportLoaded(2021);
   Page()->m_nSortColumn = 1;
-  Command(ID_SORT_DESCENDING);
+  {
+    // The progress dialog opens on the sort's own caption, not on the import's last one.
+    const std::lock_guard<std::recursive_mutex> hold(Page()->m_data.GetLock());
+    Command(ID_SORT_DESCENDING);
+    EXPECT_TRUE(frame_->GetProgressDialog()->IsShown());
+    EXPECT_EQ(platform::FromWx(frame_->GetProgressDialog()->GetTitle()),
+              "並び替え処理を実行中...0%");
+    EXPECT_EQ(frame_->GetProgressDialog()->m_progress->GetValue(), 0);
+  }
   ASSERT_TRUE(WaitForPolling(TIMER_JOB_SORT));
   EXPECT_EQ(frame_->GetCommandMask(), CMD_MASK_ALL);
   EXPECT_EQ(Page()->GetSortImage(1), 1);
