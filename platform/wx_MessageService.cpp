@@ -1,6 +1,8 @@
 #include "platform/wx_MessageService.h"
 
 #include <wx/msgdlg.h>
+// After wx/msgdlg.h, which declares what the generic dialog needs.
+#include <wx/generic/msgdlgg.h>
 
 #include "platform/wx_text.h"
 
@@ -67,8 +69,10 @@ std::string WxMessageService::WithPlainLineBreaks(std::string_view text) {
 
 MessageResult WxMessageService::Show(std::string_view caption, std::string_view text,
                                      MessageIcon icon, MessageButtons buttons) {
-  // No parent: the dialog centres over the window that is active when it opens.
-  wxMessageDialog dialog(nullptr, ToWx(WithPlainLineBreaks(text)), ToWx(caption),
+  // No parent: the dialog centres over the window that is active when it opens. The desktop's
+  // own message dialog shows no icon; the generic one shows the theme's warning, information
+  // and question icons.
+  wxGenericMessageDialog dialog(nullptr, ToWx(WithPlainLineBreaks(text)), ToWx(caption),
                          StyleOf(icon, buttons));
   // The button captions of the program's Japanese message boxes.
   dialog.SetYesNoCancelLabels(ToWx("はい(&Y)"), ToWx("いいえ(&N)"), ToWx("キャンセル"));

@@ -46,13 +46,16 @@ std::vector<int> NamesOf(int kind, bool plantView) {
 }
 
 void ShowInvalidNameMessage() {
-  std::string text;
+  constexpr std::string_view kCaption = "ファイル名には以下の文字は使用できません。";
+  // The body repeats the caption: a window manager may shorten a caption this long.
+  std::string text(kCaption);
+  text += "\r\n";
   for (const char* character = kRefusedCharacters; *character != '\0'; ++character) {
     text += *character;
     text += ' ';
   }
   text += "\r\n先頭の . および空白";
-  platform::Messages().Show("ファイル名には以下の文字は使用できません。", text,
+  platform::Messages().Show(kCaption, text,
                             platform::MessageIcon::Warning, platform::MessageButtons::Ok);
 }
 

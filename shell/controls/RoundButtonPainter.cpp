@@ -1,6 +1,7 @@
 #include "shell/controls/RoundButtonPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,6 +16,8 @@ Rect Offset(const Rect& rect, int dx, int dy) {
 }
 
 constexpr platform::Color kBlack = 0x000000;
+// Room kept between a caption and the outline beside it.
+constexpr int kCaptionRoom = 3;
 constexpr platform::Color kWhite = 0xFFFFFF;
 
 }  // namespace
@@ -89,6 +92,27 @@ void RoundButtonPainter::Draw(platform::DrawingContext& dc, const State& state,
   }
   DrawCaption(dc, state);
   dc.RestoreState();
+}
+
+int RoundButtonPainter::GetFittingWidth(platform::DrawingContext& dc,
+                                        const platform::FontSpec& font) const {
+  const int width = m_rectClient.Width();
+  if (m_caption.empty() || m_caption.front().offset.x != -1) return width;
+  dc.SaveState();
+  dc.SetFont(font);
+  const platform::Size text = dc.GetTextExtent(m_caption.front().text);
+  dc.RestoreState();
+  // The face lies 2 pixels inside the client; beside the caption's top and bottom rows its
+  // rounded ends come in by what the corner's curve covers there.
+  const int face = m_rectClient.Height() - 4;
+  const int above = std::max(0, (face - text.height) / 2);
+  const int r = m_nRadius;
+  int curve = 0;
+  if (above < r) {
+    const int rise = r - above;
+    curve = r - static_cast<int>(std::floor(std::sqrt(static_cast<double>(r * r - rise * rise))));
+  }
+  return text.width + 2 * (2 + curve + kCaptionRoom);
 }
 
 void RoundButtonPainter::DrawCaption(platform::DrawingContext& dc, const State& state) const {

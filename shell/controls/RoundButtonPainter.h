@@ -50,6 +50,11 @@ class RoundButtonPainter {
 
   void Draw(platform::DrawingContext& dc, const State& state, const platform::FontSpec& font) const;
 
+  // The width at which a centred caption, measured in `font` on `dc`, stays inside the rounded
+  // outline at the present height and radius, with a little room to spare; the present width
+  // for a caption placed at an offset, which its layout chose.
+  int GetFittingWidth(platform::DrawingContext& dc, const platform::FontSpec& font) const;
+
   int GetRadius() const { return m_nRadius; }
   const platform::Rect& GetClientRect() const { return m_rectClient; }
   const std::vector<CaptionLine>& GetCaption() const { return m_caption; }

@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int kEmblemTopAboveBottom = 38;
 constexpr platform::Color kRuleColor = 0xAB8E01;
 constexpr platform::Color kGreyRuleColor = 0xA0A0A0;
 // The dialogs' caption colour of their buttons, the emblem's ground.

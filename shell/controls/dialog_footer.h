@@ -6,6 +6,8 @@
 
 // The emblem (the program's bitmap 152), drawn unscaled.
 inline constexpr platform::Size kEmblemSize{79, 29};
+// How far above the bottom of the client area the emblem's top stands.
+inline constexpr int kEmblemTopAboveBottom = 38;
 
 // The footer of a client area of `client` size: the emblem with its top 38 pixels above the
 // bottom, two rules in 0xAB8E01 8 and 7 pixels above the bottom from x 5 to the width minus 5,

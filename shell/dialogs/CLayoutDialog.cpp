@@ -1,5 +1,7 @@
 #include "shell/dialogs/CLayoutDialog.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 
 #include "platform/wx_DrawingContext.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int kButtonCornerRadius = 20;
 constexpr platform::Color kButtonTextColor = 0x8B7301;
+// Pixels between the lowest control beside the footer's emblem and the emblem.
+constexpr int kFooterGap = 4;
 
 }  // namespace
 
@@ -29,7 +33,8 @@ CLayoutDialog::CLayoutDialog(wxWindow* parent, const DialogLayout& layout)
 int CLayoutDialog::WindowId(int controlId) { return LayoutWindowId(controlId); }
 
 void CLayoutDialog::CreateControls(const DialogLayout& layout) {
-  for (const LayoutControl& control : CreateLayoutControls(this, layout.controls)) {
+  const std::vector<LayoutControl> controls = CreateLayoutControls(this, layout.controls);
+  for (const LayoutControl& control : controls) {
     auto* button = dynamic_cast<CVisualButtonRectCornerRound*>(control.window);
     if (button == nullptr) continue;
     button->SetCornerRadius(kButtonCornerRadius);
@@ -38,6 +43,7 @@ void CLayoutDialog::CreateControls(const DialogLayout& layout) {
       SetDefaultItem(button);
     }
   }
+  FitRoundButtonsToCaptions(this, controls);
 }
 
 void CLayoutDialog::OnCancel() { EndModal(wxID_CANCEL); }
@@ -72,7 +78,19 @@ void CLayoutDialog::OnCharHook(wxKeyEvent& event) {
   event.Skip();
 }
 
-void CLayoutDialog::ShowFooter() { Bind(wxEVT_PAINT, &CLayoutDialog::OnPaintFooter, this); }
+void CLayoutDialog::ShowFooter() {
+  // The emblem stands in the bottom-left corner. Where a control above it reaches into it in
+  // our font, the dialog grows downwards until the emblem clears it.
+  int lowest = 0;
+  for (const wxWindow* child : GetChildren()) {
+    const wxRect rect = child->GetRect();
+    if (rect.GetLeft() < kEmblemSize.width) lowest = std::max(lowest, rect.GetBottom() + 1);
+  }
+  const wxSize client = GetClientSize();
+  const int height = lowest + kFooterGap + kEmblemTopAboveBottom;
+  if (height > client.GetHeight()) SetClientSize(client.GetWidth(), height);
+  Bind(wxEVT_PAINT, &CLayoutDialog::OnPaintFooter, this);
+}
 
 void CLayoutDialog::OnPaintFooter(wxPaintEvent&) {
   wxPaintDC paintDc(this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -11,16 +12,31 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
 #include "shell/controls/CEditInputLimit.h"
 #include "shell/controls/CHrefStatic.h"
 #include "shell/controls/CVisualButtonRectCornerRound.h"
+#include "shell/controls/control_font.h"
 #include "shell/app/control_ids.h"
 #include "shell/dialogs/dialog_units.h"
+#include "shell/dialogs/layout_fitting.h"
 
 namespace {
 
 constexpr int kLargestWindowId = 32767;
+// Pixels a widened button keeps from its neighbours and from the frame of its group box.
+constexpr int kFittingGap = 3;
+
+platform::Rect RectOf(const wxRect& rect) {
+  return {rect.GetLeft(), rect.GetTop(), rect.GetLeft() + rect.GetWidth(),
+          rect.GetTop() + rect.GetHeight()};
+}
+
+bool Encloses(const platform::Rect& outer, const platform::Rect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
 
 long TextStyle(const ControlLayout& control) {
   long style = (control.style & CONTROL_RIGHT_ALIGNED) != 0 ? wxTE_RIGHT : 0;
@@ -120,4 +136,35 @@ std::vector<LayoutControl> CreateLayoutControls(wxWindow* parent,
     made.push_back({control, window});
   }
   return made;
+}
+
+void FitRoundButtonsToCaptions(wxWindow* parent, std::span<const LayoutControl> controls) {
+  wxClientDC clientDc(parent);
+  platform::WxDrawingContext dc(clientDc);
+  const wxSize client = parent->GetClientSize();
+  for (const LayoutControl& control : controls) {
+    auto* button = dynamic_cast<CVisualButtonRectCornerRound*>(control.window);
+    if (button == nullptr) continue;
+    const int width = button->Painter().GetFittingWidth(dc, FontSpecOf(button->GetFont()));
+    const platform::Rect rect = RectOf(button->GetRect());
+    if (width <= rect.Width()) continue;
+    platform::Rect bounds{0, 0, client.GetWidth(), client.GetHeight()};
+    std::vector<platform::Rect> others;
+    for (const LayoutControl& other : controls) {
+      if (other.window == button) continue;
+      platform::Rect otherRect = RectOf(other.window->GetRect());
+      if (other.layout->kind == ControlKind::GroupBox && Encloses(otherRect, rect)) {
+        // The innermost group box around the button bounds it.
+        if (Encloses(bounds, otherRect)) bounds = otherRect;
+        continue;
+      }
+      // A label covers only its text; its rectangle may run on over empty room.
+      if (other.layout->kind == ControlKind::Label) {
+        otherRect.right = otherRect.left + other.window->GetBestSize().GetWidth();
+      }
+      others.push_back(otherRect);
+    }
+    const platform::Rect widened = WidenIntoRoom(rect, width, others, bounds, kFittingGap);
+    button->SetSize(widened.left, widened.top, widened.Width(), widened.Height());
+  }
 }

@@ -24,3 +24,8 @@ struct LayoutControl {
 // controls are made hidden. Returns the windows in the order they were made.
 std::vector<LayoutControl> CreateLayoutControls(wxWindow* parent,
                                                 std::span<const ControlLayout> controls);
+
+// Widens each rounded button whose centred caption no longer fits inside its outline into the
+// free room beside it (within the group box around it, or the window), once its corner radius
+// is set.
+void FitRoundButtonsToCaptions(wxWindow* parent, std::span<const LayoutControl> controls);

@@ -72,7 +72,10 @@ TEST_F(FileWriteModelTest, FormatChangesEveryExtensionAndRestoreGivesText) {
   EXPECT_FALSE(model.Confirm());
   ASSERT_EQ(messages->shown.size(), 1u);
   EXPECT_EQ(messages->shown[0].caption, "ファイル名には以下の文字は使用できません。");
-  EXPECT_EQ(messages->shown[0].text, "\\ / : , ; * ? \" < > | \r\n先頭の . および空白");
+  // The body repeats the caption, which a window manager may shorten.
+  EXPECT_EQ(messages->shown[0].text,
+            "ファイル名には以下の文字は使用できません。\r\n"
+            "\\ / : , ; * ? \" < > | \r\n先頭の . および空白");
 }
 
 TEST_F(FileWriteModelTest, ConfirmFillsTheRequest) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -141,9 +142,24 @@ TEST_F(DialogbarMainTest, NotesAndLinksShowForTheRowListOnly) {
   EXPECT_GT(first.GetLeft(), note.GetLeft());
   EXPECT_FALSE(first.Intersects(second));
   EXPECT_GT(unit.GetLeft(), second.GetRight());
+  // The width the bar asks for shows every note whole.
+  EXPECT_GT(bar_->GetContentWidth(), unit.GetRight());
+  EXPECT_GT(bar_->GetContentWidth(), note.GetRight());
 
   bar_->ShowMatterNotes(false);
   for (const int id : notes) EXPECT_FALSE(bar_->Item(id)->IsShown()) << id;
+}
+
+TEST_F(DialogbarMainTest, EachCaptionIsCentredAcrossItsButton) {
+  for (const int id : DialogbarMainButtons::kButtonIds) {
+    auto* button = dynamic_cast<CVisualButtonRectCornerRound*>(bar_->Item(id));
+    ASSERT_NE(button, nullptr);
+    const RoundButtonPainter::CaptionLine& caption = button->Painter().GetCaption().at(0);
+    const int textWidth = button->GetTextExtent(platform::ToWx(caption.text)).GetWidth();
+    const int rightRoom = button->GetClientSize().GetWidth() - caption.offset.x - textWidth;
+    EXPECT_GE(caption.offset.x, 0) << caption.text;
+    EXPECT_LE(std::abs(caption.offset.x - rightRoom), 1) << caption.text;
+  }
 }
 
 }  // namespace

@@ -138,4 +138,33 @@ TEST(RoundButtonPainterTest, FrameShowsFocusAndPress) {
   }
 }
 
+TEST(RoundButtonPainterTest, AFittingWidthHoldsTheCaptionInsideTheRoundedEnds) {
+  // In the recording metrics "クリア" is 36 wide at 12 pixels.
+  struct Case {
+    int height;
+    int radius;
+    int fitting;
+  };
+  const std::vector<Case> cases = {
+      {16, 0, 36 + 2 * (2 + 0 + 3)},  // square corners: the face border and a little room
+      {40, 20, 36 + 2 * (2 + 1 + 3)},  // radius 17; the caption starts 12 below the face top
+      {20, 20, 36 + 2 * (2 + 3 + 3)},  // radius 7; the caption starts 2 below the face top
+  };
+  for (const Case& c : cases) {
+    RoundButtonPainter painter;
+    painter.SetClientRect({0, 0, 30, c.height});
+    painter.SetCornerRadius(c.radius);
+    painter.SetCaption("クリア");
+    platform::RecordingDrawingContext dc;
+    EXPECT_EQ(painter.GetFittingWidth(dc, kFont), c.fitting) << c.height;
+    EXPECT_TRUE(dc.Calls().empty()) << "measuring draws nothing";
+  }
+  // A caption the layout placed at an offset keeps the width it was given.
+  RoundButtonPainter placed;
+  placed.SetClientRect({0, 0, 30, 40});
+  placed.SetTextAt("ファイル取込", {5, 20});
+  platform::RecordingDrawingContext dc;
+  EXPECT_EQ(placed.GetFittingWidth(dc, kFont), 30);
+}
+
 }  // namespace
