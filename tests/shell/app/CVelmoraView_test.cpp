@@ -332,6 +332,18 @@ TEST_F(CVelmoraViewPrintTest, EveryPrintedPageIsReportedWithThePageCountBeyond16
   EXPECT_EQ(view_->m_nCurrentPrintPage, -1);
 }
 
+TEST_F(CVelmoraViewPrintTest, EachPrintJobTakesTheDateWhenItStarts) {
+  OpenLoaded(2021);
+  platform::SetClock(platform::LocalTime{2024, 3, 5, 23, 59, 0});
+  PrintPage(PRINT_LIST_JIGYOSYO, 2, 1);
+  EXPECT_EQ(view_->m_strPrintDate, "2024/3/5");
+  printout_->OnEndPrinting();
+  platform::SetClock(platform::LocalTime{2024, 3, 6, 0, 1, 0});
+  PrintPage(PRINT_LIST_JIGYOSYO, 2, 1);
+  platform::SetClock(std::nullopt);
+  EXPECT_EQ(view_->m_strPrintDate, "2024/3/6");
+}
+
 TEST_F(CVelmoraViewPrintTest, ThePreviewShowsTheFirstPageOfTheRequestInItsOwnWindow) {
   OpenLoaded(2021);
   view_->m_printSettings.m_nKind = PRINT_LIST_JIGYOSYO;
