@@ -275,59 +275,64 @@ int CSyukeiWorker::SubstanceItem(std::string_view numberField) {
 void CSyukeiWorker::AddRows(double unitsPerRow) {
   for (RowPlace& place : m_places) {
     m_store.ThrowIfCancelled();
-    if ((place.item >= 0 || place.item == kSubstanceOnItsLine) &&
-        (place.area >= 0 || place.parentArea >= 0)) {
+    const bool placed = place.area >= 0 || place.parentArea >= 0;
+    if (placed && (place.item >= 0 || place.item == kSubstanceOnItsLine)) {
       m_store.ReadMatterLine(place.matterRecord, m_line);
       m_pages.Count(m_line.size());
       m_fields.Split(m_line, kAmountColumns[MEDIUM_WASTE] + 1);
       if (place.item == kSubstanceOnItsLine) {
         place.item = SubstanceItem(m_fields.Field(kSubstanceColumn));
       }
-    }
-    if (place.item >= 0 && (place.area >= 0 || place.parentArea >= 0)) {
-      // Destinations and industries count a facility once in each cell it belongs to.
-      bool firstOfFacility = true;
-      if (m_nKind != SYUKEI_MATTER && place.plantRecord >= 0 &&
-          static_cast<std::size_t>(place.plantRecord) < m_counted.size()) {
-        char& counted = m_counted[static_cast<std::size_t>(place.plantRecord)];
-        firstOfFacility = counted == 0;
-        counted = 1;
-      }
-      double amounts[MEDIUM_COUNT];
-      for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
-        const int column = medium == MEDIUM_WASTE && place.before2010 ? kWasteColumnBefore2010
-                                                                 : kAmountColumns[medium];
-        amounts[medium] = platform::AtoF(m_fields.Field(column));
-      }
-      const bool milligrams = IsMgTeqUnit(m_fields.Field(kUnitColumn));
-      if (m_nKind == SYUKEI_MATTER) {
-        (milligrams ? m_bDioxinMark : m_bKilogramMark) = true;
-      }
-      for (const int area : {place.area, place.parentArea}) {
-        if (area < 0) {
-          continue;
-        }
-        CSyukeiCell& cell = m_nKind == SYUKEI_EXHAUST ? m_result.Cell(0, area)
-                                                      : m_result.Cell(area, place.item);
-        if (m_nKind == SYUKEI_MATTER) {
-          // Substance cells keep mg-TEQ as it stands and count every line.
-          ++cell.nNoticeCount;
-          cell.nUnitFlag = milligrams ? 1 : 0;
-          for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
-            cell.dAmounts[medium] += amounts[medium];
-          }
-        } else {
-          if (firstOfFacility) {
-            ++cell.nNoticeCount;
-          }
-          const double factor = milligrams ? 0.000001 : 1.0;
-          for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
-            cell.dAmounts[medium] += amounts[medium] * factor;
-          }
-        }
+      if (place.item >= 0) {
+        AddLine(place);
       }
     }
     StepProgress(unitsPerRow);
+  }
+}
+
+// Adds the line in m_fields into the cells of the row's areas and item.
+void CSyukeiWorker::AddLine(const RowPlace& place) {
+  // Destinations and industries count a facility once in each cell it belongs to.
+  bool firstOfFacility = true;
+  if (m_nKind != SYUKEI_MATTER && place.plantRecord >= 0 &&
+      static_cast<std::size_t>(place.plantRecord) < m_counted.size()) {
+    char& counted = m_counted[static_cast<std::size_t>(place.plantRecord)];
+    firstOfFacility = counted == 0;
+    counted = 1;
+  }
+  double amounts[MEDIUM_COUNT];
+  for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
+    const int column = medium == MEDIUM_WASTE && place.before2010 ? kWasteColumnBefore2010
+                                                             : kAmountColumns[medium];
+    amounts[medium] = platform::AtoF(m_fields.Field(column));
+  }
+  const bool milligrams = IsMgTeqUnit(m_fields.Field(kUnitColumn));
+  if (m_nKind == SYUKEI_MATTER) {
+    (milligrams ? m_bDioxinMark : m_bKilogramMark) = true;
+  }
+  for (const int area : {place.area, place.parentArea}) {
+    if (area < 0) {
+      continue;
+    }
+    CSyukeiCell& cell = m_nKind == SYUKEI_EXHAUST ? m_result.Cell(0, area)
+                                                  : m_result.Cell(area, place.item);
+    if (m_nKind == SYUKEI_MATTER) {
+      // Substance cells keep mg-TEQ as it stands and count every line.
+      ++cell.nNoticeCount;
+      cell.nUnitFlag = milligrams ? 1 : 0;
+      for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
+        cell.dAmounts[medium] += amounts[medium];
+      }
+    } else {
+      if (firstOfFacility) {
+        ++cell.nNoticeCount;
+      }
+      const double factor = milligrams ? 0.000001 : 1.0;
+      for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
+        cell.dAmounts[medium] += amounts[medium] * factor;
+      }
+    }
   }
 }
 

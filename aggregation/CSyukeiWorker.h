@@ -42,6 +42,7 @@ class CSyukeiWorker {
   void MatchRows(double unitsPerRow);
   // The adding pass over the rows with a place; `unitsPerRow` of progress per row.
   void AddRows(double unitsPerRow);
+  void AddLine(const RowPlace& place);
   void SetUnitLabel();
 
   int PrefectureArea(int plantRecord);
