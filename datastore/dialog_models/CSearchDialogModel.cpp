@@ -7,6 +7,7 @@
 #include "datastore/conditions/CSearchConditionFile.h"
 #include "datastore/conditions/ESearchMode.h"
 #include "datastore/conditions/condition_text.h"
+#include "datastore/dialog_models/list_condition_text.h"
 #include "datastore/helpers/csv_reader.h"
 #include "datastore/helpers/text_helpers.h"
 #include "platform/cp932.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const char* const kNoCondition = "条件指定なし";
 const char* const kFileCaption = "VIZIぽるもん";
 const char* const kMalformedFile = "検索条件ファイルが不正です";
 
@@ -27,46 +27,6 @@ constexpr int kZipLength = 7;
 void ShowFileMessage(std::string_view text) {
   platform::Messages().Show(kFileCaption, text, platform::MessageIcon::None,
                             platform::MessageButtons::Ok);
-}
-
-// Names of the selected records, one per line.
-std::string SelectedNames(const CSearchTypeMaster& table) {
-  std::string text;
-  for (int record = 0; record < table.m_nRecords; ++record) {
-    if (table.IsSelected(record) == 1) {
-      if (!text.empty()) {
-        text += "\r\n";
-      }
-      text += table.CellView(1, record);
-    }
-  }
-  return text;
-}
-
-// Numbers of the selected substances; three or more neighbouring records show as a range
-// "first-last".
-std::string SelectedNumberRanges(const CSearchTypeMaster& table) {
-  std::string text;
-  bool first = true;
-  bool skipped = false;
-  for (int record = 0; record < table.m_nRecords; ++record) {
-    if (table.IsSelected(record) != 1) {
-      continue;
-    }
-    const bool inner = record > 0 && record < table.m_nRecords - 1 &&
-                       table.IsSelected(record - 1) == 1 && table.IsSelected(record + 1) == 1;
-    if (inner) {
-      skipped = true;
-      continue;
-    }
-    if (!first) {
-      text += skipped ? "-" : ", ";
-    }
-    text += table.CellView(0, record);
-    first = false;
-    skipped = false;
-  }
-  return text;
 }
 
 std::string JoinTexts(const std::vector<std::string>& texts) {
@@ -134,14 +94,10 @@ bool CSearchDialogModel::HasWasteConditions(std::string_view yearText) {
 
 void CSearchDialogModel::ShowListConditions() {
   for (int condition = 0; condition < kSearchListCount; ++condition) {
-    const CSearchTypeMaster& table = m_item.*kSearchListTables[condition];
-    if (!table.IsPartial()) {
-      m_lists[condition] = kNoCondition;
-    } else if (condition == SEARCHLIST_CHEM) {
-      m_lists[condition] = SelectedNumberRanges(table);
-    } else {
-      m_lists[condition] = SelectedNames(table);
-    }
+    m_lists[condition] = ListConditionText(m_item.*kSearchListTables[condition],
+                                           condition == SEARCHLIST_CHEM
+                                               ? ListConditionStyle::NumberRanges
+                                               : ListConditionStyle::Names);
   }
 }
 
