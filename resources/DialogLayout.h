@@ -8,6 +8,7 @@
 
 enum class ControlKind {
   RoundButton,    // the program's rounded push button
+  PushButton,     // the desktop's plain push button
   Edit,           // single-line edit field
   FilteredEdit,   // single-line edit field taking only its allowed characters
   Display,        // read-only multi-line edit showing a condition

@@ -31,7 +31,20 @@ bool CHrefStatic::Create(wxWindow* parent, wxWindowID id, const wxString& label,
   return true;
 }
 
-wxSize CHrefStatic::DoGetBestClientSize() const { return GetTextExtent(GetLabel()); }
+wxSize CHrefStatic::DoGetBestClientSize() const {
+  // Measured in the font the link is painted with.
+  wxClientDC clientDc(const_cast<CHrefStatic*>(this));
+  platform::WxDrawingContext dc(clientDc);
+  dc.SetFont(LinkFont());
+  const platform::Size size = dc.GetTextExtent(platform::FromWx(GetLabel()));
+  return {size.width, size.height};
+}
+
+platform::FontSpec CHrefStatic::LinkFont() const {
+  platform::FontSpec font = FontSpecOf(GetFont());
+  font.underline = true;
+  return font;
+}
 
 void CHrefStatic::OnPaint(wxPaintEvent&) {
   wxPaintDC paintDc(this);
@@ -41,9 +54,7 @@ void CHrefStatic::OnPaint(wxPaintEvent&) {
   const wxColour back = GetParent()->GetBackgroundColour();
   dc.FillSolidRect({0, 0, client.GetWidth(), client.GetHeight()},
                    platform::MakeColor(back.Red(), back.Green(), back.Blue()));
-  platform::FontSpec font = FontSpecOf(GetFont());
-  font.underline = true;
-  dc.SetFont(font);
+  dc.SetFont(LinkFont());
   dc.SetTextColor(kLinkBlue);
   dc.SetBackgroundMode(platform::BackgroundMode::Transparent);
   dc.DrawText({0, 0, client.GetWidth(), client.GetHeight()}, platform::FromWx(GetLabel()),

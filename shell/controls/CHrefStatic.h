@@ -6,6 +6,8 @@
 
 #include <wx/control.h>
 
+#include "platform/drawing.h"
+
 class CHrefStatic : public wxControl {
  public:
   CHrefStatic() = default;
@@ -24,6 +26,8 @@ class CHrefStatic : public wxControl {
   wxSize DoGetBestClientSize() const override;
 
  private:
+  // The control's font, underlined.
+  platform::FontSpec LinkFont() const;
   void OnPaint(wxPaintEvent& event);
   void OnLeftDown(wxMouseEvent& event);
 

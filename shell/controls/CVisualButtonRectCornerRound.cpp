@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr int kDialogCornerRadius = 20;
+constexpr platform::Color kDialogTextColor = 0x8B7301;
+
 platform::Color ToColor(const wxColour& colour) {
   return platform::MakeColor(colour.Red(), colour.Green(), colour.Blue());
 }
@@ -73,6 +76,11 @@ void CVisualButtonRectCornerRound::SetCornerRadius(int radius) {
 void CVisualButtonRectCornerRound::SetTextAt(std::string_view text, platform::Point offset) {
   painter_.SetTextAt(text, offset);
   Refresh();
+}
+
+void CVisualButtonRectCornerRound::UseDialogLook() {
+  SetCornerRadius(kDialogCornerRadius);
+  SetTextColor(kDialogTextColor);
 }
 
 void CVisualButtonRectCornerRound::SetTextColor(platform::Color color) {

@@ -25,6 +25,9 @@ class CVisualButtonRectCornerRound : public wxControl {
   void SetTextAt(std::string_view text, platform::Point offset);
   // The caption colour (the dialogs use 0x8B7301).
   void SetTextColor(platform::Color color);
+  // The look of the buttons of the dialogs and result-window panels: corner radius 20 and
+  // caption colour 0x8B7301.
+  void UseDialogLook();
 
   // The label becomes the caption, one centred line.
   void SetLabel(const wxString& label) override;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kButtonCornerRadius = 20;
-constexpr platform::Color kButtonTextColor = 0x8B7301;
 // Pixels between the lowest control beside the footer's emblem and the emblem.
 constexpr int kFooterGap = 4;
 
@@ -37,8 +35,7 @@ void CLayoutDialog::CreateControls(const DialogLayout& layout) {
   for (const LayoutControl& control : controls) {
     auto* button = dynamic_cast<CVisualButtonRectCornerRound*>(control.window);
     if (button == nullptr) continue;
-    button->SetCornerRadius(kButtonCornerRadius);
-    button->SetTextColor(kButtonTextColor);
+    button->UseDialogLook();
     if ((control.layout->style & CONTROL_DEFAULT) != 0) {
       SetDefaultItem(button);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/checklst.h>
@@ -61,6 +62,8 @@ wxWindow* CreateControl(wxWindow* parent, const ControlLayout& control) {
     case ControlKind::RoundButton:
       return new CVisualButtonRectCornerRound(parent, id, text, rect.GetPosition(),
                                               rect.GetSize());
+    case ControlKind::PushButton:
+      return new wxButton(parent, id, text, rect.GetPosition(), rect.GetSize(), wxBU_EXACTFIT);
     case ControlKind::Edit:
       return new wxTextCtrl(parent, id, text, rect.GetPosition(), rect.GetSize(),
                             TextStyle(control));
