@@ -141,3 +141,45 @@ constexpr int IDC_FILEWRITE_XLSX = 1178;           // "Excel形式"
 constexpr int IDC_PRINTSELECT_NOTIFICATION = 988;  // whole notifications of checked rows
 constexpr int IDC_PRINTSELECT_CHECKED = 989;       // checked rows only
 constexpr int IDC_PRINTSELECT_GROUP = 1122;
+
+// Aggregation set-up dialog (dialog 140). The range radios count SyukeiArea from 932, the item
+// radios SyukeiKind from 939; "選択" and "クリア" count ESyukeiList from 942 and 946.
+constexpr int IDC_CFGSYUKEI_NATION = 932;          // "全国　（全データ）を一括で集計"
+constexpr int IDC_CFGSYUKEI_PREF = 933;            // "都道府県別に集計"
+constexpr int IDC_CFGSYUKEI_CITY = 934;            // "市区町村別に集計"
+constexpr int IDC_CFGSYUKEI_SHOW_INDUSTRY = 935;   // displays of the four selections
+constexpr int IDC_CFGSYUKEI_SHOW_CHEM = 936;
+constexpr int IDC_CFGSYUKEI_SHOW_PREF = 937;
+constexpr int IDC_CFGSYUKEI_SHOW_CITY = 938;
+constexpr int IDC_CFGSYUKEI_EXHAUST = 939;         // "排出先 別"
+constexpr int IDC_CFGSYUKEI_INDUSTRY = 940;        // "主たる業種 別"
+constexpr int IDC_CFGSYUKEI_MATTER = 941;          // "第一種指定化学物質 別"
+constexpr int IDC_CFGSYUKEI_SELECT_FIRST = 942;    // "選択": industries, substances,
+                                                   // prefectures, municipalities (942-945)
+constexpr int IDC_CFGSYUKEI_CLEAR_FIRST = 946;     // "クリア" in the same order (946-949)
+
+// Button band of the aggregation table window (dialog 141).
+constexpr int IDC_PANEL_GRAPH = 1123;              // "グラフ表示"
+constexpr int IDC_PANEL_PRINT = 1124;              // "印刷"
+constexpr int IDC_PANEL_FILE = 1125;               // "ファイル出力"
+constexpr int IDC_PANEL_BACK = 1126;               // "戻る"
+constexpr int IDC_PANEL_CONDITIONS = 1127;         // "絞込み条件表示"
+constexpr int IDC_PANEL_TITLE1 = 1191;
+constexpr int IDC_PANEL_TITLE2 = 1192;
+
+// Sort band over the aggregation table (dialog 142). The buttons count SyukeiSortKey from their
+// first id; the output check boxes are 1190 for 届出数 and 1181-1189 for the columns 1 to 9.
+constexpr int IDC_SORTPANEL_ASCENDING_FIRST = 1128;   // "△" (1128-1138)
+constexpr int IDC_SORTPANEL_DESCENDING_FIRST = 1140;  // "▽" (1140-1150)
+constexpr int IDC_SORTPANEL_TOP_COUNT_BOX = 1157;     // applies the top-N count
+constexpr int IDC_SORTPANEL_TOP_COUNT = 1158;         // the top-N count
+constexpr int IDC_SORTPANEL_OUTPUT_FIRST = 1181;      // output check boxes of columns 1 to 9
+constexpr int IDC_SORTPANEL_OUTPUT_NOTICE = 1190;     // output check box of 届出数
+constexpr int IDC_SORTPANEL_NOTE = 1212;
+constexpr int IDC_SORTPANEL_LINK_2010 = 1231;         // "こちら": "新旧物質対照表.pdf"
+constexpr int IDC_SORTPANEL_LINK_2023 = 60003;        // "こちら": "211015reflist.pdf"
+
+// Button band of the graph windows (dialog 172).
+constexpr int IDC_GRAPHPANEL_CLOSE = 1152;         // "閉じる"
+constexpr int IDC_GRAPHPANEL_PRINT = 1175;         // "印刷"
+constexpr int IDC_GRAPHPANEL_FILE = 1176;          // "ファイル出力"
