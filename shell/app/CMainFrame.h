@@ -115,6 +115,11 @@ class CMainFrame : public wxFrame {
   void OnEditCopy();
   void OnSearch();
   void OnSort(int direction);
+  // Asks for the aggregation's choices in the set-up dialog, remembers its range and item kind
+  // for the next time and starts the aggregation job of the current page.
+  void OnSyukei();
+  // After a finished aggregation: the result window over the current page's result.
+  void OpenSyukeiTableWindow();
   // After a starter: when it started the job, the job's timer and the busy state.
   void StartJobPolling(int timer, bool started);
   void OnTimer(wxTimerEvent& event);
@@ -155,6 +160,9 @@ class CMainFrame : public wxFrame {
   // 12 and 17 the result windows' tables and graphs.
   int m_nPreviewKind = 0;
   CImportFiles m_lastImportFiles;
+  // The range (SyukeiArea) and item kind (SyukeiKind) of the last confirmed aggregation set-up.
+  int m_nSyukeiArea = 0;
+  int m_nSyukeiKind = 0;
   // 0 once the master check failed: closing does not ask then.
   int m_bConfirmOnClose = 1;
   CSearchTypeMaster m_mstRegister;

@@ -9,8 +9,10 @@
 #include "datastore/store/CDataListEntry.h"
 #include "datastore/store/EJobState.h"
 #include "datastore/store/EViewMode.h"
+#include "aggregation/aggregation_jobs.h"
 #include "output/export/output_jobs.h"
 #include "platform/wx_text.h"
+#include "shell/aggregation/CDlgCfgSyukei.h"
 #include "shell/dialogs/CDlgFileRead.h"
 #include "shell/dialogs/CDlgFileWrite.h"
 #include "shell/pages/CDlgInnerTab.h"
@@ -176,6 +178,31 @@ void CMainFrame::OnSort(int direction) {
   StartJobPolling(TIMER_JOB_SORT, page->SortByColumn(direction) != 0);
 }
 
+void CMainFrame::OnSyukei() {
+  CDlgInnerTab* page = CurrentPage();
+  if (page == nullptr) return;
+  CDlgCfgSyukei dialog(nullptr);
+  dialog.m_pItem = &page->m_data.GetSyukeiItem();
+  dialog.m_nArea = m_nSyukeiArea;
+  dialog.m_nKind = m_nSyukeiKind;
+  // A cancel keeps the remembered choices as they were.
+  if (dialog.ShowModal() != wxID_OK) return;
+  m_nSyukeiArea = dialog.m_nArea;
+  m_nSyukeiKind = dialog.m_nKind;
+  if (m_pSyukeiWindow != nullptr) {
+    m_pSyukeiWindow->Destroy();
+    m_pSyukeiWindow = nullptr;
+  }
+  StartJobPolling(TIMER_JOB_SYUKEI, StartAggregate(page->m_data));
+}
+
+void CMainFrame::OpenSyukeiTableWindow() {
+  // The result window "排出・移動量 一覧" over the page's aggregation result belongs here; it
+  // keeps CMD_MASK_BUSY until it reports its destruction. Until it exists the result stays
+  // in the store and every command returns.
+  SetCommandMask(CMD_MASK_ALL);
+}
+
 void CMainFrame::OnJobCancel() {
   if (CDlgInnerTab* page = CurrentPage()) page->m_data.SetCancel(1);
 }
@@ -233,6 +260,7 @@ void CMainFrame::HandleJobEnd(int timer, CDlgInnerTab& page) {
     ShowJobError(error);
   }
   SetCommandMask(outcome.mask);
+  if (outcome.openResultWindow && timer == TIMER_JOB_SYUKEI) OpenSyukeiTableWindow();
   if (outcome.redrawFrame) Refresh();
 }
 

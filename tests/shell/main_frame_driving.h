@@ -1,6 +1,8 @@
 #pragma once
 // Driving a main frame in tests: its commands as the menu sends them, and letting its job
 // timers run until a job has been handled.
+#include <memory>
+
 #include <wx/app.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -8,10 +10,36 @@
 #include "innertab_fixture.h"
 #include "modal_script.h"
 #include "shell/app/CMainFrame.h"
+#include "shell/app/CVelmoraView.h"
 #include "shell/app/JobPolling.h"
 #include "shell/app/command_ids.h"
 #include "shell/app/menu_building.h"
 #include "shell/dialogs/CDlgFileRead.h"
+
+// The program's view and main frame, shown, for the life of the object.
+class RunningFrame {
+ public:
+  RunningFrame() : view_(std::make_unique<CVelmoraView>()) {
+    frame_ = new CMainFrame(nullptr, view_.get());
+    view_->SetFrame(frame_.get());
+    frame_->Show();
+  }
+  ~RunningFrame() {
+    if (frame_) frame_->Destroy();
+    wxTheApp->ProcessIdle();
+    view_.reset();
+  }
+  RunningFrame(const RunningFrame&) = delete;
+  RunningFrame& operator=(const RunningFrame&) = delete;
+
+  CVelmoraView& View() const { return *view_; }
+  // Null once the frame has closed itself.
+  const wxWeakRef<CMainFrame>& Frame() const { return frame_; }
+
+ private:
+  std::unique_ptr<CVelmoraView> view_;
+  wxWeakRef<CMainFrame> frame_;
+};
 
 // A menu command as the menu item sends it.
 inline void SendMenuCommand(CMainFrame& frame, int commandId) {
