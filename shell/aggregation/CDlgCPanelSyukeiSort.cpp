@@ -24,7 +24,7 @@ constexpr int kTopCountMaxDigits = 3;
 // ends in a link "こちら" at this distance.
 const wxPoint kNotePosition(220, 80);
 constexpr int kNoteLines = 4;
-constexpr int kLinkGap = 2;
+constexpr int kLinkGap = 4;
 // Kept free below the note.
 constexpr int kBottomMargin = 2;
 // The output check boxes stand inside the row between these two rules.
