@@ -4,6 +4,14 @@
 // BenchJobTable.cpp.
 #include <filesystem>
 #include <string>
+#include <vector>
+
+// One data page of the jobs that compare pages: its basic files.
+struct BenchPage {
+  std::filesystem::path plant;
+  std::filesystem::path matter;
+  std::filesystem::path industry;  // may be empty
+};
 
 // The data set and code tables the jobs work on, as the driver prepared them.
 struct BenchData {
@@ -16,9 +24,13 @@ struct BenchData {
   int year = 2021;                 // data year of a generated data set
   int facilities = 0;              // --generate N, 0 when the data set was given
   std::filesystem::path scratch;   // a folder the jobs may write into
-  std::filesystem::path condition;  // --condition: the aggregation of the job "aggregate"
+  // --condition: the aggregation of the job "aggregate", or the comparison of the compare jobs
+  std::filesystem::path condition;
   std::filesystem::path out;        // --out: where "aggregate" writes its files; empty: none
   std::string timeStamp;            // --timestamp: for the names of those files
+  // The pages of the comparison jobs, the first being the page compared on: --page, or the
+  // generated years of --years.
+  std::vector<BenchPage> pages;
 };
 
 class BenchJob {

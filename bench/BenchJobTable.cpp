@@ -1,6 +1,7 @@
 #include "bench/BenchJobTable.h"
 
 #include "bench/AggregateJob.h"
+#include "bench/CompareJob.h"
 #include "bench/CopyJob.h"
 #include "bench/ExportJob.h"
 #include "bench/FormsPrintJob.h"
@@ -8,6 +9,7 @@
 #include "bench/ImportJob.h"
 #include "bench/SearchJob.h"
 #include "bench/SortJob.h"
+#include "comparison/hikaku_kinds.h"
 
 namespace {
 
@@ -90,6 +92,16 @@ const std::vector<BenchJobEntry>& BenchJobs() {
        &Make<AggregateJobOf<SYUKEI_MATTER, AREA_CITY, true>>},
       {"aggregate", "the aggregation of --condition FILE, with its files into --out DIR",
        &Make<RequestedAggregateJob>},
+      {"compare-away", "facility multi-year comparison of the pages (--condition or defaults)",
+       &Make<CompareJobOf<HIKAKU_AWAY, AREA_NATION>>},
+      {"compare-incs", "increase/decrease comparison of the first two pages",
+       &Make<CompareJobOf<HIKAKU_INCS, AREA_NATION>>},
+      {"compare-pair-nation", "regional multi-year comparison over the whole country",
+       &Make<CompareJobOf<HIKAKU_PAIR, AREA_NATION>>},
+      {"compare-pair-prefecture", "regional multi-year comparison by prefecture",
+       &Make<CompareJobOf<HIKAKU_PAIR, AREA_PREFECTURE>>},
+      {"compare-pair-city", "regional multi-year comparison by municipality",
+       &Make<CompareJobOf<HIKAKU_PAIR, AREA_CITY>>},
   };
   return jobs;
 }

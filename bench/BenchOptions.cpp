@@ -1,6 +1,8 @@
 #include "bench/BenchOptions.h"
 
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "bench/BenchJobTable.h"
 
@@ -11,14 +13,48 @@ bool ParseNumber(const std::string& text, int low, int& value) {
   return failure == std::errc() && end == text.data() + text.size() && value >= low;
 }
 
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos;
+       start = comma + 1) {
+    parts.push_back(text.substr(start, comma - start));
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+bool ParsePage(const std::string& text, std::vector<std::filesystem::path>& page) {
+  const std::vector<std::string> files = SplitAtCommas(text);
+  if (files.size() < 2 || files.size() > 3) {
+    return false;
+  }
+  page.assign(files.begin(), files.end());
+  return true;
+}
+
+bool ParseYears(const std::string& text, std::vector<int>& years) {
+  for (const std::string& part : SplitAtCommas(text)) {
+    int year = 0;
+    if (!ParseNumber(part, 2001, year)) {
+      return false;
+    }
+    years.push_back(year);
+  }
+  return true;
+}
+
 }  // namespace
 
 const char* BenchOptions::Usage() {
   return "usage: velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]\n"
-         "                     [--generate N [--year Y]] [--repeat K]\n"
+         "                     [--generate N [--year Y] [--years Y,Y...]] [--page P,M[,I]]...\n"
+         "                     [--repeat K]\n"
          "                     [--condition FILE [--out DIR [--timestamp YYYYMMDDhhmmss]]] JOB...\n"
          "The job aggregate runs the aggregation that FILE names (see bench/AggregationRequest.h)\n"
-         "and writes its files into DIR.\n";
+         "and writes its files into DIR. The compare jobs compare the pages (--page, repeated,\n"
+         "the first being the page compared on, or the years of --years generated with\n"
+         "--generate) under the comparison FILE names (see bench/BenchCondition.h).\n";
 }
 
 std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& arguments,
@@ -61,12 +97,16 @@ std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& 
       ok = value.size() == 14 && value.find_first_not_of("0123456789") == std::string::npos;
     } else if (argument == "--repeat") {
       ok = ParseNumber(value, 1, options.repeat);
+    } else if (argument == "--page") {
+      ok = ParsePage(value, options.pages.emplace_back());
+    } else if (argument == "--years") {
+      ok = ParseYears(value, options.years);
     } else {
       error = "unknown option " + argument;
       return std::nullopt;
     }
     if (!ok) {
-      error = argument + " needs a number, not " + value;
+      error = argument + " cannot take " + value;
       return std::nullopt;
     }
   }
@@ -81,6 +121,10 @@ std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& 
   if ((!options.out.empty() && options.condition.empty()) ||
       (!options.timeStamp.empty() && options.out.empty())) {
     error = "--out needs --condition, --timestamp needs --out";
+    return std::nullopt;
+  }
+  if (!options.years.empty() && (options.generate == 0 || !options.pages.empty())) {
+    error = "--years needs --generate and excludes --page";
     return std::nullopt;
   }
   if (options.plant.empty() != options.matter.empty() ||

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of velmora_bench:
 //   velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]
-//                 [--generate N [--year Y]] [--repeat K]
+//                 [--generate N [--year Y] [--years Y,Y...]] [--page P,M[,I]]... [--repeat K]
 //                 [--condition FILE [--out DIR [--timestamp YYYYMMDDhhmmss]]] JOB...
 #include <filesystem>
 #include <optional>
@@ -16,9 +16,13 @@ struct BenchOptions {
   int generate = 0;  // facilities of a generated data set, 0 for none
   int year = 2021;
   int repeat = 5;
-  std::filesystem::path condition;  // the aggregation file of the job "aggregate"
-  std::filesystem::path out;        // where that job writes its files
+  std::filesystem::path condition;  // the aggregation or comparison file of the jobs
+  std::filesystem::path out;        // where the job "aggregate" writes its files
   std::string timeStamp;            // fixed time stamp of their names
+  // Pages of the comparison jobs: given files ("PLANT,MATTER[,INDUSTRY]" per --page), or
+  // generated years of --generate N facilities each.
+  std::vector<std::vector<std::filesystem::path>> pages;
+  std::vector<int> years;
   std::vector<std::string> jobs;
 
   // Nothing (and `error` set) when the command line is wrong.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "bench/Stopwatch.h"
 #include "platform/paths.h"
@@ -34,6 +35,9 @@ bool BenchWorkspace::Prepare(const BenchOptions& options, std::ostream& log, std
   data_.condition = options.condition;
   data_.out = options.out;
   data_.timeStamp = options.timeStamp;
+  for (const std::vector<std::filesystem::path>& files : options.pages) {
+    data_.pages.push_back({files[0], files[1], files.size() > 2 ? files[2] : ""});
+  }
   const std::filesystem::path csvfiles = data_.programFolder / "csvfiles";
   try {
     std::filesystem::create_directories(data_.programFolder);
@@ -43,8 +47,13 @@ bool BenchWorkspace::Prepare(const BenchOptions& options, std::ostream& log, std
                                                 csvfiles);
     } else if (options.generate > 0) {
       const Stopwatch stopwatch;
-      SampleMasters(1, options.generate)
-          .Write(csvfiles, std::min(2009, options.year), std::max(2023, options.year));
+      int from = std::min(2009, options.year);
+      int to = std::max(2023, options.year);
+      for (int year : options.years) {
+        from = std::min(from, year);
+        to = std::max(to, year);
+      }
+      SampleMasters(1, options.generate).Write(csvfiles, from, to);
       const SampleDataSetFiles files =
           SampleDataSet(1).Write(root_ / "data", options.year, options.generate, true);
       data_.plant = files.plant;
@@ -53,6 +62,13 @@ bool BenchWorkspace::Prepare(const BenchOptions& options, std::ostream& log, std
       log << "generated " << files.facilities << " facilities, " << files.substanceLines
           << " substance lines, " << files.industryLines << " industry lines of " << options.year
           << " in " << stopwatch.Milliseconds() / 1000 << " s\n";
+      for (int year : options.years) {
+        const SampleDataSetFiles page = SampleDataSet(1).Write(
+            root_ / "pages" / std::to_string(year), year, options.generate, true);
+        data_.pages.push_back({page.plant, page.matter, page.industry});
+        log << "generated the page of " << year << ": " << page.facilities << " facilities, "
+            << page.substanceLines << " substance lines\n";
+      }
     }
   } catch (const std::exception& failure) {
     error = failure.what();

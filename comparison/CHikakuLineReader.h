@@ -2,6 +2,7 @@
 // What a comparison reads of one attachment line: its substance, unit and six amounts.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "comparison/hikaku_kinds.h"
 #include "datastore/import/CCsvLineFields.h"
@@ -9,8 +10,8 @@
 class CVelmoraData;
 
 struct CHikakuLine {
-  std::string number;  // 号番号 as written
-  std::string name;    // 第一種指定化学物質の名称
+  std::string number;     // 号番号 as written
+  std::string_view name;  // 第一種指定化学物質の名称, valid until the reader's next line
   bool teq = false;    // amounts in mg-TEQ (dioxins), else kilograms
   std::array<double, MEDIUM_COUNT> amounts{};  // MediumKind order
 };

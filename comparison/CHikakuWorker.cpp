@@ -3,6 +3,7 @@
 #include "comparison/CHikakuWorker.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "comparison/CTotalDataHikaku.h"
 #include "comparison/hikaku_unit_label.h"
@@ -37,6 +38,7 @@ CHikakuWorker::CHikakuWorker(CVelmoraData& store)
     m_years.push_back(platform::AtoI(page->GetHikakuItem().m_strYear));
   }
   m_firstNumbers.resize(m_pages.size());
+  m_pageRecords.resize(m_pages.size());
 }
 
 void CHikakuWorker::CompareAway() {
@@ -106,9 +108,19 @@ int CHikakuWorker::FirstRecord(const std::string& number) {
   return record;
 }
 
-void CHikakuWorker::ReadLine(int page, int row) {
-  CVelmoraData& store = *m_pages[static_cast<std::size_t>(page)];
-  m_reader.Read(store, store.GetRowValue(ROW_MATTER_REC, row), m_line);
+int CHikakuWorker::PageRecord(int page, const std::string& number) {
+  auto& known = m_pageRecords[static_cast<std::size_t>(page)];
+  const auto found = known.find(number);
+  if (found != known.end()) {
+    return found->second;
+  }
+  const int record = FirstRecord(FirstNumber(page, number));
+  known.emplace(number, record);
+  return record;
+}
+
+void CHikakuWorker::ReadLine(int page, int matter) {
+  m_reader.Read(*m_pages[static_cast<std::size_t>(page)], matter, m_line);
 }
 
 void CHikakuWorker::AddLine(CHikakuItem& item, int column, const CHikakuLine& line) {
@@ -128,13 +140,26 @@ void CHikakuWorker::Step() {
 
 void CHikakuWorker::SetUnitLabel() { m_result.m_strUnit = HikakuUnitLabel(m_bKilograms, m_bTeq); }
 
-std::vector<int> CHikakuWorker::ListedRows(CVelmoraData& page, bool inRowOrder) {
-  std::vector<int> rows(static_cast<std::size_t>(page.GetRowListCount()));
-  for (std::size_t entry = 0; entry < rows.size(); ++entry) {
-    rows[entry] = page.GetRowListValue(LIST_ROW, static_cast<int>(entry));
+std::vector<CHikakuListedRow> CHikakuWorker::ListedRows(CVelmoraData& page, bool inRowOrder) {
+  std::vector<CHikakuListedRow> rows;
+  {
+    // One batch: the page's whole list at once.
+    std::lock_guard lock(page.GetLock());
+    rows.resize(static_cast<std::size_t>(page.GetRowListCount()));
+    for (std::size_t entry = 0; entry < rows.size(); ++entry) {
+      CHikakuListedRow& listed = rows[entry];
+      listed.row = page.GetRowListValue(LIST_ROW, static_cast<int>(entry));
+      if (const CDataRowRecord* record = page.GetRowRecord(listed.row)) {
+        listed.plant = record->m_nPlantRecord;
+        listed.matter = record->m_nMatterRecord;
+      }
+    }
   }
-  if (inRowOrder) {
-    std::sort(rows.begin(), rows.end());
+  const auto byRow = [](const CHikakuListedRow& a, const CHikakuListedRow& b) {
+    return a.row < b.row;
+  };
+  if (inRowOrder && !std::is_sorted(rows.begin(), rows.end(), byRow)) {
+    std::sort(rows.begin(), rows.end(), byRow);
   }
   return rows;
 }

@@ -20,6 +20,16 @@ class CSyukeiItem;
 class CTotalDataHikaku;
 class CVelmoraData;
 
+// One listed row of a page as the passes need it, read once: the joined row, its facility's
+// main-sheet record, its attachment record, and the region it counts for (regional kinds).
+struct CHikakuListedRow {
+  int row = 0;
+  int plant = 0;
+  int matter = 0;
+  int region = 0;
+};
+using CHikakuPageRows = std::vector<std::vector<CHikakuListedRow>>;  // per page
+
 class CHikakuWorker {
  public:
   // The store's comparison result, condition, compared pages and register must be set.
@@ -43,9 +53,9 @@ class CHikakuWorker {
   void CompareFacilities(int substance);
   // Listed rows of every page that lie in the chosen prefecture (and on the first page among
   // the chosen facilities), in row order; the others lose their mark.
-  std::vector<std::vector<int>> KeepFacilityRows();
-  void AddFirstPageLines(const std::vector<int>& rows, int substance);
-  void AddOtherPageLines(const std::vector<std::vector<int>>& rows, int substance);
+  CHikakuPageRows KeepFacilityRows();
+  void AddFirstPageLines(const std::vector<CHikakuListedRow>& rows, int substance);
+  void AddOtherPageLines(const CHikakuPageRows& rows, int substance);
   void FilterRangeWhenAsked();
 
   void ComparePairNation();
@@ -54,31 +64,33 @@ class CHikakuWorker {
   // Per page, the listed rows (in row or list order) with the region record `regionOf` gives
   // their facility (main-sheet record of the page); rows of no taken region (-1) lose their
   // mark. Counts the rows as the work of the pass.
-  std::vector<std::vector<std::pair<int, int>>> KeepRegionRows(
-      bool inRowOrder, const std::function<int(CVelmoraData&, int)>& regionOf);
+  CHikakuPageRows KeepRegionRows(bool inRowOrder,
+                                 const std::function<int(CVelmoraData&, int)>& regionOf);
   // Adds every kept row into the row of its region (`rowOfRegion` by region record) and, for a
   // ward, into its chosen city's row (`parentRowOfRegion`), then totals.
-  void AddPairLines(const std::vector<std::vector<std::pair<int, int>>>& rows,
-                    const std::vector<int>& rowOfRegion,
+  void AddPairLines(const CHikakuPageRows& rows, const std::vector<int>& rowOfRegion,
                     const std::vector<int>& parentRowOfRegion);
   // Regional rows all carry the same items: the chosen substances of the first page's table.
   void CreatePairItems();
-  // Adds the line of `row` on page `page` into the item of its substance in `regionRow` and,
-  // when it is not -1, `parentRow`.
-  void AddPairLine(int page, int row, int regionRow, int parentRow);
+  // Adds the line of attachment record `matter` of page `page` into the item of its substance
+  // in `regionRow` and, when it is not -1, `parentRow`.
+  void AddPairLine(int page, int matter, int regionRow, int parentRow);
 
   // ---- shared ------------------------------------------------------------------------------
   // The line's substance number in the first page's numbering; empty when it has none there.
   const std::string& FirstNumber(int page, const std::string& number);
   // The record of a first-page number in the first page's substance table, -1 when absent.
   int FirstRecord(const std::string& number);
+  // FirstRecord of FirstNumber, remembered per page and line number.
+  int PageRecord(int page, const std::string& number);
   void AddLine(CHikakuItem& item, int column, const CHikakuLine& line);
-  void ReadLine(int page, int row);
+  void ReadLine(int page, int matter);
   // Counts one unit of work of the pass and tests the cancel request.
   void Step();
   void SetUnitLabel();
-  // The listed rows of the page (all marked by SelectListedRows), in row order.
-  static std::vector<int> ListedRows(CVelmoraData& page, bool inRowOrder);
+  // The rows of the page's row list (all marked by SelectListedRows), in list order or in row
+  // order.
+  static std::vector<CHikakuListedRow> ListedRows(CVelmoraData& page, bool inRowOrder);
   static void Unmark(CVelmoraData& page, int row);
 
   CVelmoraData& m_store;
@@ -97,6 +109,7 @@ class CHikakuWorker {
   // Per page: line number -> first-page number; first-page number -> record.
   std::vector<std::unordered_map<std::string, std::string>> m_firstNumbers;
   std::unordered_map<std::string, int> m_firstRecords;
+  std::vector<std::unordered_map<std::string, int>> m_pageRecords;
   // Regional kinds: the item of each record of the first page's substance table, -1 none.
   std::vector<int> m_itemOfRecord;
 };

@@ -30,11 +30,11 @@ CHikakuItem* FindItem(CHikakuRow& row, int record, const std::string& number) {
 }  // namespace
 
 void CHikakuWorker::CompareFacilities(int substance) {
-  const std::vector<std::vector<int>> rows = KeepFacilityRows();
+  const CHikakuPageRows rows = KeepFacilityRows();
   // One progress over the lines of every page.
   m_nProcessed = 0;
   m_nTotal = 0;
-  for (const std::vector<int>& pageRows : rows) {
+  for (const std::vector<CHikakuListedRow>& pageRows : rows) {
     m_nTotal += static_cast<int>(pageRows.size());
   }
   m_result.Create(static_cast<int>(m_pages.size()), 0);
@@ -46,53 +46,54 @@ void CHikakuWorker::CompareFacilities(int substance) {
   SetUnitLabel();
 }
 
-std::vector<std::vector<int>> CHikakuWorker::KeepFacilityRows() {
+CHikakuPageRows CHikakuWorker::KeepFacilityRows() {
   std::string prefCode;
   m_condition.m_mstPref.GetCell(kPrefCodeField, m_condition.m_nPref, prefCode);
   const std::unordered_set<std::string> chosen(m_condition.m_arrPlants.begin(),
                                                m_condition.m_arrPlants.end());
-  std::vector<std::vector<int>> kept(m_pages.size());
+  CHikakuPageRows kept(m_pages.size());
   for (std::size_t page = 0; page < m_pages.size(); ++page) {
     CVelmoraData& store = *m_pages[page];
     SelectListedRows(store);
     int plant = -1;
     bool keepPlant = false;
-    for (int row : ListedRows(store, true)) {
-      if (store.GetRowValue(ROW_PLANT_REC, row) != plant) {
-        plant = store.GetRowValue(ROW_PLANT_REC, row);
+    for (const CHikakuListedRow& listed : ListedRows(store, true)) {
+      if (listed.plant != plant) {
+        plant = listed.plant;
         std::string code;
         store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
         keepPlant = code == prefCode;
         if (keepPlant && page == 0 && !chosen.empty()) {
           std::string reference;
-          store.GetRowKey(ROW_KEY, row, reference);
+          store.GetRowKey(ROW_KEY, listed.row, reference);
           keepPlant = chosen.count(reference) != 0;
         }
       }
       if (keepPlant) {
-        kept[page].push_back(row);
+        kept[page].push_back(listed);
       } else {
-        Unmark(store, row);
+        Unmark(store, listed.row);
       }
     }
   }
   return kept;
 }
 
-void CHikakuWorker::AddFirstPageLines(const std::vector<int>& rows, int substance) {
+void CHikakuWorker::AddFirstPageLines(const std::vector<CHikakuListedRow>& rows,
+                                     int substance) {
   CVelmoraData& store = *m_pages[0];
   int plant = -1;
   int resultRow = -1;
-  for (int row : rows) {
+  for (const CHikakuListedRow& listed : rows) {
     Step();
-    ReadLine(0, row);
+    ReadLine(0, listed.matter);
     const int record = FirstRecord(m_line.number);
     if (substance >= 0 && record != substance) {
-      Unmark(store, row);
+      Unmark(store, listed.row);
       continue;
     }
-    if (store.GetRowValue(ROW_PLANT_REC, row) != plant) {
-      plant = store.GetRowValue(ROW_PLANT_REC, row);
+    if (listed.plant != plant) {
+      plant = listed.plant;
       resultRow = m_result.AddRow(plant);
     }
     CHikakuRow& target = m_result.Row(resultRow);
@@ -109,25 +110,25 @@ void CHikakuWorker::AddFirstPageLines(const std::vector<int>& rows, int substanc
   }
 }
 
-void CHikakuWorker::AddOtherPageLines(const std::vector<std::vector<int>>& rows, int substance) {
+void CHikakuWorker::AddOtherPageLines(const CHikakuPageRows& rows, int substance) {
   CHikakuFacilityMatcher matcher(*m_pages[0], m_result, m_pRegister);
   for (std::size_t page = 1; page < rows.size(); ++page) {
     CVelmoraData& store = *m_pages[page];
     const int column = static_cast<int>(page);
-    for (int row : rows[page]) {
+    for (const CHikakuListedRow& listed : rows[page]) {
       Step();
-      const int resultRow = matcher.RowOf(store, store.GetRowValue(ROW_PLANT_REC, row));
+      const int resultRow = matcher.RowOf(store, listed.plant);
       if (resultRow < 0) {
         continue;
       }
-      ReadLine(column, row);
+      ReadLine(column, listed.matter);
       const std::string& number = FirstNumber(column, m_line.number);
       if (number.empty()) {
         continue;
       }
       const int record = FirstRecord(number);
       if (substance >= 0 && record != substance) {
-        Unmark(store, row);
+        Unmark(store, listed.row);
         continue;
       }
       CHikakuItem* item = FindItem(m_result.Row(resultRow), record, number);

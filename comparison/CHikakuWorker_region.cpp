@@ -62,10 +62,9 @@ void CHikakuWorker::CreatePairItems() {
   }
 }
 
-void CHikakuWorker::AddPairLine(int page, int row, int regionRow, int parentRow) {
-  ReadLine(page, row);
-  const int record = FirstRecord(FirstNumber(page, m_line.number));
-  const int item = RowOf(m_itemOfRecord, record);
+void CHikakuWorker::AddPairLine(int page, int matter, int regionRow, int parentRow) {
+  ReadLine(page, matter);
+  const int item = RowOf(m_itemOfRecord, PageRecord(page, m_line.number));
   if (item < 0) {
     return;
   }
@@ -76,9 +75,9 @@ void CHikakuWorker::AddPairLine(int page, int row, int regionRow, int parentRow)
   }
 }
 
-std::vector<std::vector<std::pair<int, int>>> CHikakuWorker::KeepRegionRows(
+CHikakuPageRows CHikakuWorker::KeepRegionRows(
     bool inRowOrder, const std::function<int(CVelmoraData&, int)>& regionOf) {
-  std::vector<std::vector<std::pair<int, int>>> rows(m_pages.size());
+  CHikakuPageRows rows(m_pages.size());
   m_nProcessed = 0;
   m_nTotal = 0;
   for (std::size_t page = 0; page < m_pages.size(); ++page) {
@@ -86,15 +85,16 @@ std::vector<std::vector<std::pair<int, int>>> CHikakuWorker::KeepRegionRows(
     SelectListedRows(store);
     int plant = -1;
     int region = -1;
-    for (int row : ListedRows(store, inRowOrder)) {
-      if (store.GetRowValue(ROW_PLANT_REC, row) != plant) {
-        plant = store.GetRowValue(ROW_PLANT_REC, row);
+    for (CHikakuListedRow& listed : ListedRows(store, inRowOrder)) {
+      if (listed.plant != plant) {
+        plant = listed.plant;
         region = regionOf(store, plant);
       }
       if (region < 0) {
-        Unmark(store, row);
+        Unmark(store, listed.row);
       } else {
-        rows[page].emplace_back(row, region);
+        listed.region = region;
+        rows[page].push_back(listed);
       }
     }
     m_nTotal += static_cast<int>(rows[page].size());
@@ -102,15 +102,14 @@ std::vector<std::vector<std::pair<int, int>>> CHikakuWorker::KeepRegionRows(
   return rows;
 }
 
-void CHikakuWorker::AddPairLines(const std::vector<std::vector<std::pair<int, int>>>& rows,
-                                 const std::vector<int>& rowOfRegion,
+void CHikakuWorker::AddPairLines(const CHikakuPageRows& rows, const std::vector<int>& rowOfRegion,
                                  const std::vector<int>& parentRowOfRegion) {
   CreatePairItems();
   for (std::size_t page = 0; page < rows.size(); ++page) {
-    for (const auto& [row, region] : rows[page]) {
+    for (const CHikakuListedRow& listed : rows[page]) {
       Step();
-      AddPairLine(static_cast<int>(page), row, RowOf(rowOfRegion, region),
-                  RowOf(parentRowOfRegion, region));
+      AddPairLine(static_cast<int>(page), listed.matter, RowOf(rowOfRegion, listed.region),
+                  RowOf(parentRowOfRegion, listed.region));
     }
     if (page == 0) {
       SetUnitLabel();

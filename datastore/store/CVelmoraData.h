@@ -22,6 +22,7 @@
 #include "datastore/store/CDataRowRecord.h"
 #include "datastore/store/CIndustryIndexEntry.h"
 #include "datastore/store/CJobError.h"
+#include "datastore/store/CMarkCounts.h"
 #include "datastore/store/CMatterIndexEntry.h"
 #include "datastore/store/COutputSettings.h"
 #include "datastore/store/CPlantIndexEntry.h"
@@ -180,6 +181,15 @@ class CVelmoraData {
   int GetSelectedRowCount() const;
   void SetSelectedPlantCount(int count);
   int GetSelectedPlantCount() const;
+
+  // ---- output marks -----------------------------------------------------------------------
+  // Clears ROW_HIT of every row and the selected flag of every index entry.
+  void ClearOutputMarks();
+  // Marks the row (ROW_HIT) and its attachment record and, the first time its facility is
+  // marked, the facility with its industry lines; counts what it newly selected.
+  void MarkRowForOutput(int row, CMarkCounts& counts);
+  // MarkRowForOutput for every entry of the row list, or for its checked entries only.
+  void MarkListedRows(bool checkedOnly, CMarkCounts& counts);
 
   // ---- print groups -----------------------------------------------------------------------
   void AllocPrintGroups(int count);

@@ -50,4 +50,13 @@ TEST(CCsvLineFields, CutsALongFieldAtACharacterBoundary) {
   EXPECT_EQ(fields.Field(0).size(), 1023u);
 }
 
+TEST(CCsvLineFields, LeavesFieldsFromTheLimitOnUnread) {
+  CCsvLineFields fields;
+  fields.Split("a,\"b,c\",d,e\r\n", 2);
+  EXPECT_EQ(fields.Field(1), "b,c");
+  EXPECT_EQ(fields.Field(2), "");
+  fields.Split("x,y\r\n");  // the next line reads whole again
+  EXPECT_EQ(fields.Field(1), "y");
+}
+
 }  // namespace
