@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "comparison/hikaku_kinds.h"
 #include "datastore/import/CCsvLineFields.h"
+#include "platform/mapped_page_budget.h"
 
 class CVelmoraData;
 
@@ -16,8 +18,15 @@ struct CHikakuLine {
   std::array<double, MEDIUM_COUNT> amounts{};  // MediumKind order
 };
 
+// Reads the lines of the compared stores' attachment files. What it reads of their mappings
+// does not stay resident beyond a small budget, and nothing of it once the reader is gone.
 class CHikakuLineReader {
  public:
+  CHikakuLineReader();
+  ~CHikakuLineReader();
+  CHikakuLineReader(const CHikakuLineReader&) = delete;
+  CHikakuLineReader& operator=(const CHikakuLineReader&) = delete;
+
   // Reads attachment record `record` of the store into `line`; amounts are the leading
   // decimal number of their fields, 0 when a field has none.
   void Read(const CVelmoraData& store, int record, CHikakuLine& line);
@@ -25,4 +34,6 @@ class CHikakuLineReader {
  private:
   std::string m_text;  // reused from line to line
   CCsvLineFields m_fields;
+  platform::MappedPageBudget m_pages;
+  std::vector<const CVelmoraData*> m_watched;
 };
