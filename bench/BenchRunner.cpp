@@ -3,41 +3,53 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/ColdRun.h"
 #include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
 
 namespace {
 
-bool RunOnce(BenchJob& job, const BenchData& data, double& milliseconds, std::string& error) {
+bool RunOnce(BenchJob& job, const BenchData& data, BenchTimes& times, std::string& error) {
   if (!job.Setup(data, error)) {
     return false;
   }
   const Stopwatch stopwatch;
   const bool ok = job.Run(data, error);
-  milliseconds = stopwatch.Milliseconds();
+  times.milliseconds = stopwatch.Milliseconds();
+  times.cpuMilliseconds = stopwatch.CpuMilliseconds();
   job.Teardown(data);
   return ok;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }  // namespace
 
 bool BenchRunner::Measure(BenchJob& job, const BenchData& data, int repeat, BenchResult& result,
                           std::string& error) {
+  if (!RunColdOnce(job, data, result.cold, result.coldPeakKilobytes, error)) {
+    return false;
+  }
   result.peakIsOwn = PeakMemory::Reset();
-  double warmUp = 0;
+  BenchTimes warmUp;
   if (!RunOnce(job, data, warmUp, error)) {
     return false;
   }
-  std::vector<double> times(static_cast<std::size_t>(repeat));
-  for (double& time : times) {
-    if (!RunOnce(job, data, time, error)) {
+  std::vector<double> elapsed;
+  std::vector<double> cpu;
+  for (int run = 0; run < repeat; ++run) {
+    BenchTimes times;
+    if (!RunOnce(job, data, times, error)) {
       return false;
     }
+    elapsed.push_back(times.milliseconds);
+    cpu.push_back(times.cpuMilliseconds);
   }
-  std::sort(times.begin(), times.end());
-  const std::size_t middle = times.size() / 2;
-  result.medianMilliseconds =
-      times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+  result.median = {Median(elapsed), Median(cpu)};
   result.peakKilobytes = PeakMemory::Kilobytes();
   return true;
 }

@@ -1,5 +1,6 @@
 // velmora_bench: the headless driver that times the program's jobs on a data set and
-// reports, per job, the median elapsed time and the peak memory.
+// reports, per job, elapsed and CPU time and peak memory of its first run in a fresh process
+// (cold) and the median elapsed and CPU time and peak memory of repeated runs.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -34,19 +35,21 @@ int main(int argc, char** argv) {
     std::cerr << error << '\n';
     return 1;
   }
-  std::printf("%-16s %12s %8s %12s\n", "job", "median ms", "runs", "peak KiB");
+  std::printf("%-22s %10s %10s %10s %10s %10s %6s %10s\n", "job", "cold ms", "cold cpu",
+              "cold KiB", "median ms", "median cpu", "runs", "peak KiB");
   int status = 0;
   for (const std::string& name : options->jobs) {
     const auto job = FindBenchJob(name)->make();
     BenchResult result;
     if (!BenchRunner::Measure(*job, workspace.Data(), options->repeat, result, error)) {
-      std::printf("%-16s failed: %s\n", name.c_str(), error.c_str());
+      std::printf("%-22s failed: %s\n", name.c_str(), error.c_str());
       status = 1;
       continue;
     }
-    std::printf("%-16s %12.1f %8d %12lld%s\n", name.c_str(), result.medianMilliseconds,
-                options->repeat, result.peakKilobytes,
-                result.peakIsOwn ? "" : " (peak not reset)");
+    std::printf("%-22s %10.1f %10.1f %10lld %10.1f %10.1f %6d %10lld%s\n", name.c_str(),
+                result.cold.milliseconds, result.cold.cpuMilliseconds, result.coldPeakKilobytes,
+                result.median.milliseconds, result.median.cpuMilliseconds, options->repeat,
+                result.peakKilobytes, result.peakIsOwn ? "" : " (peak not reset)");
   }
   return status;
 }
