@@ -20,16 +20,30 @@ void MappedPageBudget::Count(std::size_t bytes) {
   }
 }
 
+void ReleaseMappedPages(std::string_view part) {
+  if (part.empty()) {
+    return;
+  }
+  const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<std::uintptr_t>(part.data());
+  const auto start = (first + pageSize - 1) & ~(pageSize - 1);
+  const auto end = (first + part.size()) & ~(pageSize - 1);
+  if (start < end) {
+    // The pages are read-only and never written, so dropping them loses nothing; a failure
+    // only leaves them resident.
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  }
+}
+
 void MappedPageBudget::ReleaseAll() {
   read_ = 0;
   const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   for (const std::string_view mapped : mapped_) {
     // A mapping starts on a page; its last page is whole in the address space.
     const auto start = reinterpret_cast<std::uintptr_t>(mapped.data()) & ~(pageSize - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(mapped.data()) + mapped.size();
-    // The pages are read-only and never written, so dropping them loses nothing; a failure
-    // only leaves them resident.
-    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    const auto end = (reinterpret_cast<std::uintptr_t>(mapped.data()) + mapped.size() +
+                      pageSize - 1) & ~(pageSize - 1);
+    ReleaseMappedPages({reinterpret_cast<const char*>(start), end - start});
   }
 }
 

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Lets go of the resident pages that lie wholly inside `part` of a read-only file mapping.
+void ReleaseMappedPages(std::string_view part);
+
 class MappedPageBudget {
  public:
   explicit MappedPageBudget(std::size_t budgetBytes) : budget_(budgetBytes) {}

@@ -16,17 +16,22 @@ bool EndsCountedLine(char byte) { return byte == '\0' || byte == '\n' || byte ==
 
 }  // namespace
 
-int CountCsvFields(std::string_view line) {
+int CountCsvFields(std::string_view line) { return ScanCsvLine(line, nullptr, 0).count; }
+
+CsvLineScan ScanCsvLine(std::string_view line, std::uint32_t* starts, int maxStarts) {
   std::size_t position = 0;
   int count = 0;
   for (;;) {
+    if (count < maxStarts) {
+      starts[count] = static_cast<std::uint32_t>(position);
+    }
     ++count;
     if (At(line, position) == '"') {
       ++position;
       for (;;) {
         const char byte = At(line, position);
         if (EndsCountedLine(byte)) {
-          return -1;  // the quote is never closed
+          return {-1, position};  // the quote is never closed
         }
         if (byte != '"') {
           ++position;
@@ -39,9 +44,9 @@ int CountCsvFields(std::string_view line) {
           position += 2;
           break;
         } else if (EndsCountedLine(next)) {
-          return count;
+          return {count, position + 1};
         } else {
-          return -1;
+          return {-1, position};
         }
       }
     } else {
@@ -52,10 +57,10 @@ int CountCsvFields(std::string_view line) {
           break;
         }
         if (EndsCountedLine(byte)) {
-          return count;
+          return {count, position};
         }
         if (byte == '"') {
-          return -1;
+          return {-1, position};
         }
         ++position;
       }

@@ -1,55 +1,80 @@
 // The load job's first phase: taking the open files, then one validating and indexing pass
-// over each of them.
+// over each of them, split into pieces that the job's threads read side by side.
 #include "datastore/import/CBasicFileImport.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "datastore/import/CCsvfileFormatException.h"
-#include "datastore/store/CIndexKeyOrder.h"
-#include "datastore/store/CJobError.h"
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/conditions/CSyukeiItem.h"
-#include "datastore/store/CVelmoraData.h"
+#include "datastore/helpers/csv_reader.h"
+#include "datastore/import/CCsvfileFormatException.h"
 #include "datastore/import/basic_file_layout.h"
 #include "datastore/import/basic_file_lines.h"
-#include "datastore/helpers/csv_reader.h"
+#include "datastore/store/CJobError.h"
+#include "datastore/store/CVelmoraData.h"
+#include "platform/cp932.h"
+#include "platform/mapped_page_budget.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
+#include "platform/work_pieces.h"
 
 namespace {
 
 // Offsets into a basic file are 32-bit, so a file must stay below 2 GB.
 constexpr std::uint64_t kLargestFileSize = 0x7FFFFFFF;
-// Mapped pages a pass may keep resident before it lets go of them.
-constexpr std::size_t kResidentReadBudget = 16 << 20;
-// Lines are counted in pieces of this size, so that the page budget applies to the count too.
-constexpr std::size_t kCountPiece = 1 << 20;
-// The cancel request is tested after this much work (and at the start).
-constexpr std::int64_t kStepsPerCancelTest = 256;
 // Only the first 11 bytes of the year (a 12-byte field buffer) are compared.
 constexpr std::size_t kYearTextBytes = 11;
+// A file is split into pieces of at least this size, a few per thread so that the threads
+// end together.
+constexpr std::size_t kLeastPieceBytes = 64 << 10;
+constexpr int kPiecesPerThread = 4;
+// The progress is set and the cancel request tested after this much of a piece (and at the
+// start of every piece), so that even a file of very long lines answers a cancel at once.
+constexpr std::size_t kCheckBytes = 64 << 10;
+constexpr std::size_t kCheckLines = 64;
+// A piece lets go of the mapped pages behind it after this much; nothing reads them again.
+constexpr std::size_t kReleaseBytes = 1 << 20;
+// Field starts noted per line: more than any layout has, so a longer line is still counted.
+constexpr int kNotedFieldStarts = kMatterColumnCountFrom2010 + 1;
+// The passes fill the first half of the progress, the join the second.
+constexpr int kPassProgress = JOB_PROGRESS_MAX / 2;
+
+template <std::size_t N>
+void CopyCode(char (&destination)[N], const std::string& code) {
+  const std::size_t length = std::min(code.size(), N - 1);
+  std::memcpy(destination, code.data(), length);
+  destination[length] = '\0';
+}
+
+// Field `column` of a scanned line whose count reaches past it: read from its start as
+// GetCsvField reads it.
+const std::string& FieldAt(std::string_view line, const std::vector<std::uint32_t>& starts,
+                           int column, std::string& field) {
+  CopyCsvField(line.substr(starts[static_cast<std::size_t>(column)]), field);
+  return field;
+}
 
 }  // namespace
 
-CBasicFileImport::CBasicFileImport(CVelmoraData& store)
-    : m_store(store), m_pages(kResidentReadBudget) {}
+CBasicFileImport::CBasicFileImport(CVelmoraData& store) : m_store(store) {}
 
 void CBasicFileImport::Run(const std::filesystem::path& requestedIndustryFile) {
   OpenFiles(requestedIndustryFile);
-  for (BasicFile* file : {&m_plantFile, &m_matterFile, &m_industryFile}) {
-    m_pages.Watch(file->contents);
-    file->lines = CountLinesOf(file->contents);
+  m_nTotalBytes = std::max<std::uint64_t>(1, m_plantFile.contents.size() +
+                                                 m_matterFile.contents.size() +
+                                                 m_industryFile.contents.size());
+  m_scratch.resize(static_cast<std::size_t>(platform::WorkThreads()));
+  for (WorkerScratch& scratch : m_scratch) {
+    scratch.starts.resize(kNotedFieldStarts);
   }
-  m_nTotalSteps = std::max<std::int64_t>(
-      1, (1 + kJoinStepsPerFacility) * static_cast<std::int64_t>(m_plantFile.lines) +
-             static_cast<std::int64_t>(m_matterFile.lines + m_industryFile.lines));
-  Step(0);
+  SetProgressOnce(0);
+  m_store.ThrowIfCancelled();
   IndexPlantFile();
   m_store.SetDataYear(m_nYear);
   IndexMatterFile();
   IndexIndustryFile();
   Join();
-  m_pages.ReleaseAll();
 }
 
 void CBasicFileImport::OpenFiles(const std::filesystem::path& requestedIndustryFile) {
@@ -73,122 +98,293 @@ void CBasicFileImport::OpenFiles(const std::filesystem::path& requestedIndustryF
   }
 }
 
-std::size_t CBasicFileImport::CountLinesOf(std::string_view contents) {
-  std::size_t lineEnds = 0;
-  for (std::size_t start = 0; start < contents.size(); start += kCountPiece) {
-    const std::string_view piece = contents.substr(start, kCountPiece);
-    lineEnds += CountLineEnds(piece);
-    m_pages.Count(piece.size());
+template <class Line, class ReadLine>
+void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
+                                  std::size_t linesBefore, bool secondKey,
+                                  std::size_t leastLineBytes, LinePieces<Line>& pieces,
+                                  ReadLine readLine) {
+  const std::string_view contents = file.contents;
+  const std::size_t size = std::max(contents.size(), start);
+  const std::size_t rest = size - start;
+  const int threads = platform::WorkThreads();
+  const int count =
+      threads == 1 ? 1
+                   : static_cast<int>(std::clamp<std::size_t>(
+                         rest / kLeastPieceBytes, 1,
+                         static_cast<std::size_t>(threads * kPiecesPerThread)));
+  // Every piece begins at the start of a line.
+  std::vector<std::size_t> bounds(static_cast<std::size_t>(count) + 1, size);
+  bounds[0] = start;
+  for (std::size_t piece = 1; piece < bounds.size() - 1; ++piece) {
+    const std::size_t nominal = start + rest / static_cast<std::size_t>(count) * piece;
+    const std::size_t lineEnd = contents.find('\n', nominal - 1);
+    bounds[piece] =
+        std::max(bounds[piece - 1], lineEnd == std::string_view::npos ? size : lineEnd + 1);
   }
-  // Bytes after the last LF form one more line.
-  return lineEnds + (!contents.empty() && contents.back() != '\n' ? 1 : 0);
-}
 
-template <class Entry, class CheckLine>
-void CBasicFileImport::IndexLines(const BasicFile& file, int secondKeyColumn,
-                                  std::vector<Entry>& entries, CheckLine checkLine) {
-  entries.assign(file.lines, Entry());
-  const CIndexKeyOrder order(file.contents, secondKeyColumn);
-  bool inOrder = true;
-  std::size_t offset = 0;
-  for (std::size_t index = 0; index < file.lines; ++index) {
-    const std::string_view line = LineAt(file.contents, static_cast<std::int64_t>(offset));
-    checkLine(static_cast<int>(index) + 1, line);
-    entries[index].m_nOffset = static_cast<int>(offset);
-    // Files written in key order, as they usually are, need no sort.
-    if (inOrder && index > 0 &&
-        order.Before(static_cast<std::uint32_t>(offset),
-                     static_cast<std::uint32_t>(entries[index - 1].m_nOffset))) {
-      inOrder = false;
+  const std::size_t firstPiece = pieces.size();
+  pieces.resize(firstPiece + static_cast<std::size_t>(count));
+  std::vector<PieceError> errors(static_cast<std::size_t>(count));
+  std::vector<char> inOrder(static_cast<std::size_t>(count), 1);
+  std::atomic<int> firstError = count;
+  platform::RunPieces(count, [&](int piece, int worker) {
+    m_store.ThrowIfCancelled();
+    WorkerScratch& scratch = m_scratch[static_cast<std::size_t>(worker)];
+    LinePiece<Line>& lines = pieces[firstPiece + static_cast<std::size_t>(piece)];
+    const std::size_t end = bounds[static_cast<std::size_t>(piece) + 1];
+    std::size_t position = bounds[static_cast<std::size_t>(piece)];
+    lines.reserve((end - position) / leastLineBytes + 1);
+    std::size_t released = position;
+    std::size_t uncounted = 0;
+    std::size_t uncountedLines = 0;
+    // A piece after one with a malformed line is of no use any more.
+    while (position < end && piece <= firstError.load(std::memory_order_relaxed)) {
+      const void* lineEnd = std::memchr(contents.data() + position, '\n', end - position);
+      const std::size_t next =
+          lineEnd == nullptr ? end : static_cast<const char*>(lineEnd) - contents.data() + 1;
+      const std::string_view line = contents.substr(position, next - position);
+      uncounted += line.size();
+      if (++uncountedLines >= kCheckLines || uncounted >= kCheckBytes) {
+        AddPassBytes(uncounted);
+        uncounted = 0;
+        uncountedLines = 0;
+      }
+      Line& entry = lines.emplace_back();
+      entry.offset = static_cast<std::uint32_t>(position);
+      if (const int code = readLine(scratch, line, entry); code != 0) {
+        lines.pop_back();
+        errors[static_cast<std::size_t>(piece)] = {lines.size(), code};
+        for (int seen = firstError.load(); piece < seen;) {
+          if (firstError.compare_exchange_weak(seen, piece)) {
+            break;
+          }
+        }
+        break;
+      }
+      // Files written in key order, as they usually are, need no sort.
+      if (lines.size() > 1 && IndexedLineBefore(entry, lines[lines.size() - 2], secondKey)) {
+        inOrder[static_cast<std::size_t>(piece)] = 0;
+      }
+      position = next;
+      if (position - released >= kReleaseBytes) {
+        platform::ReleaseMappedPages(contents.substr(released, position - released));
+        released = position;
+      }
     }
-    m_pages.Count(line.size());
-    Step(1);
-    offset += line.size();
+    AddPassBytes(uncounted);
+    platform::ReleaseMappedPages(contents.substr(released, position - released));
+  });
+
+  if (const int piece = firstError.load(); piece < count) {
+    std::size_t lineNumber = linesBefore + errors[static_cast<std::size_t>(piece)].line + 1;
+    for (std::size_t earlier = firstPiece; earlier < firstPiece + static_cast<std::size_t>(piece);
+         ++earlier) {
+      lineNumber += pieces[earlier].size();
+    }
+    throw CCsvfileFormatException(file.path, static_cast<int>(lineNumber),
+                                  errors[static_cast<std::size_t>(piece)].code);
   }
-  if (!inOrder) {
-    order.Sort(entries);
+  bool sorted = std::find(inOrder.begin(), inOrder.end(), 0) == inOrder.end();
+  const Line* previous = nullptr;
+  std::size_t total = 0;
+  for (const LinePiece<Line>& lines : pieces) {
+    if (!lines.empty()) {
+      sorted = sorted && (previous == nullptr || !IndexedLineBefore(lines.front(), *previous,
+                                                                    secondKey));
+      previous = &lines.back();
+      total += lines.size();
+    }
   }
-  m_pages.ReleaseAll();
+  if (!sorted) {
+    LinePiece<Line> all;
+    all.reserve(total);
+    for (LinePiece<Line>& lines : pieces) {
+      all.insert(all.end(), lines.begin(), lines.end());
+      LinePiece<Line>().swap(lines);
+    }
+    std::sort(all.begin(), all.end(), [secondKey](const Line& left, const Line& right) {
+      return IndexedLineBefore(left, right, secondKey);
+    });
+    pieces.clear();
+    pieces.push_back(std::move(all));
+  }
 }
 
-int CBasicFileImport::CountFieldsOrThrow(const BasicFile& file, int lineNumber,
-                                         std::string_view line) {
+void CBasicFileImport::AddPassBytes(std::size_t bytes) {
+  m_store.ThrowIfCancelled();
+  const std::uint64_t done = m_nPassBytes += bytes;
+  SetProgressOnce(static_cast<int>(done * kPassProgress / m_nTotalBytes));
+}
+
+void CBasicFileImport::SetJoinProgress(std::size_t facilities, std::size_t total) {
+  SetProgressOnce(kPassProgress + static_cast<int>(static_cast<std::uint64_t>(facilities) *
+                                                   (JOB_PROGRESS_MAX - kPassProgress) /
+                                                   std::max<std::size_t>(total, 1)));
+}
+
+void CBasicFileImport::SetProgressOnce(int progress) {
+  // Threads report side by side; the progress only ever grows.
+  std::lock_guard lock(m_progressLock);
+  if (progress > m_nProgress) {
+    m_nProgress = progress;
+    m_store.SetProgress(progress);
+  }
+}
+
+int CBasicFileImport::ScanLine(WorkerScratch& scratch, std::string_view line, int columns,
+                               int& count) {
   // The reader would take a NUL byte for the end of the line and miss what follows it.
-  const int count = line.find('\0') == std::string_view::npos ? CountCsvFields(line) : -1;
-  if (count < 0) {
-    throw CCsvfileFormatException(file.path, lineNumber, JOBERR_CSV_FORMAT);
+  if (std::memchr(line.data(), '\0', line.size()) != nullptr) {
+    return JOBERR_CSV_FORMAT;
   }
-  return count;
+  const CsvLineScan scan =
+      ScanCsvLine(line, scratch.starts.data(), static_cast<int>(scratch.starts.size()));
+  if (scan.count < 0) {
+    return JOBERR_CSV_FORMAT;
+  }
+  // So would it a CR without its LF: the records after it (a file with CR line ends is one
+  // line) would be lost without a word. The scan ends at the first CR, which must be the
+  // line's CR LF.
+  if (scan.end < line.size() && line[scan.end] == '\r' &&
+      (scan.end + 1 == line.size() || line[scan.end + 1] != '\n')) {
+    return JOBERR_CSV_FIELDS;
+  }
+  if (columns >= 0 && scan.count != columns) {
+    return JOBERR_CSV_FIELDS;
+  }
+  count = scan.count;
+  return 0;
 }
 
-void CBasicFileImport::CheckPlantLine(int lineNumber, std::string_view line) {
-  const int count = CountFieldsOrThrow(m_plantFile, lineNumber, line);
-  if (count != kPlantColumnCount && count != kPlantColumnCountFrom2023) {
-    m_store.ThrowPlantFileError(lineNumber, JOBERR_CSV_FIELDS);
+void CBasicFileImport::ReadKey(WorkerScratch& scratch, std::string_view line,
+                               IndexedLine& entry) {
+  // Column 0 starts the line.
+  CopyCsvField(line, scratch.field);
+  std::size_t length = scratch.field.size();
+  if (length > static_cast<std::size_t>(CDataRowRecord::kKeyLength)) {
+    // A double-byte character across the cut goes whole.
+    length = platform::CharacterStart(scratch.field, CDataRowRecord::kKeyLength);
   }
-  GetCsvField(line, kPlantYearColumn, m_strScratch);
-  const std::string_view yearText = std::string_view(m_strScratch).substr(0, kYearTextBytes);
-  if (lineNumber == 1) {
-    m_strYear = yearText;
-    m_nYear = platform::AtoI(m_strYear);
-    m_store.CheckPlantColumnCount(lineNumber, count, m_nYear);
-    m_store.GetSearchItem().LoadMasters(m_strYear);
-    m_store.GetSyukeiItem().LoadMasters(m_strYear);
-    m_store.GetHikakuItem().LoadMasters(m_strYear);
-    return;
-  }
-  if (yearText != m_strYear) {
-    m_store.ThrowPlantFileError(lineNumber, JOBERR_CSV_YEARS);
-  }
-  m_store.CheckPlantColumnCount(lineNumber, count, m_nYear);
+  std::memset(entry.key, 0, sizeof entry.key);
+  std::memcpy(entry.key, scratch.field.data(), length);
 }
 
-void CBasicFileImport::IndexPlantFile() {
-  if (m_plantFile.lines == 0) {
+int CBasicFileImport::ReadKeyedLine(WorkerScratch& scratch, std::string_view line, int columns,
+                                    int numberColumn, IndexedLine& entry) {
+  int count = 0;
+  if (const int code = ScanLine(scratch, line, columns, count); code != 0) {
+    return code;
+  }
+  ReadKey(scratch, line, entry);
+  entry.number = platform::AtoI(FieldAt(line, scratch.starts, numberColumn, scratch.field));
+  return 0;
+}
+
+std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
+  if (m_plantFile.contents.empty()) {
     // An empty main sheet reads as one empty line: one field where 22 belong.
     m_store.ThrowPlantFileError(1, JOBERR_CSV_FIELDS);
   }
-  IndexLines(m_plantFile, -1, m_plantIndex,
-             [this](int lineNumber, std::string_view line) { CheckPlantLine(lineNumber, line); });
-  const int columns = PlantColumnCount(m_nYear);
-  for (CPlantIndexEntry& entry : m_plantIndex) {
-    entry.m_nColumns = columns;
+  WorkerScratch& scratch = m_scratch.front();
+  const std::string_view line = LineAt(m_plantFile.contents, 0);
+  int count = 0;
+  if (const int code = ScanLine(scratch, line, -1, count); code != 0) {
+    throw CCsvfileFormatException(m_plantFile.path, 1, code);
   }
+  if (count != kPlantColumnCount && count != kPlantColumnCountFrom2023) {
+    m_store.ThrowPlantFileError(1, JOBERR_CSV_FIELDS);
+  }
+  m_strYear = std::string_view(FieldAt(line, scratch.starts, kPlantYearColumn, scratch.field))
+                  .substr(0, kYearTextBytes);
+  m_nYear = platform::AtoI(m_strYear);
+  m_store.CheckPlantColumnCount(1, count, m_nYear);
+  m_nPlantColumns = count;
+  m_store.GetSearchItem().LoadMasters(m_strYear);
+  m_store.GetSyukeiItem().LoadMasters(m_strYear);
+  m_store.GetHikakuItem().LoadMasters(m_strYear);
+  entry.offset = 0;
+  FillPlantLine(scratch, line, entry);
+  return line.size();
+}
+
+int CBasicFileImport::ReadPlantLine(WorkerScratch& scratch, std::string_view line,
+                                    PlantLine& entry) {
+  int count = 0;
+  if (const int code = ScanLine(scratch, line, -1, count); code != 0) {
+    return code;
+  }
+  if (count != kPlantColumnCount && count != kPlantColumnCountFrom2023) {
+    return JOBERR_CSV_FIELDS;
+  }
+  const std::string_view year = FieldAt(line, scratch.starts, kPlantYearColumn, scratch.field);
+  if (year.substr(0, kYearTextBytes) != m_strYear) {
+    return JOBERR_CSV_YEARS;
+  }
+  if (count != m_nPlantColumns) {
+    return JOBERR_CSV_FIELDS;
+  }
+  FillPlantLine(scratch, line, entry);
+  return 0;
+}
+
+void CBasicFileImport::FillPlantLine(WorkerScratch& scratch, std::string_view line,
+                                     PlantLine& entry) {
+  ReadKey(scratch, line, entry);
+  entry.number = platform::AtoI(FieldAt(line, scratch.starts,
+                                        PlantColumn(kPlantMatterCountColumn, m_nYear),
+                                        scratch.field));
+  FieldAt(line, scratch.starts, PlantColumn(kPlantPrefectureColumn, m_nYear), scratch.prefName);
+  FieldAt(line, scratch.starts, PlantColumn(kPlantMunicipalityColumn, m_nYear),
+          scratch.cityName);
+  SetAreaCodes(scratch, entry);
+}
+
+void CBasicFileImport::SetAreaCodes(WorkerScratch& scratch, PlantLine& entry) {
+  // A name holds no NUL byte (the validation refused those), so the NUL separates the two.
+  scratch.place.assign(scratch.prefName).append(1, '\0').append(scratch.cityName);
+  auto found = scratch.areaCodes.find(scratch.place);
+  if (found == scratch.areaCodes.end()) {
+    std::pair<std::string, std::string> codes;
+    {
+      std::lock_guard lock(m_areaCodesLock);
+      auto shared = m_areaCodes.find(scratch.place);
+      if (shared == m_areaCodes.end()) {
+        m_store.GetSearchItem().GetAreaCodeFixed(scratch.prefName, scratch.cityName,
+                                                 codes.first, codes.second);
+        shared = m_areaCodes.emplace(scratch.place, codes).first;
+      }
+      codes = shared->second;
+    }
+    found = scratch.areaCodes.emplace(scratch.place, std::move(codes)).first;
+  }
+  CopyCode(entry.pref, found->second.first);
+  CopyCode(entry.city, found->second.second);
+}
+
+void CBasicFileImport::IndexPlantFile() {
+  m_plantLines.emplace_back(1);
+  const std::size_t firstLine = ReadFirstPlantLine(m_plantLines.front().front());
+  AddPassBytes(firstLine);
+  // A main-sheet line has at least one byte per field.
+  IndexLines(m_plantFile, firstLine, 1, false, kPlantColumnCount, m_plantLines,
+             [this](WorkerScratch& scratch, std::string_view line, PlantLine& entry) {
+               return ReadPlantLine(scratch, line, entry);
+             });
 }
 
 void CBasicFileImport::IndexMatterFile() {
   // The layout follows the data year; a line of the other layout is a wrong field count.
   const int columns = MatterColumnCount(m_nYear);
-  IndexLines(m_matterFile, kMatterAttachNoColumn, m_matterIndex,
-             [this, columns](int lineNumber, std::string_view line) {
-               if (CountFieldsOrThrow(m_matterFile, lineNumber, line) != columns) {
-                 throw CCsvfileFormatException(m_matterFile.path, lineNumber, JOBERR_CSV_FIELDS);
-               }
+  IndexLines(m_matterFile, 0, 0, true, static_cast<std::size_t>(columns), m_matterLines,
+             [columns](WorkerScratch& scratch, std::string_view line, IndexedLine& entry) {
+               return ReadKeyedLine(scratch, line, columns, kMatterAttachNoColumn, entry);
              });
-  for (CMatterIndexEntry& entry : m_matterIndex) {
-    entry.m_nColumns = columns;
-  }
 }
 
 void CBasicFileImport::IndexIndustryFile() {
-  IndexLines(m_industryFile, kIndustryCodeColumn, m_industryIndex,
-             [this](int lineNumber, std::string_view line) {
-               if (CountFieldsOrThrow(m_industryFile, lineNumber, line) != kIndustryColumnCount) {
-                 throw CCsvfileFormatException(m_industryFile.path, lineNumber,
-                                               JOBERR_CSV_FIELDS);
-               }
+  IndexLines(m_industryFile, 0, 0, true, kIndustryColumnCount, m_industryLines,
+             [](WorkerScratch& scratch, std::string_view line, IndexedLine& entry) {
+               return ReadKeyedLine(scratch, line, kIndustryColumnCount, kIndustryCodeColumn,
+                                    entry);
              });
-}
-
-void CBasicFileImport::Step(std::int64_t steps) {
-  m_nSteps += steps;
-  const int progress = static_cast<int>(m_nSteps * JOB_PROGRESS_MAX / m_nTotalSteps);
-  if (progress != m_nProgress) {
-    m_nProgress = progress;
-    m_store.SetProgress(progress);
-  }
-  if (m_nSteps >= m_nNextCancelTest) {
-    m_store.ThrowIfCancelled();
-    m_nNextCancelTest = m_nSteps + kStepsPerCancelTest;
-  }
 }

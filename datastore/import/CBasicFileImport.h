@@ -1,20 +1,20 @@
 #pragma once
 // The load job of a data set: takes the basic files that the store has open, validates every
 // line, builds the sorted line-offset index of each file and joins facilities, substance lines
-// and industry lines into the store's rows and both display lists. The files are read through
-// their mappings, once to validate and index, and again by offset for the join; only offsets
-// and the joined records are kept.
+// and industry lines into the store's rows and both display lists. Each file is read once, in
+// pieces on the machine's cores: the pass validates a line and keeps its offset and the keys
+// the index and the join need, and lets go of the mapped pages behind it; the sort and the join
+// work on the kept keys alone.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "datastore/store/CIndustryIndexEntry.h"
-#include "datastore/store/CMatterIndexEntry.h"
-#include "datastore/store/CPlantIndexEntry.h"
-#include "platform/mapped_page_budget.h"
+#include "datastore/import/IndexedLine.h"
 
 class CVelmoraData;
 
@@ -29,65 +29,79 @@ class CBasicFileImport {
   void Run(const std::filesystem::path& requestedIndustryFile);
 
  private:
-  // Progress weight of a facility in the join (its index line weighs one more).
-  static constexpr std::int64_t kJoinStepsPerFacility = 15;
-
   struct BasicFile {
     std::string_view contents;
     std::string path;  // cp932, for error records
-    std::size_t lines = 0;
+  };
+  // What a worker thread of the pass keeps from line to line.
+  struct WorkerScratch {
+    std::string field;
+    std::string prefName;
+    std::string cityName;
+    std::string place;
+    std::vector<std::uint32_t> starts;
+    // Area codes by prefecture and municipality name, as this thread has met them.
+    std::unordered_map<std::string, std::pair<std::string, std::string>> areaCodes;
+  };
+  // The first malformed line of a piece: its position in the piece and the error code.
+  struct PieceError {
+    std::size_t line = 0;
+    int code = 0;
   };
 
   void OpenFiles(const std::filesystem::path& requestedIndustryFile);
-  std::size_t CountLinesOf(std::string_view contents);
 
-  // One pass over a file: `checkLine(lineNumber, line)` validates each line (and throws),
-  // each line's offset goes into its entry, and the entries are sorted when the lines were not
-  // already in order.
-  template <class Entry, class CheckLine>
-  void IndexLines(const BasicFile& file, int secondKeyColumn, std::vector<Entry>& entries,
-                  CheckLine checkLine);
+  // The pass over `file` from byte `start`: `readLine(scratch, line, entry)` validates a line
+  // and fills its entry, returning 0 or the line's error code. Fills `pieces` in file order,
+  // throws the first malformed line's error (its number counted after `linesBefore` lines)
+  // and leaves the lines in index order when they were not already.
+  template <class Line, class ReadLine>
+  void IndexLines(const BasicFile& file, std::size_t start, std::size_t linesBefore,
+                  bool secondKey, std::size_t leastLineBytes, LinePieces<Line>& pieces,
+                  ReadLine readLine);
   void IndexPlantFile();
   void IndexMatterFile();
   void IndexIndustryFile();
-  void CheckPlantLine(int lineNumber, std::string_view line);
-  // JOBERR_CSV_FORMAT for a line with a NUL byte or not valid CSV, else its field count.
-  static int CountFieldsOrThrow(const BasicFile& file, int lineNumber, std::string_view line);
+  // Line 1 of the main sheet: the data year, the layout and the code tables of the year.
+  std::size_t ReadFirstPlantLine(PlantLine& entry);
+  int ReadPlantLine(WorkerScratch& scratch, std::string_view line, PlantLine& entry);
+  void FillPlantLine(WorkerScratch& scratch, std::string_view line, PlantLine& entry);
+  void SetAreaCodes(WorkerScratch& scratch, PlantLine& entry);
+  // JOBERR_CSV_FORMAT for a line with a NUL byte or not valid CSV, JOBERR_CSV_FIELDS for one
+  // with a CR that is not followed by LF or whose field count is not `columns` (any count for
+  // -1), else 0 with the field starts in `scratch`.
+  static int ScanLine(WorkerScratch& scratch, std::string_view line, int columns, int& count);
+  static int ReadKeyedLine(WorkerScratch& scratch, std::string_view line, int columns,
+                           int numberColumn, IndexedLine& entry);
+  static void ReadKey(WorkerScratch& scratch, std::string_view line, IndexedLine& entry);
 
   void Join();
-  // The line of an attachment or industries record, counted against the page budget.
-  std::string_view MatterLine(std::size_t record);
-  std::string_view IndustryLine(std::size_t record);
-  void SetAreaCodes(CPlantIndexEntry& entry, std::string_view plantLine);
-  [[noreturn]] static void ThrowLineWithoutFacility(const BasicFile& file, int offset);
+  [[noreturn]] static void ThrowLineWithoutFacility(const BasicFile& file, std::uint32_t offset);
 
-  // Adds work done; sets the progress when it changes and tests the cancel request now and
-  // then.
-  void Step(std::int64_t steps);
+  // Work done by the pass, in bytes of the files; sets the progress when it changes and tests
+  // the cancel request. Safe from every worker thread.
+  void AddPassBytes(std::size_t bytes);
+  // The join's share of the progress after `facilities` of `total` facilities.
+  void SetJoinProgress(std::size_t facilities, std::size_t total);
+  void SetProgressOnce(int progress);
 
   CVelmoraData& m_store;
   BasicFile m_plantFile;
   BasicFile m_matterFile;
   BasicFile m_industryFile;
-  platform::MappedPageBudget m_pages;
   std::string m_strYear;  // column 1 of the first main-sheet line, at most 11 bytes
   int m_nYear = 0;
-  std::vector<CPlantIndexEntry> m_plantIndex;
-  std::vector<CMatterIndexEntry> m_matterIndex;
-  std::vector<CIndustryIndexEntry> m_industryIndex;
-  std::int64_t m_nSteps = 0;
-  std::int64_t m_nTotalSteps = 1;
-  std::int64_t m_nNextCancelTest = 0;
+  int m_nPlantColumns = 0;
+  LinePieces<PlantLine> m_plantLines;
+  LinePieces<IndexedLine> m_matterLines;
+  LinePieces<IndexedLine> m_industryLines;
+  std::vector<WorkerScratch> m_scratch;  // one per worker thread
+  std::atomic<std::uint64_t> m_nPassBytes = 0;
+  std::uint64_t m_nTotalBytes = 1;
+  std::mutex m_progressLock;
   int m_nProgress = -1;
-  std::string m_strScratch;
-  // Area codes by prefecture and municipality name: facilities share a few thousand places,
-  // so each place is looked up in the code tables once.
-  struct AreaCodes {
-    std::string prefecture;
-    std::string municipality;
-  };
-  std::unordered_map<std::string, AreaCodes> m_areaCodes;
-  std::string m_strPrefName;
-  std::string m_strCityName;
-  std::string m_strPlace;
+  // Area codes met by any thread, so that each place is looked up in the code tables about
+  // once: facilities share a few thousand places.
+  std::mutex m_areaCodesLock;
+  std::unordered_map<std::string, std::pair<std::string, std::string>> m_areaCodes;
 };

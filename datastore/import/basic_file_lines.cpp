@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-#include "datastore/store/CDataRowRecord.h"
-#include "datastore/import/basic_file_layout.h"
-#include "datastore/helpers/csv_reader.h"
-#include "platform/cp932.h"
-
 std::string_view LineAt(std::string_view contents, std::int64_t offset) {
   if (offset < 0 || static_cast<std::uint64_t>(offset) >= contents.size()) {
     return {};
@@ -23,12 +18,4 @@ std::size_t CountLineEnds(std::string_view text) {
 int LineNumberAt(std::string_view contents, std::size_t offset) {
   return static_cast<int>(CountLineEnds(contents.substr(0, std::min(offset, contents.size())))) +
          1;
-}
-
-void ReadReferenceNumber(std::string_view line, std::string& number) {
-  GetCsvField(line, kReferenceColumn, number);
-  if (number.size() > static_cast<std::size_t>(CDataRowRecord::kKeyLength)) {
-    // A double-byte character across the cut goes whole.
-    number.resize(platform::CharacterStart(number, CDataRowRecord::kKeyLength));
-  }
 }

@@ -14,7 +14,3 @@ std::size_t CountLineEnds(std::string_view text);
 
 // The 1-based number of the line that starts at `offset`.
 int LineNumberAt(std::string_view contents, std::size_t offset);
-
-// The reference number of a basic-file line: column 0, cut to at most 17 bytes of whole
-// characters (as the store's rows keep it); empty for a malformed line.
-void ReadReferenceNumber(std::string_view line, std::string& number);

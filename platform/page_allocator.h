@@ -1,0 +1,56 @@
+#pragma once
+// An allocator whose every block is a mapping of its own: freeing a block gives its memory back
+// to the system at once, whichever thread allocated it, and the pages of a block reserved
+// larger than it needs are never resident until written. For large, short-lived buffers that
+// a job's threads fill side by side.
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+namespace platform {
+
+template <class T>
+class PageAllocator {
+ public:
+  using value_type = T;
+
+  PageAllocator() = default;
+  template <class U>
+  PageAllocator(const PageAllocator<U>&) {}
+
+  T* allocate(std::size_t count) {
+    if (count > static_cast<std::size_t>(-1) / sizeof(T)) {
+      throw std::bad_alloc();
+    }
+    void* block = ::mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) {
+      throw std::bad_alloc();
+    }
+    return static_cast<T*>(block);
+  }
+
+  void deallocate(T* block, std::size_t count) { ::munmap(block, count * sizeof(T)); }
+
+  template <class U>
+  bool operator==(const PageAllocator<U>&) const {
+    return true;
+  }
+};
+
+// Asks for large pages under the whole large pages inside `bytes` at `data`, for an array about to
+// be written from start to end: one page fault then fills 2 MB instead of 4 KB. Only advice:
+// nothing changes where the system has no large pages to give.
+inline void AdviseLargePages(void* data, std::size_t bytes) {
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  const auto first = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t start = (first + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t end = (first + bytes) & ~(kLargePage - 1);
+  if (start < end) {
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  }
+}
+
+}  // namespace platform
