@@ -35,6 +35,8 @@
 
 class CSearchItem;
 class CSearchTypeMaster;
+struct CSortColumn;
+struct CSortEntry;
 class CSyukeiItem;
 
 class CVelmoraData {
@@ -98,6 +100,21 @@ class CVelmoraData {
   void ReadPlantLine(int record, std::string& line) const;
   void ReadMatterLine(int record, std::string& line) const;
   void ReadIndustryLine(int record, std::string& line) const;
+
+  // ---- reads by the threads of a running job ----------------------------------------------
+  // A job may split its work over several threads (platform::RunPieces). While it runs, the
+  // files, indexes and rows keep their places (only the load job replaces them, one job runs
+  // at a time, and the interface thread changes no offset, layout or area code), so the job's
+  // threads read them here without the lock, which would only make them wait for each other.
+  // For a job's threads only; records outside their array read as empty, 0 or nullptr.
+  void GetPlantFieldInJob(int record, int column, int maxSize, std::string& field) const;
+  void GetMatterFieldInJob(int record, int column, int maxSize, std::string& field) const;
+  // The record's line with its line end, in place in the mapping.
+  std::string_view PlantLineInJob(int record) const;
+  std::string_view MatterLineInJob(int record) const;
+  const CPlantIndexEntry* PlantEntryInJob(int record) const { return PlantEntry(record); }
+  const CMatterIndexEntry* MatterEntryInJob(int record) const { return MatterEntry(record); }
+  const CDataRowRecord* RowInJob(int row) const;
 
   // ---- import -----------------------------------------------------------------------------
   // The notice of the code tables older than the data year of the main sheet `plantFile`:
@@ -288,6 +305,9 @@ class CVelmoraData {
   void BuildListsFromHits();
   // Sort and copy workers of the facility list (`plantList`) or the row list.
   void SortList(bool plantList);
+  // The key of every entry of a sort by `column`; the text keys' spans point into the returned
+  // block of key texts.
+  std::string ReadSortKeys(const CSortColumn& column, std::vector<CSortEntry>& entries);
   void CopyList(bool plantList);
   void FinishJobWithError(CJobError error);
   void JoinJobThread();

@@ -75,6 +75,16 @@ void CVelmoraData::GetField(const platform::SharedReadFile& file, int offset, in
 
 void CVelmoraData::GetPlantField(int record, int column, int maxSize, std::string& field) const {
   std::lock_guard lock(m_lock);
+  GetPlantFieldInJob(record, column, maxSize, field);
+}
+
+void CVelmoraData::GetMatterField(int record, int column, int maxSize, std::string& field) const {
+  std::lock_guard lock(m_lock);
+  GetMatterFieldInJob(record, column, maxSize, field);
+}
+
+void CVelmoraData::GetPlantFieldInJob(int record, int column, int maxSize,
+                                      std::string& field) const {
   const CPlantIndexEntry* entry = PlantEntry(record);
   if (entry == nullptr) {
     field.clear();
@@ -83,14 +93,25 @@ void CVelmoraData::GetPlantField(int record, int column, int maxSize, std::strin
   GetField(m_plantFile, entry->m_nOffset, column, maxSize, field);
 }
 
-void CVelmoraData::GetMatterField(int record, int column, int maxSize, std::string& field) const {
-  std::lock_guard lock(m_lock);
+void CVelmoraData::GetMatterFieldInJob(int record, int column, int maxSize,
+                                       std::string& field) const {
   const CMatterIndexEntry* entry = MatterEntry(record);
   if (entry == nullptr) {
     field.clear();
     return;
   }
   GetField(m_matterFile, entry->m_nOffset, column, maxSize, field);
+}
+
+std::string_view CVelmoraData::PlantLineInJob(int record) const {
+  const CPlantIndexEntry* entry = PlantEntry(record);
+  return entry == nullptr ? std::string_view() : LineAt(m_plantFile.Contents(), entry->m_nOffset);
+}
+
+std::string_view CVelmoraData::MatterLineInJob(int record) const {
+  const CMatterIndexEntry* entry = MatterEntry(record);
+  return entry == nullptr ? std::string_view()
+                          : LineAt(m_matterFile.Contents(), entry->m_nOffset);
 }
 
 void CVelmoraData::GetMatterFieldAlt(int record, int column, int maxSize,
@@ -111,16 +132,12 @@ void CVelmoraData::GetIndustryField(int record, int column, int maxSize,
 
 void CVelmoraData::ReadPlantLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
-  const CPlantIndexEntry* entry = PlantEntry(record);
-  line.assign(entry == nullptr ? std::string_view()
-                                : LineAt(m_plantFile.Contents(), entry->m_nOffset));
+  line.assign(PlantLineInJob(record));
 }
 
 void CVelmoraData::ReadMatterLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
-  const CMatterIndexEntry* entry = MatterEntry(record);
-  line.assign(entry == nullptr ? std::string_view()
-                                : LineAt(m_matterFile.Contents(), entry->m_nOffset));
+  line.assign(MatterLineInJob(record));
 }
 
 void CVelmoraData::ReadIndustryLine(int record, std::string& line) const {

@@ -394,6 +394,8 @@ const CDataRowRecord* CVelmoraData::GetRowRecord(int row) const {
   return Element(m_rows, row);
 }
 
+const CDataRowRecord* CVelmoraData::RowInJob(int row) const { return Element(m_rows, row); }
+
 // ---- lists --------------------------------------------------------------------------------
 
 void CVelmoraData::AllocRowList(int count) {

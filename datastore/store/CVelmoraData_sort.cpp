@@ -1,6 +1,7 @@
 // The list sort jobs: one key per list entry is read from the basic files, then the entries
 // are sorted by key with the reference and attachment numbers breaking ties, and written back.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +14,8 @@
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/store/sort_columns.h"
 #include "platform/numbers.h"
+#include "platform/parallel_stable_sort.h"
+#include "platform/work_pieces.h"
 
 namespace {
 
@@ -20,6 +23,11 @@ namespace {
 constexpr double kKeyShare = 0.5;
 // The cancel request and the progress are looked at once per this many comparisons.
 constexpr std::uint64_t kComparisonsPerCheck = 1u << 16;
+// Keys are read in pieces of at least this many entries, a few pieces per thread; the cancel
+// request and the progress are looked at once per kEntriesPerCheck entries of a piece.
+constexpr std::size_t kLeastEntriesPerPiece = 4096;
+constexpr int kPiecesPerThread = 4;
+constexpr std::size_t kEntriesPerCheck = 1024;
 
 // -1, 0 or 1 by the order of `left` and `right`; compared, never subtracted, so that 9.5 and 10
 // or the largest integers keep their order.
@@ -102,42 +110,22 @@ bool CVelmoraData::StartSortRowList() {
 void CVelmoraData::SortList(bool plantList) {
   CSortOrder order;
   GetSortOrder(order);
-  const int count = plantList ? GetPlantListCount() : GetRowListCount();
-  std::vector<CSortEntry> entries(static_cast<std::size_t>(count));
-  for (int index = 0; index < count; ++index) {
-    CSortEntry& entry = entries[static_cast<std::size_t>(index)];
-    entry.m_nRow =
-        plantList ? GetPlantListValue(LIST_ROW, index) : GetRowListValue(LIST_ROW, index);
-    entry.m_bChecked = static_cast<std::int8_t>(plantList ? GetPlantListValue(LIST_CHECKED, index)
-                                                          : GetRowListValue(LIST_CHECKED, index));
+  std::vector<CSortEntry> entries;
+  {
+    std::lock_guard lock(m_lock);
+    const std::vector<CDataListEntry>& list = plantList ? m_plantList : m_rowList;
+    entries.resize(list.size());
+    for (std::size_t index = 0; index < list.size(); ++index) {
+      entries[index].m_nRow = list[index].m_nRow;
+      entries[index].m_bChecked = list[index].m_bChecked;
+    }
   }
+  const int count = static_cast<int>(entries.size());
 
   CSortColumn column;
   // A column that sorts nothing leaves the entries in their present order.
   if (count > 1 && FindSortColumn(plantList, order.m_nColumn, IsNewFormatData() != 0, column)) {
-    std::string keyTexts;
-    std::string key;
-    for (int index = 0; index < count; ++index) {
-      ThrowIfCancelled();
-      SetProgressRatio(index * kKeyShare, count);
-      CSortEntry& entry = entries[static_cast<std::size_t>(index)];
-      // The facility list reads the fields of its facility's first row.
-      ReadSortKey(*this, *m_searchItem, column, GetRowValue(ROW_PLANT_REC, entry.m_nRow),
-                  GetRowValue(ROW_MATTER_REC, entry.m_nRow), key);
-      if (column.comparator == SORTCMP_STRING) {
-        if (keyTexts.size() + key.size() > std::numeric_limits<std::uint32_t>::max()) {
-          throw std::bad_alloc();
-        }
-        entry.m_key.text = {static_cast<std::uint32_t>(keyTexts.size()),
-                            static_cast<std::uint32_t>(key.size())};
-        keyTexts += key;
-      } else if (column.comparator == SORTCMP_INTEGER) {
-        entry.m_key.number = platform::AtoI(key);
-      } else if (column.comparator == SORTCMP_NUMBER) {
-        const double number = platform::AtoF(key);
-        entry.m_key.number = std::isnan(number) ? 0.0 : number;  // keeps the order total
-      }
-    }
+    const std::string keyTexts = ReadSortKeys(column, entries);
     {
       const std::vector<std::uint32_t> ranks = RowKeyRanks(*this);
       for (CSortEntry& entry : entries) {
@@ -148,17 +136,18 @@ void CVelmoraData::SortList(bool plantList) {
     // The direction turns the whole comparison round, ties included.
     const int direction = CompareValues(order.m_nDirection, 0);
     const double expected = count * std::log2(static_cast<double>(count));
-    std::uint64_t comparisons = 0;
+    std::atomic<std::uint64_t> checkedComparisons = 0;
     const std::string_view texts = keyTexts;
-    std::stable_sort(
-        entries.begin(), entries.end(), [&](const CSortEntry& left, const CSortEntry& right) {
-          if (++comparisons % kComparisonsPerCheck == 0) {
-            ThrowIfCancelled();
-            SetProgressRatio(kKeyShare + (1 - kKeyShare) * std::min(comparisons / expected, 1.0),
-                             1);
-          }
-          return direction * CompareEntries(column.comparator, texts, left, right) < 0;
-        });
+    platform::ParallelStableSort(entries, [&](const CSortEntry& left, const CSortEntry& right) {
+      // Each thread counts its own comparisons, so that counting costs no shared write.
+      thread_local std::uint64_t comparisons = 0;
+      if (++comparisons % kComparisonsPerCheck == 0) {
+        ThrowIfCancelled();
+        const std::uint64_t done = checkedComparisons += kComparisonsPerCheck;
+        SetProgressRatio(kKeyShare + (1 - kKeyShare) * std::min(done / expected, 1.0), 1);
+      }
+      return direction * CompareEntries(column.comparator, texts, left, right) < 0;
+    });
   }
 
   std::vector<CDataListEntry> list(static_cast<std::size_t>(count));
@@ -170,4 +159,63 @@ void CVelmoraData::SortList(bool plantList) {
   } else {
     ReplaceRowList(std::move(list));
   }
+}
+
+// The entries are read in pieces side by side; each piece gathers its key texts in a block of
+// its own, and the blocks are joined in piece order afterwards.
+std::string CVelmoraData::ReadSortKeys(const CSortColumn& column,
+                                       std::vector<CSortEntry>& entries) {
+  const std::size_t count = entries.size();
+  const std::size_t pieces = std::clamp<std::size_t>(
+      count / kLeastEntriesPerPiece, 1,
+      static_cast<std::size_t>(platform::WorkThreads() * kPiecesPerThread));
+  const auto bound = [&](std::size_t piece) { return count * piece / pieces; };
+  std::vector<std::string> pieceTexts(pieces);
+  std::atomic<std::size_t> read = 0;
+  platform::RunPieces(static_cast<int>(pieces), [&](int pieceNumber, int) {
+    const auto piece = static_cast<std::size_t>(pieceNumber);
+    std::string& texts = pieceTexts[piece];
+    std::string key;
+    for (std::size_t index = bound(piece); index < bound(piece + 1); ++index) {
+      if ((index - bound(piece)) % kEntriesPerCheck == 0) {
+        ThrowIfCancelled();
+        const std::size_t done = read += kEntriesPerCheck;
+        SetProgressRatio(
+            static_cast<double>(std::min(done, count)) * kKeyShare, static_cast<double>(count));
+      }
+      CSortEntry& entry = entries[index];
+      // The facility list reads the fields of its facility's first row.
+      const CDataRowRecord* row = RowInJob(entry.m_nRow);
+      ReadSortKey(*this, *m_searchItem, column, row == nullptr ? 0 : row->m_nPlantRecord,
+                  row == nullptr ? 0 : row->m_nMatterRecord, key);
+      if (column.comparator == SORTCMP_STRING) {
+        if (texts.size() + key.size() > std::numeric_limits<std::uint32_t>::max()) {
+          throw std::bad_alloc();
+        }
+        entry.m_key.text = {static_cast<std::uint32_t>(texts.size()),
+                            static_cast<std::uint32_t>(key.size())};
+        texts += key;
+      } else if (column.comparator == SORTCMP_INTEGER) {
+        entry.m_key.number = platform::AtoI(key);
+      } else if (column.comparator == SORTCMP_NUMBER) {
+        const double number = platform::AtoF(key);
+        entry.m_key.number = std::isnan(number) ? 0.0 : number;  // keeps the order total
+      }
+    }
+  });
+  std::string keyTexts;
+  if (column.comparator == SORTCMP_STRING) {
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+      if (keyTexts.size() + pieceTexts[piece].size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::bad_alloc();
+      }
+      const auto base = static_cast<std::uint32_t>(keyTexts.size());
+      for (std::size_t index = bound(piece); index < bound(piece + 1); ++index) {
+        entries[index].m_key.text.offset += base;
+      }
+      keyTexts += pieceTexts[piece];
+      std::string().swap(pieceTexts[piece]);
+    }
+  }
+  return keyTexts;
 }

@@ -94,34 +94,35 @@ void ReadSortKey(const CVelmoraData& store, const CSearchItem& codes, const CSor
     case SORTKEY_NONE:
       break;
     case SORTKEY_PLANT:
-      store.GetPlantField(plantRecord, column.column, kFieldBufferSize, key);
+      store.GetPlantFieldInJob(plantRecord, column.column, kFieldBufferSize, key);
       break;
     case SORTKEY_NOTICE_CODE:
-      store.GetPlantField(plantRecord, column.column, kFieldBufferSize, key);
+      store.GetPlantFieldInJob(plantRecord, column.column, kFieldBufferSize, key);
       key = codes.GetNoticeCode(key);
       break;
     case SORTKEY_SUBMIT_CODE:
-      store.GetPlantField(plantRecord, column.column, kFieldBufferSize, key);
+      store.GetPlantFieldInJob(plantRecord, column.column, kFieldBufferSize, key);
       key = codes.GetSubmitCode(key);
       break;
     case SORTKEY_ADDRESS: {
-      std::string part;
-      store.GetPlantIndexText(PLANTIDX_PREF, plantRecord, key);
-      store.GetPlantIndexText(PLANTIDX_CITY, plantRecord, part);
-      key += part;
-      store.GetPlantField(plantRecord, column.column, kFieldBufferSize, part);
-      key += part;
+      if (const CPlantIndexEntry* entry = store.PlantEntryInJob(plantRecord)) {
+        key.append(entry->m_szPref).append(entry->m_szCity);
+      }
+      std::string town;
+      store.GetPlantFieldInJob(plantRecord, column.column, kFieldBufferSize, town);
+      key += town;
       break;
     }
     case SORTKEY_MATTER:
-      store.GetMatterField(matterRecord, column.column, kFieldBufferSize, key);
+      store.GetMatterFieldInJob(matterRecord, column.column, kFieldBufferSize, key);
       break;
-    case SORTKEY_OFFSITE:
+    case SORTKEY_OFFSITE: {
       // The 41-column layout has the sewage plant's name before it.
-      store.GetMatterFieldAlt(
-          matterRecord,
-          MatterOffsiteColumn(store.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord)),
-          kFieldBufferSize, key);
+      const CMatterIndexEntry* entry = store.MatterEntryInJob(matterRecord);
+      store.GetMatterFieldInJob(matterRecord,
+                                MatterOffsiteColumn(entry == nullptr ? 0 : entry->m_nColumns),
+                                kFieldBufferSize, key);
       break;
+    }
   }
 }

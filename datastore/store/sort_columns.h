@@ -35,6 +35,7 @@ struct CSortColumn {
 bool FindSortColumn(bool plantList, int sortColumn, bool newFormat, CSortColumn& out);
 
 // The key text of `column` for the facility record `plantRecord` and substance record
-// `matterRecord`, each field read into a 1024-byte buffer as the list reads it.
+// `matterRecord`, each field read into a 1024-byte buffer as the list reads it. Reads as a
+// running job's threads do, without the store's lock.
 void ReadSortKey(const CVelmoraData& store, const CSearchItem& codes, const CSortColumn& column,
                  int plantRecord, int matterRecord, std::string& key);

@@ -2,51 +2,15 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "datastore/store/CVelmoraData.h"
-#include "import_fixture.h"
 #include "platform/work_pieces.h"
+#include "repeated_data_set.h"
 
 namespace {
-
-// Restores the machine's thread count however the test ends.
-class WorkThreadsGuard {
- public:
-  ~WorkThreadsGuard() { platform::SetWorkThreads(0); }
-};
-
-std::vector<std::string> LinesOf(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    lines.push_back(line + '\n');
-  }
-  return lines;
-}
-
-// The base data set repeated `copies` times under new reference numbers (copy number, then
-// the base number's tail), so that each file is read in many pieces.
-std::vector<std::string> Repeated(const std::vector<std::string>& base, int copies) {
-  std::vector<std::string> lines;
-  for (int copy = 0; copy < copies; ++copy) {
-    for (const std::string& line : base) {
-      lines.push_back(std::to_string(10000000 + copy) + line.substr(8));
-    }
-  }
-  return lines;
-}
-
-void Write(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  std::ofstream file(path, std::ios::binary);
-  for (const std::string& line : lines) {
-    file << line;
-  }
-}
 
 // Everything an import leaves in the store, or its error record.
 std::string Dump(const CVelmoraData& store, int state) {
@@ -111,10 +75,9 @@ TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const std::filesystem::path scratch = pattern;
   constexpr int kCopies = 3000;
-  const std::vector<std::string> plant = Repeated(LinesOf(ImportData("base/plant.csv")), kCopies);
-  const std::vector<std::string> matter = Repeated(LinesOf(ImportData("base/matter.csv")), kCopies);
-  const std::vector<std::string> industry =
-      Repeated(LinesOf(ImportData("base/industry.csv")), kCopies);
+  const std::vector<std::string> plant = RepeatedBaseLines("plant.csv", kCopies);
+  const std::vector<std::string> matter = RepeatedBaseLines("matter.csv", kCopies);
+  const std::vector<std::string> industry = RepeatedBaseLines("industry.csv", kCopies);
 
   struct Case {
     const char* name;
@@ -136,9 +99,9 @@ TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
       matterLines[matterLines.size() * 6 / 10].insert(20, 1, '"');
       matterLines[matterLines.size() * 9 / 10].insert(20, 1, '\0');
     }
-    Write(scratch / "plant.csv", plantLines);
-    Write(scratch / "matter.csv", matterLines);
-    Write(scratch / "industry.csv", industryLines);
+    WriteLines(scratch / "plant.csv", plantLines);
+    WriteLines(scratch / "matter.csv", matterLines);
+    WriteLines(scratch / "industry.csv", industryLines);
 
     const std::string onOne = ImportOn(1, scratch);
     const std::string expectedStart =

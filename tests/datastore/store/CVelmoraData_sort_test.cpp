@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/EViewMode.h"
 #include "list_jobs_fixture.h"
+#include "repeated_data_set.h"
 #include "search_fixture.h"
 
 namespace {
@@ -141,6 +143,66 @@ TEST(ListSort, ReferenceNumberTiesFollowTheRowsSixteenBitAttachmentNumbers) {
   EXPECT_EQ(RowListRows(store), (std::vector<int>{1, 0}));
   EXPECT_EQ(Sort(store, false, 0, -1), JOB_DONE);
   EXPECT_EQ(RowListRows(store), (std::vector<int>{0, 1}));
+}
+
+// Field `column` of each comma-separated line replaced by what `value` makes of the line's
+// number: varied keys, so that the runs sorted side by side interleave when merged.
+void ReplaceField(std::vector<std::string>& lines, int column,
+                  const std::function<std::string(std::size_t)>& value) {
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    std::size_t start = 0;
+    for (int skipped = 0; skipped < column; ++skipped) {
+      start = lines[line].find(',', start) + 1;
+    }
+    lines[line].replace(start, lines[line].find(',', start) - start, value(line));
+  }
+}
+
+// Keys are read and runs sorted side by side, then merged: the lists come out as from one
+// thread, ties (in their reference and attachment order) included, for each kind of key.
+TEST(ListSort, SplitAcrossThreadsTheSortIsTheSameAsOnOne) {
+  const ModuleFolderGuard folder(ImportProgramFolder());
+  const WorkThreadsGuard threads;
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmora_sort_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path scratch = pattern;
+  constexpr int kCopies = 4000;
+  std::vector<std::string> plant = RepeatedBaseLines("plant.csv", kCopies);
+  std::vector<std::string> matter = RepeatedBaseLines("matter.csv", kCopies);
+  ReplaceField(plant, 10, [](std::size_t line) { return "会社" + std::to_string(line * 31 % 101); });
+  ReplaceField(matter, 5, [](std::size_t line) { return std::to_string(line * 7919 % 997 / 10.0); });
+  WriteLines(scratch / "plant.csv", plant);
+  WriteLines(scratch / "matter.csv", matter);
+  WriteLines(scratch / "industry.csv", RepeatedBaseLines("industry.csv", kCopies));
+  CVelmoraData store;
+  ASSERT_EQ(RunImport(store, scratch / "plant.csv", scratch / "matter.csv",
+                      scratch / "industry.csv"),
+            JOB_DONE);
+  ASSERT_GT(store.GetRowCount(), 10000);
+
+  struct Case {
+    bool plantList;
+    int column;
+    int direction;
+  };
+  for (const Case& test : {Case{false, 9, -1}, Case{false, 3, 1}, Case{false, 8, 1},
+                           Case{true, 7, 1}, Case{true, 3, -1}}) {
+    SCOPED_TRACE(std::to_string(test.column) + (test.plantList ? " facility list" : " row list"));
+    std::vector<int> onOne;
+    for (int split : {1, 8}) {
+      platform::SetWorkThreads(split);
+      ASSERT_EQ(store.StartSearch(SEARCH_ALL, VIEWMODE_JIGYOSYO), true);
+      ASSERT_EQ(WaitForJob(store), JOB_DONE);
+      ASSERT_EQ(Sort(store, test.plantList, test.column, test.direction), JOB_DONE);
+      const std::vector<int> rows = test.plantList ? PlantListRows(store) : RowListRows(store);
+      if (split == 1) {
+        onOne = rows;
+      } else {
+        EXPECT_TRUE(rows == onOne) << split << " threads";
+      }
+    }
+  }
+  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// A data set large enough that the jobs split their work into many pieces: the small base data
+// set of data/import repeated under new reference numbers (copy number, then the base
+// number's tail), and a guard for the number of threads the jobs may use.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "import_fixture.h"
+#include "platform/work_pieces.h"
+
+// Restores the machine's thread count however the test ends.
+class WorkThreadsGuard {
+ public:
+  WorkThreadsGuard() = default;
+  ~WorkThreadsGuard() { platform::SetWorkThreads(0); }
+  WorkThreadsGuard(const WorkThreadsGuard&) = delete;
+  WorkThreadsGuard& operator=(const WorkThreadsGuard&) = delete;
+};
+
+// The lines of a file, each with its line end.
+inline std::vector<std::string> LinesOf(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) {
+    lines.push_back(line + '\n');
+  }
+  return lines;
+}
+
+// The lines of base file `name` ("plant.csv", "matter.csv", "industry.csv") repeated `copies`
+// times.
+inline std::vector<std::string> RepeatedBaseLines(const std::string& name, int copies) {
+  const std::vector<std::string> base = LinesOf(ImportData("base/" + name));
+  std::vector<std::string> lines;
+  for (int copy = 0; copy < copies; ++copy) {
+    for (const std::string& line : base) {
+      lines.push_back(std::to_string(10000000 + copy) + line.substr(8));
+    }
+  }
+  return lines;
+}
+
+inline void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  std::ofstream file(path, std::ios::binary);
+  for (const std::string& line : lines) {
+    file << line;
+  }
+}
