@@ -1,6 +1,10 @@
 #include "platform/paths.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <system_error>
 
 #include "platform/cp932.h"
@@ -72,6 +76,19 @@ void RemoveRegularFile(const std::filesystem::path& path) {
   if (std::filesystem::is_regular_file(path, error)) {
     std::filesystem::remove(path, error);
   }
+}
+
+bool IsFolderWritable(const std::filesystem::path& folder) {
+  // mkstemp creates the file exclusively under a name no file had, so the test can never
+  // open or remove one of the user's files.
+  std::string name = (folder / ".velmora-write-test-XXXXXX").string();
+  const int file = mkstemp(name.data());
+  if (file < 0) {
+    return false;
+  }
+  const bool closed = close(file) == 0;
+  const bool removed = unlink(name.c_str()) == 0;
+  return closed && removed;
 }
 
 }  // namespace platform

@@ -20,6 +20,10 @@ std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem:
 // so removing a failed output never takes anything but the file that was written.
 void RemoveRegularFile(const std::filesystem::path& path);
 
+// Whether files can be written in `folder`: a file of a new, unique name is created there,
+// closed and removed again. No file that was there before is opened, changed or removed.
+bool IsFolderWritable(const std::filesystem::path& folder);
+
 // The folder of the running executable; tests may point it elsewhere (empty path resets).
 std::filesystem::path ModuleFolder();
 void SetModuleFolder(const std::filesystem::path& folder);

@@ -183,3 +183,20 @@ constexpr int IDC_SORTPANEL_LINK_2023 = 60003;        // "こちら": "211015ref
 constexpr int IDC_GRAPHPANEL_CLOSE = 1152;         // "閉じる"
 constexpr int IDC_GRAPHPANEL_PRINT = 1175;         // "印刷"
 constexpr int IDC_GRAPHPANEL_FILE = 1176;          // "ファイル出力"
+
+// Output dialog of the result windows (dialog 176). The format and unit radios count from the
+// first of their group as the dialog's choices do.
+constexpr int IDC_CSVOUT_FOLDER = 1154;        // output folder, read-only
+constexpr int IDC_CSVOUT_EXPLANATION = 1155;   // "説明", read-only
+constexpr int IDC_CSVOUT_BROWSE = 1156;        // "参照(&R)"
+constexpr int IDC_CSVOUT_FIRST_FORMAT = 1177;  // "CSV形式" or "BMP形式"
+constexpr int IDC_CSVOUT_SECOND_FORMAT = 1178; // "Excel形式" or "JPEG形式"
+constexpr int IDC_CSVOUT_PER_REGION = 1179;    // "都道府県別" or "市区町村別"
+constexpr int IDC_CSVOUT_ONE_FILE = 1180;      // "1つにまとめる"
+constexpr int IDC_CSVOUT_UNIT_GROUP = 1193;    // "出力単位"
+
+// Navigation bar of the print preview (dialog 131); its buttons carry the ID_PREVIEW_* ids.
+constexpr int IDC_PREVIEW_FORM = 975;        // form number, digits only
+constexpr int IDC_PREVIEW_PAGE = 976;        // page in the form, digits only
+constexpr int IDC_PREVIEW_FORM_COUNT = 977;  // number of forms, read-only
+constexpr int IDC_PREVIEW_PAGE_COUNT = 978;  // pages of the form, read-only

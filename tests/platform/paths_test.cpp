@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/cp932.h"
 
@@ -79,6 +81,31 @@ TEST_F(PathsTest, ModuleFolderIsTheExecutablesUnlessSet) {
   EXPECT_EQ(platform::ModuleFolder(), folder_);
   platform::SetModuleFolder({});
   EXPECT_EQ(platform::ModuleFolder(), fs::canonical("/proc/self/exe").parent_path());
+}
+
+// The write test of an output folder leaves the folder exactly as it was, whatever files of
+// the user's lie there, and fails for a folder that is missing, a file or not writable.
+TEST_F(PathsTest, FolderWriteTestTouchesNoFileOfTheUsers) {
+  std::ofstream(folder_ / "Dummy.txt") << "the user's own text";
+  const auto before = fs::last_write_time(folder_ / "Dummy.txt");
+  EXPECT_TRUE(platform::IsFolderWritable(folder_));
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<fs::path>{"Dummy.txt"});
+  std::ifstream kept(folder_ / "Dummy.txt");
+  std::string text;
+  std::getline(kept, text);
+  EXPECT_EQ(text, "the user's own text");
+  EXPECT_EQ(fs::last_write_time(folder_ / "Dummy.txt"), before);
+
+  EXPECT_FALSE(platform::IsFolderWritable(folder_ / "missing"));
+  EXPECT_FALSE(platform::IsFolderWritable(folder_ / "Dummy.txt"));
+  if (::geteuid() != 0) {  // the superuser writes into any folder
+    fs::create_directory(folder_ / "locked");
+    fs::permissions(folder_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(platform::IsFolderWritable(folder_ / "locked"));
+    fs::permissions(folder_ / "locked", fs::perms::owner_all);
+  }
 }
 
 }  // namespace

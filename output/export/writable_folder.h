@@ -1,0 +1,7 @@
+#pragma once
+// The write test every result window runs on its output folder before it writes its files.
+#include <filesystem>
+
+// True when files can be written in `folder`; otherwise says "CD-ROM内等、書込み禁止の場所には
+// ファイルを保存できません。…" and returns false. Touches no file of the user's.
+bool ConfirmWritableFolder(const std::filesystem::path& folder);
