@@ -9,6 +9,7 @@
 enum class ControlKind {
   RoundButton,    // the program's rounded push button
   PushButton,     // the desktop's plain push button
+  IconButton,     // the program's square push button showing an icon
   Edit,           // single-line edit field
   FilteredEdit,   // single-line edit field taking only its allowed characters
   Display,        // read-only multi-line edit showing a condition

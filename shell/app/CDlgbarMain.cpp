@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include <wx/frame.h>
 #include <wx/stattext.h>
 
 #include "platform/wx_text.h"
-#include "resources/string_table.h"
+
 #include "shell/controls/CHrefStatic.h"
 #include "shell/controls/CVisualButtonRectCornerRound.h"
 #include "shell/app/control_ids.h"
@@ -30,14 +29,6 @@ constexpr ButtonCaption kCaptions[] = {
     {IDC_BAR_VIEW_SELECT, "表示切替"},
 };
 constexpr int kCaptionTop = 20;
-
-// A button's prompt: the status-bar text before "\n", the tool tip after it.
-std::string_view PromptPart(int buttonId, bool toolTip) {
-  const std::string_view prompt = LoadResourceString(buttonId);
-  const std::size_t newline = prompt.find('\n');
-  if (newline == std::string_view::npos) return prompt;
-  return toolTip ? prompt.substr(newline + 1) : prompt.substr(0, newline);
-}
 
 }  // namespace
 
@@ -66,10 +57,7 @@ bool CDlgbarMain::OnInitDialog() {
     const int textWidth = target->GetTextExtent(platform::ToWx(caption.text)).GetWidth();
     target->SetTextAt(caption.text,
                       {(target->GetClientSize().GetWidth() - textWidth) / 2, kCaptionTop});
-    target->SetToolTip(platform::ToWx(PromptPart(caption.id, true)));
-    target->Bind(wxEVT_ENTER_WINDOW, &CDlgbarMain::OnButtonHover, this);
-    target->Bind(wxEVT_LEAVE_WINDOW, &CDlgbarMain::OnButtonHover, this);
-    Bind(wxEVT_BUTTON, &CDlgbarMain::OnButtonClick, this, caption.id);
+    ShowPrompt(caption.id);
     Bind(wxEVT_UPDATE_UI, &CDlgbarMain::OnUpdateButton, this, caption.id);
   }
   PlaceLinks();
@@ -111,24 +99,6 @@ int CDlgbarMain::GetContentWidth() const {
 
 void CDlgbarMain::OnUpdateButton(wxUpdateUIEvent& event) {
   event.Enable(m_nButtonEnable.IsButtonEnabled(event.GetId()));
-}
-
-void CDlgbarMain::OnButtonHover(wxMouseEvent& event) {
-  event.Skip();
-  auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
-  if (frame == nullptr) return;
-  if (event.GetEventType() == wxEVT_ENTER_WINDOW) {
-    frame->DoGiveHelp(platform::ToWx(PromptPart(event.GetId(), false)), true);
-  } else {
-    frame->DoGiveHelp(wxString(), false);
-  }
-}
-
-void CDlgbarMain::OnButtonClick(wxCommandEvent& event) {
-  event.Skip();
-  if (auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this))) {
-    frame->DoGiveHelp(wxString(), false);
-  }
 }
 
 void CDlgbarMain::PlaceLinks() {

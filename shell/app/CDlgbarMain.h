@@ -54,11 +54,6 @@ class CDlgbarMain : public CInitDialogBar {
 
   // Enables a button exactly when its bit is set.
   void OnUpdateButton(wxUpdateUIEvent& event);
-  // The button's prompt in the frame's status bar while the pointer is over it.
-  void OnButtonHover(wxMouseEvent& event);
-  // A click takes the prompt away before the command runs: the dialog it opens keeps the
-  // pointer's leaving from ever reaching the button.
-  void OnButtonClick(wxCommandEvent& event);
   // The links sit right after the last character of the note's third and fourth lines.
   void PlaceLinks();
 

@@ -56,3 +56,14 @@ constexpr int ID_MENU_HIKAKU_INCS = 32801;   // "増減比較（事業所別）.
 // View menu of the dialog bar (menu 180).
 constexpr int ID_BARMENU_PLANT_LIST = 32808;   // "事業所ごと一覧"
 constexpr int ID_BARMENU_MATTER_LIST = 32809;  // "物質ごと一覧"
+
+// The print preview: its print command and the navigation bar's buttons (dialog 131).
+constexpr int ID_PREVIEW_PRINT = 58116;          // "印刷(&P)..."
+constexpr int ID_PREVIEW_LAST_FORM = 58119;      // last notification form
+constexpr int ID_PREVIEW_PREVIOUS_FORM = 58120;
+constexpr int ID_PREVIEW_NEXT_FORM = 58121;
+constexpr int ID_PREVIEW_FIRST_FORM = 58122;
+constexpr int ID_PREVIEW_LAST_PAGE = 58123;      // last page of the form shown
+constexpr int ID_PREVIEW_PREVIOUS_PAGE = 58124;
+constexpr int ID_PREVIEW_NEXT_PAGE = 58125;
+constexpr int ID_PREVIEW_FIRST_PAGE = 58126;

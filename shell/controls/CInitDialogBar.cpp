@@ -1,7 +1,25 @@
 #include "shell/controls/CInitDialogBar.h"
 
+#include <string_view>
+
+#include <wx/frame.h>
+
+#include "platform/wx_text.h"
+#include "resources/string_table.h"
 #include "shell/dialogs/dialog_units.h"
 #include "shell/dialogs/layout_controls.h"
+
+namespace {
+
+// A control's prompt: the status-bar text before "\n", the tool tip after it.
+std::string_view PromptPart(int controlId, bool toolTip) {
+  const std::string_view prompt = LoadResourceString(controlId);
+  const std::size_t newline = prompt.find('\n');
+  if (newline == std::string_view::npos) return prompt;
+  return toolTip ? prompt.substr(newline + 1) : prompt.substr(0, newline);
+}
+
+}  // namespace
 
 bool CInitDialogBar::Create(wxWindow* parent, const DialogLayout& layout, wxWindowID id) {
   if (!wxPanel::Create(parent, id)) return false;
@@ -16,4 +34,30 @@ bool CInitDialogBar::OnInitDialog() { return TransferDataToWindow(); }
 
 wxWindow* CInitDialogBar::Item(int controlId) const {
   return FindWindow(LayoutWindowId(controlId));
+}
+
+void CInitDialogBar::ShowPrompt(int controlId) {
+  wxWindow* control = Item(controlId);
+  if (control == nullptr) return;
+  control->SetToolTip(platform::ToWx(PromptPart(controlId, true)));
+  const auto hover = [this, controlId](wxMouseEvent& event) {
+    event.Skip();
+    auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
+    if (frame == nullptr) return;
+    if (event.GetEventType() == wxEVT_ENTER_WINDOW) {
+      frame->DoGiveHelp(platform::ToWx(PromptPart(controlId, false)), true);
+    } else {
+      frame->DoGiveHelp(wxString(), false);
+    }
+  };
+  control->Bind(wxEVT_ENTER_WINDOW, hover);
+  control->Bind(wxEVT_LEAVE_WINDOW, hover);
+  Bind(wxEVT_BUTTON, &CInitDialogBar::OnPromptClick, this, control->GetId());
+}
+
+void CInitDialogBar::OnPromptClick(wxCommandEvent& event) {
+  event.Skip();
+  if (auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this))) {
+    frame->DoGiveHelp(wxString(), false);
+  }
 }

@@ -25,6 +25,15 @@ class CInitDialogBar : public wxPanel {
 
   wxSize DoGetBestClientSize() const override { return layoutSize_; }
 
+  // The control `controlId` shows its prompt, string `controlId` of the string table
+  // (status-bar text, "\n", tool tip): the tool tip, and the status text in the frame while
+  // the pointer is over it.
+  void ShowPrompt(int controlId);
+
  private:
+  // A click takes the prompt away before the command runs: a dialog it opens keeps the
+  // pointer's leaving from ever reaching the control.
+  void OnPromptClick(wxCommandEvent& event);
+
   wxSize layoutSize_;  // the layout's size in pixels
 };

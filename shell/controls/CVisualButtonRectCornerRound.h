@@ -1,16 +1,14 @@
 #pragma once
 // The owner-drawn push button of every dialog and bar of the program: a rounded face with a
-// bevelled, focused or pressed frame and one caption line in its own colours. It takes the
-// focus, answers the mouse and the keyboard (Space, Enter) like a push button and sends
-// wxEVT_BUTTON with its id when it is clicked. The drawing is RoundButtonPainter's.
+// bevelled, focused or pressed frame and one caption line in its own colours. It behaves as
+// every owner-drawn button does (COwnerDrawnButton); the drawing is RoundButtonPainter's.
 #include <string_view>
 
-#include <wx/control.h>
-
 #include "platform/drawing.h"
+#include "shell/controls/COwnerDrawnButton.h"
 #include "shell/controls/RoundButtonPainter.h"
 
-class CVisualButtonRectCornerRound : public wxControl {
+class CVisualButtonRectCornerRound : public COwnerDrawnButton {
  public:
   CVisualButtonRectCornerRound() = default;
   CVisualButtonRectCornerRound(wxWindow* parent, wxWindowID id, const wxString& label,
@@ -31,31 +29,14 @@ class CVisualButtonRectCornerRound : public wxControl {
 
   // The label becomes the caption, one centred line.
   void SetLabel(const wxString& label) override;
-  bool Enable(bool enable = true) override;
-  bool AcceptsFocusFromKeyboard() const override { return IsEnabled(); }
 
   const RoundButtonPainter& Painter() const { return painter_; }
-  // The state the button is drawn in now.
-  RoundButtonPainter::State DrawState() const;
 
  protected:
   wxSize DoGetBestClientSize() const override;
+  void DrawButton(platform::DrawingContext& dc, platform::Size client) override;
+  void ClientSizeChanged(platform::Size client) override;
 
  private:
-  void OnPaint(wxPaintEvent& event);
-  void OnSize(wxSizeEvent& event);
-  void OnLeftDown(wxMouseEvent& event);
-  void OnLeftUp(wxMouseEvent& event);
-  void OnMotion(wxMouseEvent& event);
-  void OnCaptureLost(wxMouseCaptureLostEvent& event);
-  void OnKeyDown(wxKeyEvent& event);
-  void OnKeyUp(wxKeyEvent& event);
-  void OnFocus(wxFocusEvent& event);
-  void SetPressed(bool pressed);
-  void Click();
-
   RoundButtonPainter painter_;
-  bool pressed_ = false;        // drawn pressed
-  bool mouseTracking_ = false;  // the left button went down on the button and is still down
-  bool spaceDown_ = false;      // Space went down while the button had the focus
 };

@@ -8,26 +8,12 @@
 #include <vector>
 
 #include "platform/drawing.h"
+#include "shell/controls/ButtonDrawState.h"
 #include "shell/controls/CRectRound.h"
-
-// The desktop's colours a rounded button is drawn in.
-struct RoundButtonColors {
-  platform::Color face = 0xF0F0F0;          // button face
-  platform::Color back = 0xF0F0F0;          // behind the rounded shapes: the parent's background
-  platform::Color text = 0x000000;          // button text
-  platform::Color textDisabled = 0x6D6D6D;  // grey text
-  platform::Color highlight = 0xFFFFFF;     // button highlight
-  platform::Color darkShadow = 0x696969;    // 3-D dark shadow
-  platform::Color shadow = 0xA0A0A0;        // button shadow
-};
 
 class RoundButtonPainter {
  public:
-  struct State {
-    bool enabled = true;
-    bool focused = false;
-    bool pressed = false;
-  };
+  using State = ButtonDrawState;
 
   // A caption line and its offset from the button's top-left corner; x = -1 centres it.
   struct CaptionLine {

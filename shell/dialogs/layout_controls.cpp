@@ -15,6 +15,7 @@
 
 #include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
+#include "shell/controls/CBmpButton.h"
 #include "shell/controls/CEditInputLimit.h"
 #include "shell/controls/CHrefStatic.h"
 #include "shell/controls/CVisualButtonRectCornerRound.h"
@@ -64,6 +65,8 @@ wxWindow* CreateControl(wxWindow* parent, const ControlLayout& control) {
                                               rect.GetSize());
     case ControlKind::PushButton:
       return new wxButton(parent, id, text, rect.GetPosition(), rect.GetSize(), wxBU_EXACTFIT);
+    case ControlKind::IconButton:
+      return new CBmpButton(parent, id, rect.GetPosition(), rect.GetSize());
     case ControlKind::Edit:
       return new wxTextCtrl(parent, id, text, rect.GetPosition(), rect.GetSize(),
                             TextStyle(control));
@@ -74,11 +77,15 @@ wxWindow* CreateControl(wxWindow* parent, const ControlLayout& control) {
       return new wxTextCtrl(parent, id, text, rect.GetPosition(), rect.GetSize(),
                             wxTE_MULTILINE | wxTE_READONLY);
     case ControlKind::Label: {
-      // The template's width is for its own font: a wider text in ours keeps its length.
-      auto* label = new wxStaticText(parent, id, text, rect.GetPosition());
+      // The template's width is for its own font: a wider text in ours keeps its length, and
+      // a right-aligned one keeps its right edge.
+      const bool right = (control.style & CONTROL_RIGHT_ALIGNED) != 0;
+      auto* label = new wxStaticText(parent, id, text, rect.GetPosition(), wxDefaultSize,
+                                     right ? wxALIGN_RIGHT | wxST_NO_AUTORESIZE : 0);
       const wxSize best = label->GetBestSize();
-      label->SetSize(wxSize(std::max(rect.GetWidth(), best.GetWidth()),
-                            std::max(rect.GetHeight(), best.GetHeight())));
+      const int width = std::max(rect.GetWidth(), best.GetWidth());
+      label->SetSize(right ? rect.GetRight() + 1 - width : rect.GetLeft(), rect.GetTop(), width,
+                     std::max(rect.GetHeight(), best.GetHeight()));
       return label;
     }
     case ControlKind::GroupBox:
