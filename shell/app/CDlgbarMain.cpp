@@ -6,7 +6,6 @@
 #include <wx/stattext.h>
 
 #include "platform/wx_text.h"
-
 #include "shell/controls/CHrefStatic.h"
 #include "shell/controls/CVisualButtonRectCornerRound.h"
 #include "shell/app/control_ids.h"

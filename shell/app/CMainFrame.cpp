@@ -80,6 +80,8 @@ CMainFrame::CMainFrame(wxDocument*, CVelmoraView* view)
 
 CMainFrame::~CMainFrame() {
   for (wxTimer& timer : m_jobTimers) timer.Stop();
+  // A preview still open goes with the frame's windows, after the frame: it must not call it.
+  if (m_pPreviewFrame != nullptr) m_pPreviewFrame->ForgetListener();
 }
 
 void CMainFrame::CreateStatusPanes() {
@@ -257,6 +259,10 @@ void CMainFrame::UpdateRecordCount() {
       count = "/ " + std::to_string(lines) + " レコード";
     }
   }
+  ShowCountPanes(first, count);
+}
+
+void CMainFrame::ShowCountPanes(const std::string& first, const std::string& second) {
   wxStatusBar* statusBar = GetStatusBar();
   const auto paneWidth = [statusBar](const std::string& text, int room) {
     const int extent = statusBar->GetTextExtent(platform::ToWx(text)).GetWidth();
@@ -266,8 +272,8 @@ void CMainFrame::UpdateRecordCount() {
   const int gripRoom =
       statusBar->HasFlag(wxSTB_SIZEGRIP) ? statusBar->GetClientSize().GetHeight() : 0;
   SetStatusText(platform::ToWx(first), 1);
-  SetStatusText(platform::ToWx(count), 2);
-  const int widths[] = {-1, paneWidth(first, 0), paneWidth(count, gripRoom)};
+  SetStatusText(platform::ToWx(second), 2);
+  const int widths[] = {-1, paneWidth(first, 0), paneWidth(second, gripRoom)};
   SetStatusWidths(3, widths);
 }
 

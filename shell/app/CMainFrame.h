@@ -31,6 +31,7 @@
 #include "datastore/masters/CSearchTypeMaster.h"
 #include "platform/message_service.h"
 #include "shell/app/CommandEnabling.h"
+#include "shell/printing/CPreviewFrame.h"
 
 class CDlgInnerTab;
 class CDlgProgress;
@@ -40,7 +41,7 @@ class WindowMessageEvent;
 class wxBoxSizer;
 class wxDocument;
 
-class CMainFrame : public wxFrame {
+class CMainFrame : public wxFrame, public PreviewModeListener {
  public:
   // Made by the view for the new document (which holds no data). Builds the window in the
   // program's order: status bar, dialog bar, the view's window, the hidden progress dialog, the
@@ -60,6 +61,17 @@ class CMainFrame : public wxFrame {
   // shown list (one blank each when there is nothing to count).
   void UpdateRecordCount();
 
+  // Status panes 1 and 2 while printing: the page "%d" and "/ %d  ページ" of the page count.
+  void UpdatePageCount(int page, int pageCount);
+
+  // The preview window opened (`entering`) or closed: the navigation bar shows for
+  // notification forms, and a result window whose table or graph is previewed is hidden
+  // while the preview is open.
+  void OnSetPreviewMode(bool entering, CPreviewFrame* preview) override;
+  bool IsPreviewMode() const { return m_bPreviewMode; }
+  // The open preview window; nullptr outside the preview.
+  CPreviewFrame* GetPreviewFrame() const { return m_pPreviewFrame; }
+
   // The busy state while a job runs, or the idle state after it.
   virtual void ShowProgress(bool busy);
 
@@ -78,6 +90,8 @@ class CMainFrame : public wxFrame {
 
  private:
   void CreateStatusPanes();
+  // Panes 1 and 2 with these texts, each as wide as its text needs.
+  void ShowCountPanes(const std::string& first, const std::string& second);
   void CheckMasters();
 
   // ---- commands ----------------------------------------------------------------------------
@@ -135,7 +149,8 @@ class CMainFrame : public wxFrame {
   void OnPrintForms();
   // The list the current page shows, every entry.
   void OnPrintList();
-  // The preview of the view's print request as preview kind `previewKind`.
+  // The preview of the view's print request as preview kind `previewKind`; the preview gets
+  // the current page's store and, for notification forms, shows its navigation bar.
   void OpenPreview(int previewKind);
 
   // ---- window messages ---------------------------------------------------------------------
@@ -159,6 +174,9 @@ class CMainFrame : public wxFrame {
   // What the preview shows: 0 substance list, 1 notification forms, 16 facility list, 2, 6,
   // 12 and 17 the result windows' tables and graphs.
   int m_nPreviewKind = 0;
+  // Set while the preview window is open, which is then m_pPreviewFrame.
+  bool m_bPreviewMode = false;
+  CPreviewFrame* m_pPreviewFrame = nullptr;
   CImportFiles m_lastImportFiles;
   // The range (SyukeiArea) and item kind (SyukeiKind) of the last confirmed aggregation set-up.
   int m_nSyukeiArea = 0;

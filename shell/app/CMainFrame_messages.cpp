@@ -7,6 +7,7 @@
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/details/CWndJigyosyoSyosai.h"
+#include "shell/printing/CPreviewViewCustom.h"
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/command_ids.h"
 #include "shell/app/window_messages.h"
@@ -29,6 +30,14 @@ void CMainFrame::OnWindowMessage(WindowMessageEvent& event) {
       break;
     case WM_INNERTAB_NOTIFY:
       UpdateRecordCount();
+      break;
+    case WM_PRINT_PAGE_CHANGED:
+      UpdatePageCount(static_cast<int>(event.GetWParam()), static_cast<int>(event.GetLParam()));
+      break;
+    case WM_PREVIEW_REFRESH:
+      if (m_bPreviewMode && m_pPreviewFrame != nullptr) {
+        m_pPreviewFrame->GetPreview()->SyncFromCurrentPage();
+      }
       break;
     case WM_INNERTAB_CONTEXTMENU:
       OnInnerTabContextMenu(ScreenPoint(event));

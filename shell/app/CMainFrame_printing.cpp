@@ -1,10 +1,12 @@
-// The main frame's print requests of a data page: the notification forms and the list shown.
+// The main frame's print requests of a data page (the notification forms and the list shown),
+// its side of the print preview and the status panes while pages are printed.
 #include "datastore/store/EViewMode.h"
 #include "output/printing/print_preparation.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CVelmoraView.h"
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/printing/CDlgPrintSelect.h"
+#include "shell/printing/CPreviewViewCustom.h"
 
 void CMainFrame::OnPrintForms() {
   CDlgInnerTab* page = CurrentPage();
@@ -44,4 +46,37 @@ void CMainFrame::OnPrintList() {
 void CMainFrame::OpenPreview(int previewKind) {
   m_nPreviewKind = previewKind;
   m_pView->ShowPrintPreview();
+  // A preview that could not be opened has said so and left no preview mode.
+  if (!m_bPreviewMode || m_pPreviewFrame == nullptr) return;
+  const CDlgInnerTab* page = CurrentPage();
+  m_pPreviewFrame->GetPreview()->SetPrintData(m_pPreviewFrame->GetPreviewBar(),
+                                              page != nullptr ? &page->m_data : nullptr,
+                                              previewKind);
+}
+
+void CMainFrame::OnSetPreviewMode(bool entering, CPreviewFrame* preview) {
+  m_bPreviewMode = entering;
+  m_pPreviewFrame = entering ? preview : nullptr;
+  switch (m_nPreviewKind) {
+    case PRINT_FORM_JIGYOSYO:
+      if (entering) preview->ShowPreviewBar(true);
+      break;
+    case PRINT_SYUKEI_TABLE:
+    case PRINT_SYUKEI_GRAPH:
+      // The result window covers the frame: it steps aside while its print is shown.
+      if (m_pSyukeiWindow != nullptr) m_pSyukeiWindow->Show(!entering);
+      break;
+    case PRINT_HIKAKU_TABLE:
+    case PRINT_HIKAKU_GRAPH:
+      if (m_pHikakuWindow != nullptr) m_pHikakuWindow->Show(!entering);
+      break;
+    default:
+      break;
+  }
+}
+
+void CMainFrame::UpdatePageCount(int page, int pageCount) {
+  ShowCountPanes(std::to_string(page), "/ " + std::to_string(pageCount) + "  ページ");
+  // The preview covers the frame: its own status bar shows the count as well.
+  if (m_pPreviewFrame != nullptr) m_pPreviewFrame->ShowPageCount(page, pageCount);
 }

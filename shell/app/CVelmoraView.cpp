@@ -21,6 +21,8 @@
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CVelmoraApp.h"
+#include "shell/printing/CPreviewFrame.h"
+#include "shell/printing/CPreviewViewCustom.h"
 #include "shell/printing/CVelmoraPrintout.h"
 #include "shell/pages/CViewTabCtrl.h"
 #include "shell/app/WindowMessageEvent.h"
@@ -221,18 +223,20 @@ wxPrintData CVelmoraView::PrintDataForCurrentPrint() const {
 
 wxPrintout* CVelmoraView::OnCreatePrintout() { return new CVelmoraPrintout(*this); }
 
-void CVelmoraView::ShowPrintPreview() {
+CPreviewFrame* CVelmoraView::ShowPrintPreview() {
   wxPrintDialogData dialogData(PrintDataForCurrentPrint());
-  auto* preview = new wxPrintPreview(OnCreatePrintout(), OnCreatePrintout(), &dialogData);
+  auto* preview = new CPreviewViewCustom(OnCreatePrintout(), OnCreatePrintout(), &dialogData);
   if (!preview->IsOk()) {
     delete preview;
     platform::Messages().Show("velmora", LoadResourceString(IDS_COMMAND_FAILED),
                               platform::MessageIcon::Warning, platform::MessageButtons::Ok);
-    return;
+    return nullptr;
   }
-  auto* frame = new wxPreviewFrame(preview, MainWindow(), platform::ToWx("VIZIぽるもん"));
+  auto* frame = new CPreviewFrame(preview, MainWindow(),
+                                  dynamic_cast<PreviewModeListener*>(MainWindow()));
   frame->Initialize();
   frame->Show();
+  return frame;
 }
 
 void CVelmoraView::Print(bool prompt) {

@@ -43,6 +43,7 @@
 #include "output/printing/ViewPrintState.h"
 
 class CDlgInnerTab;
+class CPreviewFrame;
 class CViewTabCtrl;
 class wxPrintData;
 
@@ -66,10 +67,10 @@ class CVelmoraView : public wxView, public ViewPrintState {
   wxWindow* GetViewWindow() const { return m_pViewWindow; }
 
   // ---- operations of the frame -----------------------------------------------------------
-  // Opens the print preview of m_printSettings in a preview window owned by the main window.
-  // When the preview cannot be started, says "コマンドの実行に失敗しました。" and nothing else
-  // changes.
-  void ShowPrintPreview();
+  // Opens the print preview of m_printSettings in a preview window owned by the main window
+  // and returns it. When the preview cannot be started, says "コマンドの実行に失敗しました。",
+  // changes nothing else and returns nullptr.
+  CPreviewFrame* ShowPrintPreview();
   // Closes every page.
   void CloseAllTabs();
   // Closes the page of the selected tab; the tab before it (the first when it was the first)

@@ -1,0 +1,127 @@
+#include "shell/printing/CPreviewFrame.h"
+
+#include <string>
+
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "platform/wx_text.h"
+#include "shell/app/command_ids.h"
+#include "shell/controls/CEditInputLimit.h"
+#include "shell/dialogs/layout_controls.h"
+#include "shell/printing/CPreviewControlBar.h"
+#include "shell/printing/CPreviewDialogbar.h"
+#include "shell/printing/CPreviewViewCustom.h"
+
+namespace {
+
+// The status panes of the page and of the page count, in pixels.
+constexpr int kPagePaneWidth = 60;
+constexpr int kPageCountPaneWidth = 120;
+
+constexpr int kNavigationCommands[] = {
+    ID_PREVIEW_FIRST_FORM, ID_PREVIEW_PREVIOUS_FORM, ID_PREVIEW_NEXT_FORM, ID_PREVIEW_LAST_FORM,
+    ID_PREVIEW_FIRST_PAGE, ID_PREVIEW_PREVIOUS_PAGE, ID_PREVIEW_NEXT_PAGE, ID_PREVIEW_LAST_PAGE,
+};
+
+}  // namespace
+
+CPreviewFrame::CPreviewFrame(CPreviewViewCustom* preview, wxWindow* owner,
+                             PreviewModeListener* listener)
+    : wxPreviewFrame(preview, owner, platform::ToWx("VIZIぽるもん"), owner->GetPosition(),
+                     owner->GetSize()),
+      m_pPreview(preview),
+      m_pListener(listener) {
+  Bind(wxEVT_CLOSE_WINDOW, &CPreviewFrame::OnClose, this);
+  Bind(wxEVT_CHAR_HOOK, &CPreviewFrame::OnCharHook, this);
+  for (const int command : kNavigationCommands) {
+    Bind(wxEVT_BUTTON, &CPreviewFrame::OnNavigationButton, this, LayoutWindowId(command));
+  }
+}
+
+void CPreviewFrame::CreateControlBar() {
+  long buttons = wxPREVIEW_DEFAULT;
+  if (m_printPreview->GetPrintoutForPrinting() != nullptr) buttons |= wxPREVIEW_PRINT;
+  auto* bar = new CPreviewControlBar(m_printPreview, buttons, this);
+  m_controlBar = bar;
+  bar->CreateButtons();
+  m_pPreviewBar = bar->GetPreviewBar();
+  for (CEditInputLimit* field : {m_pPreviewBar->m_editForm, m_pPreviewBar->m_editPage}) {
+    field->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
+      event.Skip();
+      if (m_bClosing) return;
+      if (field == m_pPreviewBar->m_editForm) {
+        m_pPreview->ApplyFormEdit();
+      } else {
+        m_pPreview->ApplyPageEdit();
+      }
+    });
+  }
+}
+
+void CPreviewFrame::Initialize() {
+  wxPreviewFrame::Initialize();
+  // The platform's preview writes an untranslated page text into the first pane, which
+  // stays out of sight: prompts go to the second, the page and page count to the last two.
+  const int widths[] = {0, -1, kPagePaneWidth, kPageCountPaneWidth};
+  GetStatusBar()->SetFieldsCount(4, widths);
+  SetStatusBarPane(1);
+  auto* bar = static_cast<CPreviewControlBar*>(m_controlBar);
+  bar->ApplyZoom(0);
+  // The whole page stays in view as the window changes size.
+  Bind(wxEVT_SIZE, [this, bar](wxSizeEvent& event) {
+    event.Skip();
+    CallAfter([bar] { bar->ApplyZoom(bar->GetZoomStep()); });
+  });
+  if (m_pListener != nullptr) m_pListener->OnSetPreviewMode(true, this);
+}
+
+void CPreviewFrame::ShowPageCount(int page, int pageCount) {
+  SetStatusText(wxString::Format("%d", page), 2);
+  SetStatusText(platform::ToWx("/ " + std::to_string(pageCount) + "  ページ"), 3);
+}
+
+void CPreviewFrame::ShowPreviewBar(bool show) {
+  m_pPreviewBar->Show(show);
+  m_controlBar->GetSizer()->Fit(m_controlBar);
+  Layout();
+}
+
+CPreviewFrame::~CPreviewFrame() { LeavePreviewMode(); }
+
+void CPreviewFrame::ForgetListener() { m_pListener = nullptr; }
+
+void CPreviewFrame::LeavePreviewMode() {
+  m_bClosing = true;
+  if (m_pListener != nullptr) m_pListener->OnSetPreviewMode(false, this);
+  m_pListener = nullptr;
+}
+
+void CPreviewFrame::OnClose(wxCloseEvent& event) {
+  LeavePreviewMode();
+  event.Skip();  // the platform's preview re-enables the other windows and goes
+}
+
+void CPreviewFrame::OnCharHook(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+    // The key's object is the window that has the focus.
+    const wxObject* target = event.GetEventObject();
+    if (target != nullptr && target == m_pPreviewBar->m_editForm) {
+      m_pPreview->ApplyFormEdit();
+      return;
+    }
+    if (target != nullptr && target == m_pPreviewBar->m_editPage) {
+      m_pPreview->ApplyPageEdit();
+      return;
+    }
+  }
+  event.Skip();
+}
+
+void CPreviewFrame::OnNavigationButton(wxCommandEvent& event) {
+  for (const int command : kNavigationCommands) {
+    if (LayoutWindowId(command) == event.GetId()) m_pPreview->OnNavigationCommand(command);
+  }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The window of a print preview: it covers the main frame, shows the page of the preview
+// (CPreviewViewCustom) under the preview's tool bar — "印刷(&P)...", "次ページ(&N)",
+// "前ページ(&V)", "拡大(&I)", "縮小(&O)", "閉じる(&C)" — and, for notification forms, the
+// navigation bar (CPreviewDialogbar) below the tool bar. While it is open the program's other
+// windows take no input. It tells its owner when it opens and closes (the main frame's
+// OnSetPreviewMode), passes the navigation bar's buttons to the preview, and
+// Enter or leaving a number field of the bar to the preview's ApplyFormEdit or ApplyPageEdit.
+#include <wx/print.h>
+
+class CPreviewDialogbar;
+class CPreviewFrame;
+class CPreviewViewCustom;
+
+// The window a preview reports to when it opens (`entering` true) and when it closes.
+class PreviewModeListener {
+ public:
+  virtual void OnSetPreviewMode(bool entering, CPreviewFrame* preview) = 0;
+
+ protected:
+  ~PreviewModeListener() = default;
+};
+
+class CPreviewFrame : public wxPreviewFrame {
+ public:
+  // The preview covers `owner`, the main window; `listener` (may be null) hears when it opens
+  // and closes.
+  CPreviewFrame(CPreviewViewCustom* preview, wxWindow* owner, PreviewModeListener* listener);
+  // A preview destroyed without being closed still tells its listener.
+  ~CPreviewFrame() override;
+
+  // Builds the window, fits the whole page into it and tells the listener that the preview
+  // is open.
+  void Initialize() override;
+  void CreateControlBar() override;
+
+  CPreviewViewCustom* GetPreview() const { return m_pPreview; }
+  CPreviewDialogbar* GetPreviewBar() const { return m_pPreviewBar; }
+  // Shows or hides the navigation bar.
+  void ShowPreviewBar(bool show);
+  // The page drawn and the page count in the status bar.
+  void ShowPageCount(int page, int pageCount);
+  // The listener is going away: the preview tells it nothing more.
+  void ForgetListener();
+
+ private:
+  // Tells the listener, once, that the preview is over.
+  void LeavePreviewMode();
+  void OnClose(wxCloseEvent& event);
+  void OnCharHook(wxKeyEvent& event);
+  void OnNavigationButton(wxCommandEvent& event);
+
+  CPreviewViewCustom* m_pPreview;
+  PreviewModeListener* m_pListener;
+  CPreviewDialogbar* m_pPreviewBar = nullptr;
+  // Set once the preview is over: its fields' focus changes no longer reach the preview.
+  bool m_bClosing = false;
+};
