@@ -36,7 +36,9 @@ SharedReadFile& SharedReadFile::operator=(SharedReadFile&& other) noexcept {
 
 bool SharedReadFile::Open(const std::filesystem::path& path) {
   Close();
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer; it is refused below as what
+  // is not a regular file.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) {
     return false;
   }

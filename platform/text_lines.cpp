@@ -1,5 +1,11 @@
 #include "platform/text_lines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "platform/paths.h"
 
 namespace platform {
@@ -37,23 +43,30 @@ bool LineReader::Next(std::string_view& line) {
   return true;
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& contents) {
+bool ReadWholeFile(const std::filesystem::path& path, std::string& contents,
+                   std::uint64_t largestSize) {
   contents.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) {
     return false;
   }
+  struct stat status = {};
+  bool ok = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+            static_cast<std::uint64_t>(status.st_size) <= largestSize;
   char buffer[65536];
-  bool ok = true;
-  for (;;) {
-    const std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
-    contents.append(buffer, count);
-    if (count < sizeof buffer) {
-      ok = std::ferror(file) == 0;
+  while (ok) {
+    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    // A file that grows while it is read is held to the same bound.
+    ok = count >= 0 && contents.size() + static_cast<std::size_t>(count) <= largestSize;
+    if (count <= 0) {
       break;
     }
+    contents.append(buffer, static_cast<std::size_t>(count));
   }
-  std::fclose(file);
+  ::close(descriptor);
   if (!ok) {
     contents.clear();
   }

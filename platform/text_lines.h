@@ -1,6 +1,7 @@
 #pragma once
 // Text files as the program reads and writes them: lines end in CR LF, a text-mode read
 // stops at 0x1A.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,8 +24,15 @@ class LineReader {
   std::size_t position_ = 0;
 };
 
-// Reads a whole file into `contents`; false when it cannot be opened or read.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& contents);
+// The largest file read whole: every code table and condition file is far smaller, so a larger
+// file is none of them and is refused before it fills the memory.
+inline constexpr std::uint64_t kLargestWholeFile = std::uint64_t{64} << 20;
+
+// Reads a whole regular file of at most `largestSize` bytes into `contents`; false when it
+// cannot be opened or read, is no regular file (a FIFO or device is never waited on) or is
+// larger.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& contents,
+                   std::uint64_t largestSize = kLargestWholeFile);
 
 // Writes a text file: lines end in CR LF written by the program. Close() reports whether every
 // byte reached the file; a file whose writing failed is removed by Discard().

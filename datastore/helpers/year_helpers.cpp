@@ -1,5 +1,7 @@
 #include "datastore/helpers/year_helpers.h"
 
+bool IsPlausibleDataYear(int year) { return year >= kFirstDataYear && year <= kLastDataYear; }
+
 bool IsYearFrom2010(int year) { return year >= 2010; }
 
 bool IsYearFrom2023(int year) { return year > 2022; }

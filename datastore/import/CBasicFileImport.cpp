@@ -8,6 +8,7 @@
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/helpers/csv_reader.h"
+#include "datastore/helpers/year_helpers.h"
 #include "datastore/import/CCsvfileFormatException.h"
 #include "datastore/import/basic_file_layout.h"
 #include "datastore/import/basic_file_lines.h"
@@ -297,11 +298,18 @@ std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
   m_strYear = std::string_view(FieldAt(line, scratch.starts, kPlantYearColumn, scratch.field))
                   .substr(0, kYearTextBytes);
   m_nYear = platform::AtoI(m_strYear);
+  if (!IsPlausibleDataYear(m_nYear)) {
+    m_store.ThrowPlantFileError(1, JOBERR_CSV_FIELDS);
+  }
   m_store.CheckPlantColumnCount(1, count, m_nYear);
   m_nPlantColumns = count;
+  // Each load reads a dozen files, so a cancel request is looked at between them.
   m_store.GetSearchItem().LoadMasters(m_strYear);
+  m_store.ThrowIfCancelled();
   m_store.GetSyukeiItem().LoadMasters(m_strYear);
+  m_store.ThrowIfCancelled();
   m_store.GetHikakuItem().LoadMasters(m_strYear);
+  m_store.ThrowIfCancelled();
   entry.offset = 0;
   FillPlantLine(scratch, line, entry);
   return line.size();

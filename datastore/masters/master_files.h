@@ -16,8 +16,9 @@ struct YearTable {
 // The folder "csvfiles" in the program's own folder.
 std::filesystem::path CsvfilesFolder();
 
-// The file "<stem>_<year>.csv" in `folder` for the newest year not after `year`, searched
-// downward to kLowestMasterYear; names are matched without regard to letter case.
+// The file "<stem>_<year>.csv" in `folder` for the newest year not after `year` and not before
+// kLowestMasterYear, from one listing of the folder; names are matched without regard to
+// letter case.
 std::optional<YearTable> FindYearTable(const std::filesystem::path& folder, std::string_view stem,
                                        int year);
 

@@ -64,15 +64,9 @@ void CVelmoraData::SetProgressRatio(double done, double total) {
                                           static_cast<double>(JOB_PROGRESS_MAX))));
 }
 
-void CVelmoraData::SetCancel(int cancel) {
-  std::lock_guard lock(m_lock);
-  m_nCancel = cancel;
-}
+void CVelmoraData::SetCancel(int cancel) { m_nCancel = cancel; }
 
-int CVelmoraData::IsCancelled() const {
-  std::lock_guard lock(m_lock);
-  return m_nCancel;
-}
+int CVelmoraData::IsCancelled() const { return m_nCancel; }
 
 void CVelmoraData::ThrowIfCancelled() const {
   if (IsCancelled() != 0) {

@@ -8,6 +8,7 @@
 // Every operation takes the store's lock for its own access and nothing longer, so the
 // interface thread and the one worker thread of the store may call them at the same time.
 // Record and entry arguments outside their array give 0 or an empty text and change nothing.
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -325,7 +326,8 @@ class CVelmoraData {
   mutable std::recursive_mutex m_lock;
   int m_nJobState = JOB_IDLE;
   int m_nProgress = 0;
-  int m_nCancel = 0;
+  // Read at every step of a job, so without the lock.
+  std::atomic<int> m_nCancel = 0;
   std::unique_ptr<CSyukeiItem> m_syukeiItem;
   std::unique_ptr<CTotalDataBase> m_pSyukeiResult;
   const CSearchTypeMaster* m_pRegister = nullptr;

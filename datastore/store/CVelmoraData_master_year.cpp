@@ -7,6 +7,7 @@
 #include "datastore/import/basic_file_layout.h"
 #include "datastore/import/basic_file_lines.h"
 #include "datastore/helpers/csv_reader.h"
+#include "datastore/helpers/year_helpers.h"
 #include "datastore/masters/master_files.h"
 #include "platform/numbers.h"
 #include "platform/shared_read_file.h"
@@ -30,8 +31,8 @@ constexpr YearTableNotice kYearTableNotices[] = {
 // The first line is read as far as a line read of the main sheet reaches.
 constexpr std::size_t kLongestFirstLine = 8191;
 
-// The data year of the main sheet, or nothing when its first line does not fit its layout
-// (the import reports that later).
+// The data year of the main sheet, or nothing when its first line does not fit its layout or
+// names no plausible year (the import reports that later).
 std::optional<int> MainSheetYear(const std::filesystem::path& plantFile) {
   platform::SharedReadFile file;
   if (!file.Open(plantFile)) {
@@ -43,7 +44,7 @@ std::optional<int> MainSheetYear(const std::filesystem::path& plantFile) {
   GetCsvField(line, kPlantYearColumn, yearText);
   const int year = platform::AtoI(yearText);
   if ((count != kPlantColumnCount && count != kPlantColumnCountFrom2023) ||
-      count != PlantColumnCount(year)) {
+      count != PlantColumnCount(year) || !IsPlausibleDataYear(year)) {
     return std::nullopt;
   }
   return year;

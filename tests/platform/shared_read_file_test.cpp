@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -82,6 +83,16 @@ TEST_F(SharedReadFileTest, MissingFileOrFolderDoesNotOpen) {
   platform::SharedReadFile file;
   EXPECT_FALSE(file.Open(folder_ / "missing.csv"));
   EXPECT_FALSE(file.Open(folder_));
+  EXPECT_FALSE(file.IsOpen());
+}
+
+// A FIFO without a writer would block a plain open for ever.
+TEST_F(SharedReadFileTest, AFifoOrDeviceDoesNotOpenAndNeverBlocks) {
+  const fs::path fifo = folder_ / "plant.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  platform::SharedReadFile file;
+  EXPECT_FALSE(file.Open(fifo));
+  EXPECT_FALSE(file.Open("/dev/zero"));
   EXPECT_FALSE(file.IsOpen());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text_lines.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -87,6 +88,20 @@ TEST_F(TextFileTest, ReadWholeFileFailsOnMissingFileOrFolder) {
   EXPECT_FALSE(platform::ReadWholeFile(folder_ / "missing.csv", contents));
   EXPECT_FALSE(platform::ReadWholeFile(folder_, contents));
   EXPECT_TRUE(contents.empty());
+}
+
+// A FIFO nobody writes to would block a plain open for ever; a device would be read endlessly.
+TEST_F(TextFileTest, ReadWholeFileRefusesWhatIsNoRegularFileAndWhatIsTooLarge) {
+  const fs::path fifo = folder_ / "fifo.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(folder_ / "ten.csv", std::ios::binary) << "0123456789";
+  std::string contents = "old";
+  EXPECT_FALSE(platform::ReadWholeFile(fifo, contents));
+  EXPECT_FALSE(platform::ReadWholeFile("/dev/zero", contents));
+  EXPECT_FALSE(platform::ReadWholeFile(folder_ / "ten.csv", contents, 9));
+  EXPECT_TRUE(contents.empty());
+  EXPECT_TRUE(platform::ReadWholeFile(folder_ / "ten.csv", contents, 10));
+  EXPECT_EQ(contents, "0123456789");
 }
 
 TEST_F(TextFileTest, ReadWholeFileReadsBeyondOneBuffer) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
@@ -42,12 +43,23 @@ const ErrorCase kErrorCases[] = {
      kIndustryFile, JOBERR_CSV_FIELDS, kPlant, 2},
     {"main sheet: another year", "errors/plant_years.csv", kMatterFile, kIndustryFile,
      JOBERR_CSV_YEARS, kPlant, 3},
+    {"main sheet: year 99999999999", "errors/plant_year_far.csv", kMatterFile, kIndustryFile,
+     JOBERR_CSV_FIELDS, kPlant, 1},
+    {"main sheet: year 20230", "errors/plant_year_20230.csv", kMatterFile, kIndustryFile,
+     JOBERR_CSV_FIELDS, kPlant, 1},
+    {"main sheet: year 2000", "errors/plant_year_2000.csv", kMatterFile, kIndustryFile,
+     JOBERR_CSV_FIELDS, kPlant, 1},
     {"main sheet: empty file", "errors/plant_empty.csv", kMatterFile, kIndustryFile,
      JOBERR_CSV_FIELDS, kPlant, 1},
     {"attachment: open quote", kPlantFile, "errors/matter_quote.csv", kIndustryFile,
      JOBERR_CSV_FORMAT, kMatter, 2},
     {"attachment: NUL byte", kPlantFile, "errors/matter_nul.csv", kIndustryFile,
      JOBERR_CSV_FORMAT, kMatter, 2},
+    // A CR without LF would end the reader's line and hide the records after it.
+    {"attachment: CR line ends", kPlantFile, "errors/matter_cr_line_ends.csv", kIndustryFile,
+     JOBERR_CSV_FIELDS, kMatter, 1},
+    {"attachment: a lone CR in a field", kPlantFile, "errors/matter_lone_cr.csv", kIndustryFile,
+     JOBERR_CSV_FIELDS, kMatter, 2},
     {"attachment: 15 fields in 2021", kPlantFile, "errors/matter_old_layout.csv", kIndustryFile,
      JOBERR_CSV_FIELDS, kMatter, 3},
     {"attachment: 41 fields in 2005", "y2005/plant.csv", "errors/matter_new_layout_2005.csv",
@@ -128,6 +140,31 @@ TEST(CVelmoraDataImportErrors, AFileThatCannotBeOpenedIsNamed) {
   EXPECT_EQ(error.m_strFile, platform::Cp932FromPath(missing));
   EXPECT_EQ(error.m_nLine, 0);
   EXPECT_TRUE(HoldsNoData(store));
+}
+
+// A FIFO nobody writes to, or a device, named as a basic file is refused at once, never
+// waited on or read without end.
+TEST(CVelmoraDataImportErrors, AFifoOrDeviceNamedAsABasicFileIsRefusedWithoutWaiting) {
+  const ModuleFolderGuard folder(ImportProgramFolder());
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmora_import_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path scratch = pattern;
+  const std::filesystem::path fifo = scratch / "plant.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+  for (const std::filesystem::path& odd : {fifo, std::filesystem::path("/dev/zero")}) {
+    SCOPED_TRACE(odd.string());
+    CVelmoraData store;
+    EXPECT_FALSE(store.StartLoad(odd, ImportData(kMatterFile), ImportData(kIndustryFile)));
+    EXPECT_EQ(JobErrorOf(store).m_nCode, JOBERR_FILE_OPEN);
+    EXPECT_EQ(JobErrorOf(store).m_strFile, platform::Cp932FromPath(odd));
+
+    ASSERT_EQ(RunImport(store, ImportData(kPlantFile), ImportData(kMatterFile), odd), JOB_ERROR);
+    EXPECT_EQ(JobErrorOf(store).m_nCode, JOBERR_FILE_OPEN);
+    EXPECT_EQ(JobErrorOf(store).m_strFile, platform::Cp932FromPath(odd));
+    EXPECT_TRUE(HoldsNoData(store));
+  }
+  std::filesystem::remove_all(scratch);
 }
 
 // Offsets into a basic file are 32-bit: a file of 2 GB cannot be indexed and is refused.

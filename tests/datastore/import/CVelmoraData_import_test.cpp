@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
@@ -188,6 +189,37 @@ TEST(CVelmoraDataImport, ACancelledImportLeavesAnEmptyIdleStore) {
   EXPECT_EQ(store.IsCancelled(), 1);  // only the next starter clears it
   EXPECT_EQ(JobErrorOf(store).m_nCode, JOBERR_NONE);
   EXPECT_TRUE(HoldsNoData(store));
+}
+
+// A cancel request made after the first step of a small data set is seen at the next step,
+// not only after hundreds of them. Long facility names make each later step last, so the
+// request always comes before the end.
+TEST(CVelmoraDataImport, ACancelAfterTheFirstStepOfASmallDataSetEndsCancelled) {
+  const ModuleFolderGuard folder(ImportProgramFolder());
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmora_import_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path scratch = pattern;
+  std::ifstream base(ImportData("base/plant.csv"), std::ios::binary);
+  std::ofstream plant(scratch / "plant.csv", std::ios::binary);
+  std::string line;
+  for (int number = 1; std::getline(base, line); ++number) {
+    if (number > 1) {
+      line.insert(line.find(',', line.find(',') + 1) + 1, std::string(8 << 20, 'A'));
+    }
+    plant << line << '\n';
+  }
+  plant.close();
+
+  CVelmoraData store;
+  ASSERT_TRUE(store.StartLoad(scratch / "plant.csv", ImportData("base/matter.csv"),
+                              ImportData("base/industry.csv")));
+  while (store.GetJobState() == JOB_RUNNING && store.GetProgress() == 0) {
+  }
+  store.SetCancel(1);
+  EXPECT_EQ(WaitForJobEnd(store), JOB_IDLE);
+  EXPECT_EQ(JobErrorOf(store).m_nCode, JOBERR_NONE);
+  EXPECT_TRUE(HoldsNoData(store));
+  std::filesystem::remove_all(scratch);
 }
 
 // The lines of a file as they stand in it, each with its CR LF.
