@@ -9,6 +9,7 @@
 #include "datastore/conditions/condition_text.h"
 #include "datastore/dialog_models/list_condition_text.h"
 #include "datastore/helpers/csv_reader.h"
+#include "datastore/import/CCsvLineFields.h"
 #include "datastore/helpers/text_helpers.h"
 #include "platform/cp932.h"
 #include "platform/message_service.h"
@@ -65,10 +66,11 @@ std::vector<std::string> SplitAlternatives(std::string_view text) {
     }
     return alternatives;
   }
-  std::string field;
-  for (int index = 0; index < count; ++index) {
-    GetCsvField(text, index, field);
-    add(field);
+  // One pass over the text, however many alternatives it holds.
+  CCsvLineFields fields;
+  fields.Split(text, count);
+  for (int index = 0; index < fields.Count(); ++index) {
+    add(fields.WholeField(index));
   }
   return alternatives;
 }
@@ -191,7 +193,12 @@ void CSearchDialogModel::AppendCheckedCities() {
 
 void CSearchDialogModel::SaveConditionFile(const std::filesystem::path& path) {
   ReadConditions();
-  if (!CSearchConditionFile::Write(path, m_item, m_texts)) {
+  // A name typed without extension gets the one the loading dialog looks for.
+  std::filesystem::path target = path;
+  if (!target.has_extension()) {
+    target += ".txt";
+  }
+  if (!CSearchConditionFile::Write(target, m_item, m_texts)) {
     ShowFileMessage(
         "CD-ROM内等、書込み禁止の場所にはファイルを保存できません。"
         "書込み可能な保存場所を指定してください。");

@@ -49,7 +49,7 @@ class CSearchDialogModel {
 
   // "検索条件保存" and "検索条件読み込み" once the user chose the file; each reports its
   // outcome with the program's messages.
-  void SaveConditionFile(const std::filesystem::path& path);
+  void SaveConditionFile(const std::filesystem::path& path);  // adds ".txt" to a bare name
   void LoadConditionFile(const std::filesystem::path& path);
 
   // The dialog closes with キャンセル (`cancelled`) or with a list button. Puts back the

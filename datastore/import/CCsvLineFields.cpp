@@ -40,11 +40,15 @@ void CCsvLineFields::Split(std::string_view line, int columns) {
   }
 }
 
-std::string_view CCsvLineFields::Field(int column) const {
+std::string_view CCsvLineFields::WholeField(int column) const {
   if (column < 0 || column >= m_nCount) {
     return {};
   }
-  const std::string_view field = m_fields[static_cast<std::size_t>(column)];
+  return m_fields[static_cast<std::size_t>(column)];
+}
+
+std::string_view CCsvLineFields::Field(int column) const {
+  const std::string_view field = WholeField(column);
   constexpr std::size_t kMaxBytes = kFieldBufferSize - 1;
   if (field.size() <= kMaxBytes) {
     return field;

@@ -16,6 +16,12 @@ class CCsvLineFields {
   // of the previous line are forgotten.
   void Split(std::string_view line, int columns = std::numeric_limits<int>::max());
 
+  // The number of fields the last Split read.
+  int Count() const { return m_nCount; }
+
+  // Field `column` (from 0), unquoted and whole; empty when the line has no such field.
+  std::string_view WholeField(int column) const;
+
   // Field `column` (from 0), unquoted, cut to kFieldBufferSize - 1 bytes at a character
   // boundary; empty when the line has no such field. Valid until the next Split.
   std::string_view Field(int column) const;

@@ -28,7 +28,8 @@ class CSearchTypeMaster {
   // As Load, read as a text file (nothing after 0x1A), without ward links; -1 without
   // reading when the table already holds cells.
   int LoadText(int fields, const std::filesystem::path& path, const std::string& title);
-  // Loads the facility register: the field count is the largest over its lines, blank lines
+  // Loads the facility register: the field count is the largest over its lines (at most the
+  // field of the last plausible data year, 2100 - 2000, and those before it), blank lines
   // at the end are no records, an empty field is an absent cell, a cell holds at most 39
   // bytes. Returns 0; throws as Load.
   int LoadAuto(const std::filesystem::path& path, const std::string& title);

@@ -8,6 +8,8 @@
 #include "datastore/store/CJobError.h"
 #include "datastore/masters/CSearchTypeMaster.h"
 #include "datastore/helpers/csv_reader.h"
+#include "datastore/helpers/year_helpers.h"
+#include "datastore/import/CCsvLineFields.h"
 #include "datastore/helpers/text_helpers.h"
 #include "platform/cp932.h"
 #include "platform/paths.h"
@@ -17,6 +19,11 @@ namespace {
 
 constexpr std::size_t kMaxCellBytes = 255;
 constexpr std::size_t kMaxRegisterCellBytes = 39;
+
+// The register's field (data year - 2000) holds a facility's number in that year; fields
+// beyond the last plausible year serve nothing, and a line of stray commas must not make
+// every record that wide.
+constexpr int kRegisterFields = kLastDataYear - 2000 + 1;
 
 const char* const kCityTitle = "市区町村";
 const char* const kCityMark = "市";
@@ -119,6 +126,7 @@ int CSearchTypeMaster::LoadAuto(const std::filesystem::path& path, const std::st
     // A malformed line counts for nothing here; its fields read as empty.
     fields = std::max(fields, CountCsvFields(lines[index]));
   }
+  fields = std::min(fields, kRegisterFields);
   if (fields < 1) {
     return 0;
   }
@@ -142,7 +150,7 @@ void CSearchTypeMaster::Fill(const std::vector<std::string_view>& lines, std::si
   m_pSelected.assign(lines.size(), 0);
   m_nRecords = static_cast<int>(lines.size());
 
-  std::string quoted;
+  CCsvLineFields quoted;
   for (std::size_t record = 0; record < lines.size(); ++record) {
     const std::string_view line = lines[record];
     const auto store = [&](std::size_t index, std::string_view text) {
@@ -177,9 +185,9 @@ void CSearchTypeMaster::Fill(const std::vector<std::string_view>& lines, std::si
         store(index, {});
       }
     } else {
+      quoted.Split(line, static_cast<int>(fields));
       for (std::size_t index = 0; index < fields; ++index) {
-        GetCsvField(line, static_cast<int>(index), quoted);
-        store(index, quoted);
+        store(index, quoted.WholeField(static_cast<int>(index)));
       }
     }
   }

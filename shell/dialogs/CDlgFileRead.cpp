@@ -90,7 +90,7 @@ void CDlgFileRead::OnDropFiles(const std::vector<std::filesystem::path>& files) 
 
 bool CDlgFileRead::ChooseFiles(std::vector<std::filesystem::path>& files) {
   wxFileDialog dialog(this, ToWx("開く"), wxFileName::GetCwd(), wxString(),
-                      ToWx("テキストファイル (*.txt)|*.txt|CSVファイル (*.csv)|*.csv|"
+                      ToWx("テキストファイル (*.txt)|*.txt;*.TXT|CSVファイル (*.csv)|*.csv;*.CSV|"
                                      "すべてのファイル (*.*)|*.*"),
                       wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return false;

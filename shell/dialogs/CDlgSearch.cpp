@@ -71,7 +71,7 @@ const int kChangingButtons[] = {IDC_SEARCH_ADDRESS_LIST, IDC_SEARCH_NEW,     IDC
 const platform::Point kSelectCaptionOffset{15, 11};
 const platform::Point kClearCaptionOffset{11, 11};
 
-const char* const kFileFilter = "テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*";
+const char* const kFileFilter = "テキストファイル (*.txt)|*.txt;*.TXT|すべてのファイル (*.*)|*.*";
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "datastore/conditions/CSearchConditionFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -208,6 +209,31 @@ TEST_F(SearchConditionFileTest, AMissingFileStopsTheLoadAndChangesNothing) {
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, "検索条件ファイルが不正です。読み込みを停止します。");
   EXPECT_EQ(Flags(item_.m_mstSubmit), "100");
+}
+
+TEST_F(SearchConditionFileTest, SavingAddsTxtToANameWithoutExtension) {
+  CSearchDialogModel model(item_, false);
+  RecordedMessages messages;
+  model.SaveConditionFile(folder_.path() / "saved");
+  model.SaveConditionFile(folder_.path() / "kept.TXT");
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "saved.txt"));
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "saved"));
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "kept.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "kept.TXT.txt"));
+}
+
+// A FIFO would block a plain open until a writer came; a device would be read without end.
+TEST_F(SearchConditionFileTest, AFifoOrDeviceIsRefusedWithTheFilesMessageWithoutWaiting) {
+  const std::filesystem::path fifo = folder_.path() / "fifo.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  CSearchDialogModel model(item_, false);
+  RecordedMessages messages;
+  model.LoadConditionFile(fifo);
+  model.LoadConditionFile("/dev/zero");
+  ASSERT_EQ(messages.shown().size(), 2u);
+  for (const auto& shown : messages.shown()) {
+    EXPECT_EQ(shown.text, "検索条件ファイルが不正です。読み込みを停止します。");
+  }
 }
 
 TEST_F(SearchConditionFileTest, SavingReportsTheOutcome) {

@@ -78,6 +78,21 @@ TEST_F(SearchDialogModelTest, ReadConditionsMakesAlternativesOfTypedTexts) {
   EXPECT_EQ(model.m_texts[SEARCHTEXT_EMPLOYEE_MAX], "");
 }
 
+// A text of many alternatives, as a loaded condition file may hold, is split whole.
+TEST_F(SearchDialogModelTest, ATextOfFortyThousandAlternativesKeepsEveryOne) {
+  CSearchDialogModel model(item_, false);
+  std::string text;
+  for (int alternative = 0; alternative < 40000; ++alternative) {
+    text += alternative % 2 == 0 ? "\"a," + std::to_string(alternative) + "\"," : "b,";
+  }
+  model.m_texts[SEARCHTEXT_ADDRESS] = text;
+  EXPECT_EQ(model.ReadConditions(), 0);
+  ASSERT_EQ(item_.m_arrAddress.size(), 40000u);
+  EXPECT_EQ(item_.m_arrAddress[0], "a,0");
+  EXPECT_EQ(item_.m_arrAddress[39998], "a,39998");
+  EXPECT_EQ(item_.m_arrAddress[39999], "b");
+}
+
 TEST_F(SearchDialogModelTest, AStrayQuoteKeepsEveryAlternativeAsTyped) {
   CSearchDialogModel model(item_, false);
   model.m_texts = {"", "丸\"星 , 東邦,,", "", "", "", "", "", "", ""};

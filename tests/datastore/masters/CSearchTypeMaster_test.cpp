@@ -1,7 +1,10 @@
 #include "datastore/masters/CSearchTypeMaster.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "datastore/import/CCsvfileFormatException.h"
@@ -61,6 +64,28 @@ TEST(CSearchTypeMasterTest, RegisterTakesLongestLineAndSkipsAbsentCells) {
   EXPECT_EQ(cell, std::string(39, 'X'));
   ASSERT_TRUE(table.GetCell(5, 1, cell));
   EXPECT_EQ(cell, "R2002");
+}
+
+// A register line of stray commas (quoted or not) must not make every record that wide: only
+// the fields of the data years 2001 to 2100 (and field 0) are kept.
+TEST(CSearchTypeMasterTest, RegisterKeepsTheFieldsOfPlausibleYearsOnly) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("velmora_register_" + std::to_string(::getpid()));
+  std::string wide = "F9";
+  for (int field = 1; field <= 100; ++field) {
+    wide += ",\"W" + std::to_string(field) + "\"";
+  }
+  std::ofstream(path, std::ios::binary) << "F1,R1001\r\n"
+                                         << wide + std::string(200000, ',') + "\r\n"
+                                         << std::string(200000, ',') + "\r\n";
+  CSearchTypeMaster table;
+  ASSERT_EQ(table.LoadAuto(path, "届出事業所"), 0);
+  std::filesystem::remove(path);
+  EXPECT_EQ(table.m_nFields, 101);
+  EXPECT_EQ(table.m_nRecords, 3);
+  EXPECT_EQ(table.Find(1, "R1001"), 0);
+  EXPECT_EQ(table.Find(100, "W100"), 1);
+  EXPECT_EQ(table.Find(37, "W37"), 1);
 }
 
 TEST(CSearchTypeMasterTest, FindGivesFirstRecordAndFindNextTheFollowingOnes) {
