@@ -16,11 +16,13 @@ double RoundHalfUp(double value, int exponent) {
   if (!std::isfinite(value)) {
     return value;
   }
-  // The shortest decimal that reads back as `value`, as d.ddde±x: this is the value as
-  // written in the data, so 2.05 is rounded as 2.05 and not as 2.04999...
+  // The value at 15 significant digits, as d.ddde±x, as a spreadsheet reads it: this is the
+  // value as written in the data, so 2.05 is rounded as 2.05 and not as 2.04999..., and a sum
+  // of written amounts as their decimal sum (13772.4 + 0.05 as 13772.45).
+  constexpr int kDigitsAfterThePoint = 14;
   char written[64];
   const auto [end, error] = std::to_chars(written, written + sizeof written, std::fabs(value),
-                                          std::chars_format::scientific);
+                                          std::chars_format::scientific, kDigitsAfterThePoint);
   if (error != std::errc()) {
     return value;
   }

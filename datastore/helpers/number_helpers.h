@@ -4,8 +4,8 @@
 #include <string_view>
 
 // Rounds `value` at the digit of 10 to the power `exponent` (-1: one decimal), half away from
-// zero, on the value as written in decimal (the shortest text that reads back as the same
-// double), so 2.05 gives 2.1 and -1.26 gives -1.3. A value that rounds to zero gives +0, so it
+// zero, on the value read at 15 significant digits as a spreadsheet reads it, so 2.05 gives
+// 2.1, -1.26 gives -1.3 and 13772.4 + 0.05 gives 13772.5. A value that rounds to zero gives +0, so it
 // never prints as "-0"; infinities and NaN stay as they are.
 double RoundHalfUp(double value, int exponent);
 

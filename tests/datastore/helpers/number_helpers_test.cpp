@@ -21,6 +21,8 @@ TEST(Rounding, RoundsTheWrittenDecimalHalfAwayFromZero) {
       {0.04, -1, 0.0},   {0.0, -1, 0.0},     {9.95, -1, 10.0},  {0.96, -1, 1.0},
       {1234.5, 0, 1235}, {-0.5, 0, -1.0},    {1250, 2, 1300},   {123.456, -2, 123.46},
       {1e-9, -1, 0.0},   {0.1 + 0.2, -1, 0.3}, {1234567.0, -1, 1234567.0},
+      // A sum of written amounts is read at 15 significant digits, as its decimal sum.
+      {13772.4 + 0.05, -1, 13772.5},
   };
   for (const auto& test : cases) {
     EXPECT_EQ(RoundHalfUp(test.value, test.exponent), test.rounded)
@@ -36,7 +38,7 @@ TEST(Rounding, RoundsTheWrittenDecimalHalfAwayFromZero) {
       {0.44, false, "0"},         {0.05, false, "0"},    {1.45, false, "2"},
       {2.449, false, "2"},        {-2.45, false, "-3"},  {1234567.89, false, "1234568"},
       {1234567.89, true, "1,234,568"}, {-1234.5, true, "-1,235"}, {999.4, true, "999"},
-      {-0.4, false, "0"},         {-0.04, false, "0"},
+      {-0.4, false, "0"},         {-0.04, false, "0"},   {13772.4 + 0.05, false, "13773"},
   };
   for (const auto& test : printed) {
     EXPECT_EQ(FormatRoundNumber(test.value, test.separators), test.text) << test.value;
