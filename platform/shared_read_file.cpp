@@ -6,9 +6,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <utility>
 
+#include "platform/mapping_guard.h"
+
 namespace platform {
+
+namespace {
+
+// Device and inode of every open SharedReadFile (a file opened twice is listed twice).
+std::mutex openFilesMutex;
+std::multiset<std::pair<std::uint64_t, std::uint64_t>> openFiles;
+
+}  // namespace
 
 SharedReadFile::~SharedReadFile() {
   Close();
@@ -18,6 +30,10 @@ SharedReadFile::SharedReadFile(SharedReadFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       mapping_(std::exchange(other.mapping_, nullptr)),
       size_(std::exchange(other.size_, 0)),
+      device_(other.device_),
+      inode_(other.inode_),
+      modifiedSeconds_(other.modifiedSeconds_),
+      modifiedNanoseconds_(other.modifiedNanoseconds_),
       path_(std::move(other.path_)) {
   other.path_.clear();
 }
@@ -28,6 +44,10 @@ SharedReadFile& SharedReadFile::operator=(SharedReadFile&& other) noexcept {
     descriptor_ = std::exchange(other.descriptor_, -1);
     mapping_ = std::exchange(other.mapping_, nullptr);
     size_ = std::exchange(other.size_, 0);
+    device_ = other.device_;
+    inode_ = other.inode_;
+    modifiedSeconds_ = other.modifiedSeconds_;
+    modifiedNanoseconds_ = other.modifiedNanoseconds_;
     path_ = std::move(other.path_);
     other.path_.clear();
   }
@@ -73,12 +93,22 @@ bool SharedReadFile::Open(const std::filesystem::path& path) {
   descriptor_ = descriptor;
   mapping_ = mapping;
   size_ = size;
+  device_ = status.st_dev;
+  inode_ = status.st_ino;
+  modifiedSeconds_ = status.st_mtim.tv_sec;
+  modifiedNanoseconds_ = status.st_mtim.tv_nsec;
   path_ = path;
+  if (mapping_ != nullptr) {
+    GuardMapping(mapping_, size_);
+  }
+  const std::lock_guard registryLock(openFilesMutex);
+  openFiles.emplace(device_, inode_);
   return true;
 }
 
 void SharedReadFile::Close() {
   if (mapping_ != nullptr) {
+    UnguardMapping(mapping_);
     ::munmap(const_cast<char*>(mapping_), size_);
     mapping_ = nullptr;
   }
@@ -86,9 +116,27 @@ void SharedReadFile::Close() {
     // Closing the last descriptor of the description releases the OFD lock.
     ::close(descriptor_);
     descriptor_ = -1;
+    const std::lock_guard registryLock(openFilesMutex);
+    openFiles.erase(openFiles.find({device_, inode_}));
   }
   size_ = 0;
   path_.clear();
+}
+
+bool SharedReadFile::IsUnchanged() const {
+  struct stat status = {};
+  return descriptor_ < 0 ||
+         (::fstat(descriptor_, &status) == 0 && static_cast<std::uint64_t>(status.st_size) == size_ &&
+          status.st_mtim.tv_sec == modifiedSeconds_ && status.st_mtim.tv_nsec == modifiedNanoseconds_);
+}
+
+bool SharedReadFile::IsOpenAnywhere(const std::filesystem::path& path) {
+  struct stat status = {};
+  if (::stat(path.c_str(), &status) != 0) {
+    return false;
+  }
+  const std::lock_guard registryLock(openFilesMutex);
+  return openFiles.count({status.st_dev, status.st_ino}) > 0;
 }
 
 std::string_view SharedReadFile::Contents() const {

@@ -24,11 +24,21 @@ class SharedReadFile {
   std::uint64_t Size() const { return size_; }
   // The whole file; an empty file is an empty view.
   std::string_view Contents() const;
+  // False when the file's size or modification time differ from when it was opened: another
+  // program has truncated or rewritten it, and reading the mapping may fault.
+  bool IsUnchanged() const;
+
+  // True when `path` names a file that some SharedReadFile of this process holds open.
+  static bool IsOpenAnywhere(const std::filesystem::path& path);
 
  private:
   int descriptor_ = -1;
   const char* mapping_ = nullptr;
   std::uint64_t size_ = 0;
+  std::uint64_t device_ = 0;
+  std::uint64_t inode_ = 0;
+  std::int64_t modifiedSeconds_ = 0;
+  std::int64_t modifiedNanoseconds_ = 0;
   std::filesystem::path path_;
 };
 

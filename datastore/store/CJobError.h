@@ -11,6 +11,7 @@ enum EJobErrorCode {
   JOBERR_MEMORY = 4096,         // out of memory (std::bad_alloc)
   JOBERR_CLIPBOARD = 8192,
   JOBERR_HIKAKU_CONDITION = 16384,  // a comparison asked for a kind no worker does
+  JOBERR_UNEXPECTED = 0x8000000,  // the job failed for a reason it could not name
   // The frame's own warnings before a job starts.
   JOBERR_NO_CHECKED = 0x1000000,     // no record is checked
   JOBERR_TOO_MANY_ROWS = 0x2000000,  // an export would write 65536 rows or more

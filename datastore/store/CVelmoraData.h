@@ -295,6 +295,9 @@ class CVelmoraData {
   // cleared again. `industryFile` is the industries file StartLoad was given.
   void LoadData(const std::filesystem::path& industryFile);
   void RunJob(const std::function<void()>& worker, int stateOnCancel);
+  // Throws CCsvfileFormatException (JOBERR_FILE_OPEN) naming the first open basic file that
+  // another program has truncated or rewritten since it was opened.
+  void ThrowIfFilesChanged() const;
 
   // Search workers, chosen by the search mode.
   void RunSearch(int viewMode);

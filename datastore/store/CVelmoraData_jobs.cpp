@@ -4,6 +4,7 @@
 
 #include "datastore/import/CCsvfileFormatException.h"
 #include "datastore/store/CVelmoraData.h"
+#include "platform/paths.h"
 
 bool CVelmoraData::StartJob(std::function<void()> worker, int stateOnCancel) {
   if (GetJobState() == JOB_RUNNING) {
@@ -38,6 +39,15 @@ void CVelmoraData::JoinJobThread() {
   }
 }
 
+void CVelmoraData::ThrowIfFilesChanged() const {
+  std::lock_guard lock(m_lock);
+  for (const platform::SharedReadFile* file : {&m_plantFile, &m_matterFile, &m_industryFile}) {
+    if (!file->IsUnchanged()) {
+      throw CCsvfileFormatException(platform::Cp932FromPath(file->Path()), 0, JOBERR_FILE_OPEN);
+    }
+  }
+}
+
 void CVelmoraData::FinishJobWithError(CJobError error) {
   std::lock_guard lock(m_lock);
   m_jobError = std::move(error);
@@ -48,6 +58,8 @@ void CVelmoraData::FinishJobWithError(CJobError error) {
 // left as it is, so a cancel made while the job was starting is not lost.
 void CVelmoraData::RunJob(const std::function<void()>& worker, int stateOnCancel) {
   try {
+    // A file changed under its mapping would give the job wrong lines or none.
+    ThrowIfFilesChanged();
     worker();
     SetJobState(JOB_DONE);
   } catch (const CCsvfileFormatException& exception) {
@@ -84,7 +96,9 @@ void CVelmoraData::RunJob(const std::function<void()>& worker, int stateOnCancel
     FinishJobWithError(std::move(error));
   } catch (...) {
     // Workers turn every failure into the values above; should one not, the job still ends
-    // as failed instead of ending the program.
-    SetJobState(JOB_ERROR);
+    // as failed instead of ending the program, and says so as that job's failure.
+    CJobError error;
+    error.m_nCode = JOBERR_UNEXPECTED;
+    FinishJobWithError(std::move(error));
   }
 }

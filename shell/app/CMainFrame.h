@@ -21,6 +21,7 @@
 // (shell/window_messages.h).
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <wx/frame.h>
@@ -77,7 +78,8 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
 
   // The message of a job's error record or of one of the frame's own warnings, owned by the
   // frame; returns the answer (OK or Cancel).
-  platform::MessageResult ShowJobError(const CJobError& error);
+  // `jobName` names the job in the message of a failure without a code of its own.
+  platform::MessageResult ShowJobError(const CJobError& error, std::string_view jobName = {});
 
   CDlgProgress* GetProgressDialog() const { return m_pDlgProgress; }
   CDlgbarMain* GetDialogBar() const { return m_pDialogBar; }

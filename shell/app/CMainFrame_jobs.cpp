@@ -238,7 +238,7 @@ void CMainFrame::HandleJobEnd(int timer, CDlgInnerTab& page) {
   if (outcome.showJobError) {
     CJobError error;
     page.m_data.GetJobError(error);
-    ShowJobError(error);
+    ShowJobError(error, JobPolling::JobName(timer));
   }
   if (outcome.closeNewPage) {
     // The page (and its store) is gone after this.
@@ -275,7 +275,8 @@ bool CMainFrame::PutCopyOnClipboard(CDlgInnerTab& page) {
 
 // ---- error messages ----------------------------------------------------------------------------
 
-platform::MessageResult CMainFrame::ShowJobError(const CJobError& error) {
-  const JobErrorMessage message = JobErrorMessage::For(error);
+platform::MessageResult CMainFrame::ShowJobError(const CJobError& error,
+                                                 std::string_view jobName) {
+  const JobErrorMessage message = JobErrorMessage::For(error, jobName);
   return platform::Messages().Show(message.caption, message.text, message.icon, message.buttons);
 }

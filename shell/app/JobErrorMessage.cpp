@@ -27,13 +27,20 @@ std::string ImportFault(std::string_view what, const std::string& where) {
 
 }  // namespace
 
-JobErrorMessage JobErrorMessage::For(const CJobError& error) {
+JobErrorMessage JobErrorMessage::For(const CJobError& error, std::string_view jobName) {
   JobErrorMessage message;
   message.caption = kErrorCaption;
-  switch (error.m_nCode) {
+  // A record without code or file is no export's file error: the job failed some other way.
+  const int code =
+      error.m_nCode == JOBERR_NONE && error.m_strFile.empty() ? JOBERR_UNEXPECTED : error.m_nCode;
+  switch (code) {
     case JOBERR_NONE:
       message.text = "ファイルの出力に失敗しました。\r\n" + std::string(kStopped) +
                      "ファイル名：" + error.m_strFile;
+      break;
+    case JOBERR_UNEXPECTED:
+      message.text = jobName.empty() ? std::string() : std::string(jobName) + "に失敗しました。\r\n";
+      message.text += kStopped;
       break;
     case JOBERR_CSV_FORMAT:
       message.text =

@@ -3,6 +3,7 @@
 // before a job (CMainFrame::ShowJobError): caption, text, icon and buttons by the record's
 // code, with the file and line where the code names them. Toolkit-free.
 #include <string>
+#include <string_view>
 
 #include "datastore/store/CJobError.h"
 #include "platform/message_service.h"
@@ -13,6 +14,7 @@ struct JobErrorMessage {
   platform::MessageIcon icon = platform::MessageIcon::Warning;
   platform::MessageButtons buttons = platform::MessageButtons::Ok;
 
-  // Code 0 is an export that failed on the record's file.
-  static JobErrorMessage For(const CJobError& error);
+  // Code 0 is an export that failed on the record's file. `jobName` ("並び替え処理" ...) names
+  // the job in the message of a failure without a code of its own.
+  static JobErrorMessage For(const CJobError& error, std::string_view jobName = {});
 };

@@ -7,24 +7,28 @@
 
 namespace {
 
-const char* ProgressFormat(int timer) {
+const char* Name(int timer) {
   switch (timer) {
-    case TIMER_JOB_IMPORT: return "ファイル取込み処理を実行中...%d%%";
-    case TIMER_JOB_EXPORT: return "ファイル書出し処理を実行中...%d%%";
-    case TIMER_JOB_SEARCH: return "検索・絞込み処理を実行中...%d%%";
-    case TIMER_JOB_SORT: return "並び替え処理を実行中...%d%%";
-    case TIMER_JOB_COPY: return "クリップボードコピー処理を実行中...%d%%";
-    case TIMER_JOB_SYUKEI: return "集計処理を実行中...%d%%";
-    case TIMER_JOB_HIKAKU: return "比較処理を実行中...%d%%";
-    default: return "%d%%";
+    case TIMER_JOB_IMPORT: return "ファイル取込み処理";
+    case TIMER_JOB_EXPORT: return "ファイル書出し処理";
+    case TIMER_JOB_SEARCH: return "検索・絞込み処理";
+    case TIMER_JOB_SORT: return "並び替え処理";
+    case TIMER_JOB_COPY: return "クリップボードコピー処理";
+    case TIMER_JOB_SYUKEI: return "集計処理";
+    case TIMER_JOB_HIKAKU: return "比較処理";
+    default: return "";
   }
 }
 
 }  // namespace
 
+std::string JobPolling::JobName(int timer) { return Name(timer); }
+
 std::string JobPolling::ProgressCaption(int timer, int progress) {
   char caption[128];
-  std::snprintf(caption, sizeof caption, ProgressFormat(timer), progress / 3);
+  const std::string name = Name(timer);
+  std::snprintf(caption, sizeof caption, "%s%s%d%%", name.c_str(),
+                name.empty() ? "" : "を実行中...", progress / 3);
   return caption;
 }
 

@@ -40,6 +40,8 @@ class JobPolling {
  public:
   // "ファイル取込み処理を実行中...%d%%" and its kin with progress / 3 (0 to 300 gives 0 to 100).
   static std::string ProgressCaption(int timer, int progress);
+  // The job's name in those captions ("ファイル取込み処理" ...), empty for an unknown timer.
+  static std::string JobName(int timer);
 
   // The outcome of a job of kind `timer` that ended in `state` (EJobState other than
   // JOB_RUNNING). `resultHasRows` matters only for a finished comparison.

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "datastore/store/CVelmoraData.h"
+#include "import_fixture.h"
+#include "platform/paths.h"
 #include "platform/text_lines.h"
 
 namespace {
@@ -111,6 +113,33 @@ TEST(CVelmoraDataFiles, AFileLockedForWritingDoesNotOpen) {
   EXPECT_TRUE(store.OpenMatterFile(path));
   store.CloseMatterFile();
   std::filesystem::remove(path);
+}
+
+// Another program truncates a loaded file: reading it never kills the program (the lost bytes
+// read as nothing), and the next job names the file with the import's file-open error.
+TEST(CVelmoraDataFiles, AFileTruncatedByAnotherProgramFailsTheNextJobInsteadOfCrashing) {
+  const ModuleFolderGuard folder(ImportProgramFolder());
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmora_files_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path scratch = pattern;
+  for (const char* name : {"plant.csv", "matter.csv", "industry.csv"}) {
+    std::filesystem::copy_file(ImportData(std::string("base/") + name), scratch / name);
+  }
+  CVelmoraData store;
+  ASSERT_EQ(RunImport(store, scratch / "plant.csv", scratch / "matter.csv",
+                      scratch / "industry.csv"),
+            JOB_DONE);
+
+  std::filesystem::resize_file(scratch / "matter.csv", 0);
+  std::string field = "old";
+  store.GetMatterField(0, 0, 1024, field);
+  EXPECT_EQ(field, "");
+  ASSERT_TRUE(store.StartSortRowList());
+  EXPECT_EQ(WaitForJobEnd(store), JOB_ERROR);
+  EXPECT_EQ(JobErrorOf(store).m_nCode, JOBERR_FILE_OPEN);
+  EXPECT_EQ(JobErrorOf(store).m_strFile, platform::Cp932FromPath(scratch / "matter.csv"));
+  store.ResetAll();
+  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST(CVelmoraDataJobs, FailuresEndInTheErrorStateWithTheirRecord) {
       {"memory", [] { throw std::bad_alloc(); }, {"", 0, JOBERR_MEMORY}},
       {"clipboard", [] { throw INSIDE_CLIPBOARD_ERROR; }, {"", 0, JOBERR_CLIPBOARD}},
       {"output file", [] { throw INSIDE_FILE_ERROR; }, {"", 0, JOBERR_NONE}},
-      {"anything else", [] { throw std::runtime_error("unexpected"); }, {"", 0, JOBERR_NONE}},
+      {"anything else", [] { throw std::runtime_error("unexpected"); }, {"", 0, JOBERR_UNEXPECTED}},
   };
   for (const auto& test : cases) {
     CVelmoraData store;

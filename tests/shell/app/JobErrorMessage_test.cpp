@@ -28,6 +28,17 @@ struct Case {
   std::string text;
 };
 
+// A job that failed without a code of its own (not an export's file) is named as itself; it
+// never reads as an export failure with an empty file name.
+TEST(JobErrorMessageTest, AFailureWithoutCodeNamesItsJob) {
+  for (const CJobError& error : {Record(JOBERR_UNEXPECTED), Record(JOBERR_NONE)}) {
+    SCOPED_TRACE(error.m_nCode);
+    const JobErrorMessage message = JobErrorMessage::For(error, "並び替え処理");
+    EXPECT_EQ(message.caption, "VIZI ぽるもん エラー");
+    EXPECT_EQ(message.text, "並び替え処理に失敗しました。\r\n処理を中止します。\r\n\r\n");
+  }
+}
+
 TEST(JobErrorMessageTest, EveryCodeHasItsMessage) {
   const std::string importFault = "取込みファイルの内容に誤りを検出しました。\r\n";
   const std::string stopped = "処理を中止します。\r\n\r\n";
