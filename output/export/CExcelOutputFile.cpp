@@ -3,20 +3,15 @@
 #include <algorithm>
 
 #include "datastore/helpers/csv_reader.h"
-#include "platform/paths.h"
 #include "platform/cp932.h"
-#include "platform/text_lines.h"
 
 bool CExcelOutputFile::Open() {
-  // The library writes the workbook's file only when it is closed. The file is created (or
-  // emptied) now, as a text file is, so that a path that cannot be written fails before the
-  // work, and discarding removes only a file this export has taken over.
-  platform::LineWriter file;
-  m_bOpened = file.Open(GetPath());
-  if (!m_bOpened || !file.Close()) {
+  // The library writes the workbook's file only when it is closed; the file it will write is
+  // created now, so that a path that cannot be written fails before the work.
+  if (!m_replacement.Begin()) {
     return false;
   }
-  m_writer = std::make_unique<ExcelWriter>(GetPath());
+  m_writer = std::make_unique<ExcelWriter>(m_replacement.WritePath());
   m_nRow = 0;
   return m_writer->HasWorkbook();
 }
@@ -56,7 +51,5 @@ void CExcelOutputFile::Discard() {
     m_writer->SetDeleteOnClose(true);
     m_writer->Close();
   }
-  if (m_bOpened) {
-    platform::RemoveRegularFile(GetPath());
-  }
+  m_replacement.Abandon();
 }

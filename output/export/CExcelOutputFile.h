@@ -20,7 +20,6 @@ class CExcelOutputFile : public COutputFile {
  private:
   std::unique_ptr<ExcelWriter> m_writer;
   int m_nRow = 0;
-  bool m_bOpened = false;
   bool m_bClosed = false;
   CCsvLineFields m_lineFields;        // reused for every line
   std::vector<std::string> m_cells;   // reused for every row

@@ -1,10 +1,10 @@
 #include "output/export/CFileWriteModel.h"
 
-#include <cstdio>
 #include <system_error>
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/file_replacement.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 
@@ -59,34 +59,29 @@ void ShowInvalidNameMessage() {
                             platform::MessageIcon::Warning, platform::MessageButtons::Ok);
 }
 
-// Whether the export may write `path`, without changing any file: an existing file is
-// opened for appending and closed untouched; a new one is created and removed again.
+// Whether the export may write `path`, as the export itself will: a new file beside it, put
+// in its place at the end. The test file is removed again and `path` is never opened, so
+// neither a pipe nor an existing file is touched.
 bool CanWrite(const fs::path& path) {
-  std::error_code error;
-  const bool existed = fs::exists(path, error);
-  std::FILE* file = std::fopen(path.c_str(), existed ? "ab" : "wb");
-  if (file == nullptr) {
-    return false;
-  }
-  const bool closed = std::fclose(file) == 0;
-  if (!existed) {
-    fs::remove(path, error);
-  }
-  return closed;
+  platform::FileReplacement test(path);
+  const bool writable = test.Begin();
+  test.Abandon();
+  return writable;
 }
 
 }  // namespace
 
-void CFileWriteModel::Start(std::string_view timeStamp, std::string folder, bool plantView) {
+void CFileWriteModel::Start(std::string_view timeStamp, std::filesystem::path folder,
+                            bool plantView) {
   m_strTimeStamp = timeStamp;
   for (int name = 0; name < NAME_COUNT; ++name) {
-    m_strNames[name] = DefaultName(name, timeStamp);
+    m_names[name] = DefaultName(name, timeStamp);
   }
   m_nSelection = OUTPUT_SELECT_NOTIFICATION;
   m_nOrder = OUTPUT_ORDER_KEY;
   m_nFormat = OUTPUT_FORMAT_TEXT;
   m_bHeader = 0;
-  m_strFolder = std::move(folder);
+  m_folder = std::move(folder);
   m_settings = COutputSettings();
   m_bPlantView = plantView;
   m_nKind = plantView ? OUTPUT_BASIC : OUTPUT_MERGED;
@@ -96,16 +91,12 @@ bool CFileWriteModel::IsValidFileName(std::string_view name) {
   if (name.empty() || name.front() == '.' || name.front() == ' ') {
     return false;
   }
-  for (const char* character = kRefusedCharacters; *character != '\0'; ++character) {
-    if (platform::FindCharacter(name, *character) != std::string_view::npos) {
-      return false;
-    }
-  }
-  return true;
+  // In UTF-8 no byte of a longer character is ASCII, so a plain byte search finds them.
+  return name.find_first_of(kRefusedCharacters) == std::string_view::npos;
 }
 
 std::string CFileWriteModel::ReplaceExtension(std::string_view name, std::string_view extension) {
-  // No trail byte of cp932 is a full stop, so the last one is found byte by byte.
+  // No byte of a longer UTF-8 character is a full stop.
   const std::size_t dot = name.rfind('.');
   std::string replaced(dot == std::string_view::npos ? name : name.substr(0, dot));
   replaced += extension;
@@ -133,16 +124,16 @@ void CFileWriteModel::SetSelection(int selection) {
 void CFileWriteModel::SetFormat(int format) {
   m_nFormat = format;
   const char* extension = format == OUTPUT_FORMAT_XLSX ? ".xlsx" : ".txt";
-  for (std::string& name : m_strNames) {
+  for (std::string& name : m_names) {
     name = ReplaceExtension(name, extension);
   }
 }
 
 void CFileWriteModel::RestoreName(int name) {
-  m_strNames[name] = DefaultName(name, m_strTimeStamp);
+  m_names[name] = DefaultName(name, m_strTimeStamp);
 }
 
-void CFileWriteModel::ClearName(int name) { m_strNames[name].clear(); }
+void CFileWriteModel::ClearName(int name) { m_names[name].clear(); }
 
 bool CFileWriteModel::IsNameEnabled(int name) const {
   for (const int offered : NamesOf(m_nKind, m_bPlantView)) {
@@ -165,14 +156,14 @@ std::string_view CFileWriteModel::GetExplanation() const {
 
 bool CFileWriteModel::CanOutput() const {
   std::error_code error;
-  if (m_strFolder.empty() || !fs::is_directory(platform::PathFromCp932(m_strFolder), error)) {
+  if (m_folder.empty() || !fs::is_directory(m_folder, error)) {
     return false;
   }
   // The basic kind needs all three names, also where the facility list writes one file.
   const std::vector<int> needed =
       m_nKind == OUTPUT_BASIC ? NamesOf(OUTPUT_BASIC, false) : NamesOf(m_nKind, m_bPlantView);
   for (const int name : needed) {
-    if (m_strNames[name].empty()) {
+    if (m_names[name].empty()) {
       return false;
     }
   }
@@ -189,24 +180,24 @@ bool CFileWriteModel::Confirm() {
 
   const std::vector<int> names = NamesOf(m_nKind, m_bPlantView);
   for (const int name : names) {
-    if (!IsValidFileName(m_strNames[name])) {
+    if (!IsValidFileName(m_names[name])) {
       ShowInvalidNameMessage();
       return false;
     }
   }
 
+  // Paths are formed and kept as paths; cp932 only shows them in messages and counts their
+  // length, where a character cp932 lacks counts as one.
   std::string tooLong;
-  std::vector<std::string> paths;
-  for (const int name : names) {
-    std::string path = m_strFolder;
-    if (path.empty() || path.back() != '/') {
-      path += '/';
+  std::vector<std::string> shown;
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    const std::string& name = m_names[names[index]];
+    settings.m_szPath[index] =
+        m_folder / fs::path(std::u8string(name.begin(), name.end()));
+    shown.push_back(platform::Cp932FromPath(settings.m_szPath[index]));
+    if (static_cast<int>(shown.back().size()) >= kMaxPath) {
+      tooLong += shown.back() + "\r\n";
     }
-    path += m_strNames[name];
-    if (static_cast<int>(path.size()) >= kMaxPath) {
-      tooLong += path + "\r\n";
-    }
-    paths.push_back(std::move(path));
   }
   if (!tooLong.empty()) {
     platform::Messages().Show("ファイル名が長すぎます。",
@@ -216,15 +207,27 @@ bool CFileWriteModel::Confirm() {
                               platform::MessageIcon::Warning, platform::MessageButtons::Ok);
     return false;
   }
-  for (std::size_t index = 0; index < paths.size(); ++index) {
-    settings.m_szPath[index] = platform::PathFromCp932(paths[index]);
+  // Two basic files under one name would be written over each other.
+  for (std::size_t index = 1; index < names.size(); ++index) {
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+      std::error_code error;
+      if (settings.m_szPath[index] == settings.m_szPath[earlier] ||
+          fs::equivalent(settings.m_szPath[index], settings.m_szPath[earlier], error)) {
+        platform::Messages().Show("VIZI ぽるもん 警告",
+                                  "同じファイル名が複数指定されています。\r\n"
+                                  "それぞれ別のファイル名を指定してください。\r\n\r\n" +
+                                      shown[index] + "\r\n",
+                                  platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+        return false;
+      }
+    }
   }
 
   std::string existing;
-  for (std::size_t index = 0; index < paths.size(); ++index) {
+  for (std::size_t index = 0; index < shown.size(); ++index) {
     std::error_code error;
     if (fs::exists(settings.m_szPath[index], error)) {
-      existing += paths[index] + "\r\n";
+      existing += shown[index] + "\r\n";
     }
   }
   if (!existing.empty()) {

@@ -6,8 +6,7 @@
 // into them. Messages go through platform::Messages().
 //
 // The dialog touches no file besides its write test, and that test leaves every file as it
-// found it: an existing file is opened for appending and closed unchanged, a new one is
-// created and removed again.
+// found it: a new file is created beside the target and removed again.
 #include <array>
 #include <filesystem>
 #include <string>
@@ -24,13 +23,12 @@ class CFileWriteModel {
   static constexpr int kMaxPath = 260;
 
   // Start-up: every name its default with `timeStamp` ("YYYYMMDDhhmmss"), the merged file,
-  // the whole notifications in reference-number order, text, no header line, `folder`
-  // (cp932). `plantView`: the page shows the facility list, so only the main-sheet file is
-  // offered.
-  void Start(std::string_view timeStamp, std::string folder, bool plantView);
+  // the whole notifications in reference-number order, text, no header line, `folder`.
+  // `plantView`: the page shows the facility list, so only the main-sheet file is offered.
+  void Start(std::string_view timeStamp, std::filesystem::path folder, bool plantView);
 
-  // Not empty, none of \ / : , ; * ? " < > | (found character by character, so the second
-  // byte of a double-byte character never matches), not beginning with a full stop or blank.
+  // A name (UTF-8) that is not empty, holds none of \ / : , ; * ? " < > | and does not begin
+  // with a full stop or blank.
   static bool IsValidFileName(std::string_view name);
   // The name up to its last full stop (all of it without one), followed by `extension`.
   static std::string ReplaceExtension(std::string_view name, std::string_view extension);
@@ -57,8 +55,10 @@ class CFileWriteModel {
   // when the user must change something (the reason has been shown) or cancelled.
   bool Confirm();
 
-  std::string m_strFolder;  // cp932
-  std::array<std::string, NAME_COUNT> m_strNames;
+  // The folder and the names as the user chose and typed them: they never pass through cp932,
+  // so any character the file system takes is written where the user chose.
+  std::filesystem::path m_folder;
+  std::array<std::string, NAME_COUNT> m_names;  // UTF-8
   int m_nKind = OUTPUT_MERGED;
   int m_nSelection = OUTPUT_SELECT_NOTIFICATION;
   int m_nOrder = OUTPUT_ORDER_KEY;

@@ -1,22 +1,26 @@
 #pragma once
 // One file of an export, as cp932 text or as an xlsx workbook; the export's workers write
-// records and basic-file lines to it without knowing which. A file that fails, or that the
-// job gives up, is discarded: closed and removed.
+// records and basic-file lines to it without knowing which. The file is written beside its
+// target and takes the target's place only when the job commits it; a file that fails, or
+// that the job gives up, is discarded and the target stays as it was.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_replacement.h"
+
 class COutputFile {
  public:
-  explicit COutputFile(std::filesystem::path path) : m_path(std::move(path)) {}
+  explicit COutputFile(std::filesystem::path path)
+      : m_path(std::move(path)), m_replacement(m_path) {}
   virtual ~COutputFile() = default;
   COutputFile(const COutputFile&) = delete;
   COutputFile& operator=(const COutputFile&) = delete;
 
   const std::filesystem::path& GetPath() const { return m_path; }
 
-  // Creates (or empties) the file; false when it cannot be created.
+  // Creates the file to write; false when the target cannot be replaced or written.
   virtual bool Open() = 0;
   // One record of cp932 fields: a text line of quoted fields, or a row of cells.
   virtual bool WriteRecord(const std::vector<std::string>& fields) = 0;
@@ -25,9 +29,14 @@ class COutputFile {
   virtual bool WriteBasicLine(std::string_view line) = 0;
   // Finishes the file; false when it did not reach the disk whole.
   virtual bool Close() = 0;
-  // Closes and removes the file.
+  // Puts the closed file in the target's place; false when that fails.
+  bool Commit() { return m_replacement.Commit(); }
+  // Closes and removes what was written; the target is left alone.
   virtual void Discard() = 0;
 
  private:
   std::filesystem::path m_path;
+
+ protected:
+  platform::FileReplacement m_replacement;
 };

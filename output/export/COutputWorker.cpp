@@ -1,8 +1,6 @@
 // The export worker's dispatch and the files it writes.
 #include "output/export/COutputWorker.h"
 
-#include <system_error>
-
 #include "datastore/store/CVelmoraData.h"
 #include "output/export/CExcelOutputFile.h"
 #include "output/export/CTextOutputFile.h"
@@ -13,19 +11,6 @@ namespace {
 
 // Mapped pages the export may keep resident before it lets go of them.
 constexpr std::size_t kResidentReadBudget = 16 << 20;
-
-// True when `path` names one of the basic files the store reads: writing it would pull the
-// data from under the store.
-bool IsInputFile(const CVelmoraData& store, const std::filesystem::path& path) {
-  for (const std::filesystem::path& input :
-       {store.GetPlantFilePath(), store.GetMatterFilePath(), store.GetIndustryFilePath()}) {
-    std::error_code error;
-    if (!input.empty() && std::filesystem::equivalent(input, path, error)) {
-      return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -69,7 +54,9 @@ void COutputWorker::Run() {
 }
 
 COutputFile& COutputWorker::OpenOutput(const std::filesystem::path& path) {
-  if (path.empty() || IsInputFile(m_store, path)) {
+  // A basic file that any page has loaded is never written: its data would be pulled from
+  // under that page.
+  if (path.empty() || platform::SharedReadFile::IsOpenAnywhere(path)) {
     FailOn(path);
   }
   if (m_request.m_nFormat == OUTPUT_FORMAT_XLSX) {
@@ -101,10 +88,22 @@ void COutputWorker::StepProgress() {
 }
 
 void COutputWorker::CloseAll() {
+  // Every file is finished before any takes its target's place, so a file that fails leaves
+  // all targets as they were.
   for (const std::unique_ptr<COutputFile>& file : m_files) {
     if (!file->Close()) {
       FailOn(file->GetPath());
     }
+  }
+  for (const std::unique_ptr<COutputFile>& file : m_files) {
+    if (!file->Commit()) {
+      FailOn(file->GetPath());
+    }
+  }
+  // An industries file that got no line is not written; an earlier file at its path would
+  // otherwise pass for the industries of the files just written.
+  if (!m_droppedPath.empty()) {
+    platform::RemoveRegularFile(m_droppedPath);
   }
 }
 

@@ -63,6 +63,7 @@ class COutputWorker {
   COutputFile* m_pMatterFile = nullptr;
   COutputFile* m_pIndustryFile = nullptr;
   bool m_bIndustryWritten = false;
+  std::filesystem::path m_droppedPath;  // the industries file dropped for want of lines
   int m_nWritten = 0;  // lines written, for the progress
   int m_nTotal = 0;    // lines the job writes
   std::string m_line;  // reused for every line

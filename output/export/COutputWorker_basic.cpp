@@ -58,6 +58,7 @@ void COutputWorker::DropIndustryFileWithoutLines() {
     return;
   }
   m_pIndustryFile->Discard();
+  m_droppedPath = m_pIndustryFile->GetPath();
   std::erase_if(m_files, [this](const std::unique_ptr<COutputFile>& file) {
     return file.get() == m_pIndustryFile;
   });

@@ -1,11 +1,9 @@
 #include "output/export/CTextOutputFile.h"
 
 #include "output/export/quoted_csv_line.h"
-#include "platform/paths.h"
 
 bool CTextOutputFile::Open() {
-  m_bOpened = m_writer.Open(GetPath());
-  return m_bOpened;
+  return m_replacement.Begin() && m_writer.Open(m_replacement.WritePath());
 }
 
 bool CTextOutputFile::WriteRecord(const std::vector<std::string>& fields) {
@@ -30,8 +28,5 @@ bool CTextOutputFile::Close() { return m_writer.Close(); }
 
 void CTextOutputFile::Discard() {
   m_writer.Close();
-  // Only what this file created or emptied is removed, and never a device such as /dev/full.
-  if (m_bOpened) {
-    platform::RemoveRegularFile(GetPath());
-  }
+  m_replacement.Abandon();
 }

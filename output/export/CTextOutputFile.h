@@ -16,6 +16,5 @@ class CTextOutputFile : public COutputFile {
 
  private:
   platform::LineWriter m_writer;
-  bool m_bOpened = false;
   std::string m_line;  // reused for every record
 };

@@ -99,15 +99,14 @@ void CDlgFileWrite::OnInitDialog(wxInitDialogEvent& event) {
         ->SetTextAt("クリア", kClearCaptionOffset);
   }
   std::error_code error;
-  m_model.Start(GetTimeStamp(), platform::Cp932FromPath(std::filesystem::current_path(error)),
-                m_bPlantView);
+  m_model.Start(GetTimeStamp(), std::filesystem::current_path(error), m_bPlantView);
   ShowModel();
   event.Skip();
 }
 
 void CDlgFileWrite::ReadControls() {
   for (int name = 0; name < CFileWriteModel::NAME_COUNT; ++name) {
-    m_model.m_strNames[name] = platform::FromWx(Control<wxTextCtrl>(kNameFields[name])->GetValue());
+    m_model.m_names[name] = Control<wxTextCtrl>(kNameFields[name])->GetValue().utf8_string();
   }
   m_model.m_bHeader = Control<wxCheckBox>(IDC_FILEWRITE_HEADER)->GetValue() ? 1 : 0;
   m_model.m_nOrder = Control<wxRadioButton>(IDC_FILEWRITE_ORDER_LIST)->GetValue()
@@ -117,10 +116,10 @@ void CDlgFileWrite::ReadControls() {
 
 void CDlgFileWrite::ShowModel() {
   m_bShowing = true;
-  Control<wxTextCtrl>(IDC_FILEWRITE_FOLDER)->ChangeValue(platform::ToWx(m_model.m_strFolder));
+  Control<wxTextCtrl>(IDC_FILEWRITE_FOLDER)->ChangeValue(platform::WxFromPath(m_model.m_folder));
   for (int name = 0; name < CFileWriteModel::NAME_COUNT; ++name) {
     auto* field = Control<wxTextCtrl>(kNameFields[name]);
-    const wxString text = platform::ToWx(m_model.m_strNames[name]);
+    const wxString text = wxString::FromUTF8(m_model.m_names[name]);
     if (field->GetValue() != text) {
       field->ChangeValue(text);
     }
@@ -187,9 +186,9 @@ std::filesystem::path CDlgFileWrite::ChooseFolder(const std::filesystem::path& s
 
 void CDlgFileWrite::OnBrowse() {
   ReadControls();
-  const std::filesystem::path folder = ChooseFolder(platform::PathFromCp932(m_model.m_strFolder));
+  const std::filesystem::path folder = ChooseFolder(m_model.m_folder);
   if (!folder.empty()) {
-    m_model.m_strFolder = platform::Cp932FromPath(folder);
+    m_model.m_folder = folder;
     // The chosen folder becomes the process's current folder, where the next export starts.
     std::error_code error;
     std::filesystem::current_path(folder, error);

@@ -5,6 +5,7 @@
 
 #include "export_fixture.h"
 #include "output/export/CFileWriteModel.h"
+#include "platform/cp932.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
 
@@ -30,7 +31,7 @@ class RecordedMessages {
 
 class FileWriteModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { model.Start(kStamp, platform::Cp932FromPath(folder.Path()), false); }
+  void SetUp() override { model.Start(kStamp, folder.Path(), false); }
 
   TemporaryFolder folder;
   CFileWriteModel model;
@@ -44,7 +45,7 @@ TEST(FileWriteModelNamesTest, RefusesReservedCharactersAndALeadingDotOrBlank) {
   };
   const NameCase cases[] = {
       {"Tougo_vizi20240101120000.txt", true},
-      {"ソ.txt", true},   // its second byte is the backslash code
+      {"ソ.txt", true},   // its second byte in cp932 is the backslash code
       {"表示.xlsx", true},
       {"a,b.txt", false}, {"a\\b", false}, {"a/b", false}, {"a:b", false}, {"a;b", false},
       {"a*b", false},     {"a?b", false},  {"a\"b", false}, {"a<b", false}, {"a>b", false},
@@ -54,18 +55,20 @@ TEST(FileWriteModelNamesTest, RefusesReservedCharactersAndALeadingDotOrBlank) {
       {"", false},
   };
   for (const NameCase& test : cases) {
-    EXPECT_EQ(CFileWriteModel::IsValidFileName(test.name), test.valid) << test.name;
+    // Names are checked as typed, in UTF-8.
+    EXPECT_EQ(CFileWriteModel::IsValidFileName(platform::Cp932ToUtf8(test.name)), test.valid)
+        << test.name;
   }
 }
 
 TEST_F(FileWriteModelTest, FormatChangesEveryExtensionAndRestoreGivesText) {
   model.ClearName(CFileWriteModel::NAME_STATISTICS);
   model.SetFormat(OUTPUT_FORMAT_XLSX);
-  EXPECT_EQ(model.m_strNames[CFileWriteModel::NAME_MERGED], "Tougo_vizi20240101120000.xlsx");
-  EXPECT_EQ(model.m_strNames[CFileWriteModel::NAME_PLANT], "Youshiki_vizi20240101120000.xlsx");
-  EXPECT_EQ(model.m_strNames[CFileWriteModel::NAME_STATISTICS], ".xlsx");
+  EXPECT_EQ(model.m_names[CFileWriteModel::NAME_MERGED], "Tougo_vizi20240101120000.xlsx");
+  EXPECT_EQ(model.m_names[CFileWriteModel::NAME_PLANT], "Youshiki_vizi20240101120000.xlsx");
+  EXPECT_EQ(model.m_names[CFileWriteModel::NAME_STATISTICS], ".xlsx");
   model.RestoreName(CFileWriteModel::NAME_MERGED);
-  EXPECT_EQ(model.m_strNames[CFileWriteModel::NAME_MERGED], "Tougo_vizi20240101120000.txt");
+  EXPECT_EQ(model.m_names[CFileWriteModel::NAME_MERGED], "Tougo_vizi20240101120000.txt");
 
   // The bare extension is refused with the character message.
   model.SetKind(OUTPUT_STATISTICS);
@@ -106,7 +109,7 @@ TEST_F(FileWriteModelTest, ConfirmFillsTheRequest) {
 }
 
 TEST_F(FileWriteModelTest, FacilityListOffersTheMainSheetOnly) {
-  model.Start(kStamp, platform::Cp932FromPath(folder.Path()), true);
+  model.Start(kStamp, folder.Path(), true);
   EXPECT_EQ(model.m_nKind, OUTPUT_BASIC);
   model.SetKind(OUTPUT_MERGED);
   EXPECT_EQ(model.m_nKind, OUTPUT_BASIC);
@@ -127,20 +130,20 @@ TEST_F(FileWriteModelTest, OutputNeedsAnExistingFolderAndTheKindsNames) {
   model.ClearName(CFileWriteModel::NAME_MERGED);
   EXPECT_FALSE(model.CanOutput());
   model.RestoreName(CFileWriteModel::NAME_MERGED);
-  model.m_strFolder = platform::Cp932FromPath(folder / "missing");
+  model.m_folder = folder / "missing";
   EXPECT_FALSE(model.CanOutput());
 }
 
 TEST_F(FileWriteModelTest, TooLongPathsAreAllListed) {
   const fs::path deep = folder / std::string(250 - folder.Path().string().size() - 1, 'd');
   fs::create_directories(deep);
-  model.m_strFolder = platform::Cp932FromPath(deep);
+  model.m_folder = deep;
   model.SetKind(OUTPUT_BASIC);
-  model.m_strNames[CFileWriteModel::NAME_PLANT] = "short";  // 256 bytes with the folder
+  model.m_names[CFileWriteModel::NAME_PLANT] = "short";  // 256 bytes with the folder
   EXPECT_FALSE(model.Confirm());
   ASSERT_EQ(messages->shown.size(), 1u);
   EXPECT_EQ(messages->shown[0].caption, "ファイル名が長すぎます。");
-  const std::string folderText = model.m_strFolder + "/";
+  const std::string folderText = platform::Cp932FromPath(model.m_folder) + "/";
   EXPECT_EQ(messages->shown[0].text,
             "以下のファイル名が長すぎます。ディレクトリを含めて 260 文字未満にしてください。"
             "\r\n\r\n" +
@@ -166,8 +169,33 @@ TEST_F(FileWriteModelTest, ExistingFileIsAskedForAndLeftAsItWas) {
   EXPECT_EQ(ReadFile(existing), "earlier export");
 }
 
+// Two basic files under one name would be written over each other by the job.
+TEST_F(FileWriteModelTest, OneNameForTwoBasicFilesIsRefusedBeforeTheJob) {
+  model.SetKind(OUTPUT_BASIC);
+  model.m_names[CFileWriteModel::NAME_INDUSTRY] = model.m_names[CFileWriteModel::NAME_PLANT];
+  EXPECT_FALSE(model.Confirm());
+  ASSERT_EQ(messages->shown.size(), 1u);
+  EXPECT_EQ(messages->shown[0].caption, "VIZI ぽるもん 警告");
+  EXPECT_EQ(messages->shown[0].text,
+            "同じファイル名が複数指定されています。\r\n"
+            "それぞれ別のファイル名を指定してください。\r\n\r\n" +
+                platform::Cp932FromPath(model.m_folder) + "/Youshiki_vizi20240101120000.txt\r\n");
+  EXPECT_TRUE(model.m_settings.m_szPath[0].empty());
+}
+
+// Folder and file names with characters cp932 lacks are written where the user chose.
+TEST_F(FileWriteModelTest, NamesOutsideCp932AreKeptWhole) {
+  const std::u8string folderName = u8"dossier \u00e9t\u00e9";
+  const std::u8string fileName = u8"r\u00e9sum\u00e9\U0001F600.txt";
+  model.m_folder = folder.Path() / fs::path(folderName);
+  fs::create_directories(model.m_folder);
+  model.m_names[CFileWriteModel::NAME_MERGED] = std::string(fileName.begin(), fileName.end());
+  ASSERT_TRUE(model.Confirm());
+  EXPECT_EQ(model.m_settings.m_szPath[0], folder.Path() / fs::path(folderName) / fs::path(fileName));
+}
+
 TEST_F(FileWriteModelTest, AFolderThatCannotBeWrittenIsRefused) {
-  model.m_strFolder = "/proc";  // a folder no one may create files in, root included
+  model.m_folder = "/proc";  // a folder no one may create files in, root included
   EXPECT_FALSE(model.Confirm());
   ASSERT_EQ(messages->shown.size(), 1u);
   EXPECT_EQ(messages->shown[0].caption, "VIZIぽるもん");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "export_fixture.h"
 #include "output/export/output_jobs.h"
@@ -90,6 +91,59 @@ TEST(ExportFailuresTest, RefusesToWriteOverALoadedBasicFile) {
   std::string field;
   store.GetPlantField(0, 0, 1024, field);
   EXPECT_EQ(field, "01202000000001-15");
+}
+
+// Another page's loaded file is refused like the page's own: writing it would pull the data
+// from under that page.
+TEST(ExportFailuresTest, RefusesToWriteOverAFileAnotherPageHasLoaded) {
+  TemporaryFolder folder;
+  const fs::path copy = folder / "youshiki.csv";
+  fs::copy_file(YearFolder(2015) / "youshiki.csv", copy);
+  CVelmoraData otherPage;
+  ASSERT_TRUE(otherPage.OpenPlantFile(copy));
+  const std::string before = ReadFile(copy);
+
+  CVelmoraData store;
+  LoadFixture(store, 2015);
+  CheckAllRows(store);
+  COutputSettings request = Request(OUTPUT_MERGED, OUTPUT_FORMAT_TEXT);
+  request.m_szPath[0] = copy;
+  EXPECT_EQ(RunExport(store, request), JOB_ERROR);
+  EXPECT_EQ(ErrorOf(store).m_strFile, platform::Cp932FromPath(copy));
+  EXPECT_EQ(ReadFile(copy), before);
+}
+
+// Files are written beside their targets and take their places only when every file has been
+// written whole: the industries file meeting the full device leaves the earlier main sheet and
+// attachment files as they were. A link is followed and kept.
+TEST(ExportFailuresTest, AFailedExportLeavesEveryExistingFileAsItWas) {
+  for (const int format : {OUTPUT_FORMAT_TEXT, OUTPUT_FORMAT_XLSX}) {
+    SCOPED_TRACE(format);
+    CVelmoraData store;
+    LoadFixture(store, 2015);
+    CheckAllRows(store);
+    TemporaryFolder folder;
+    std::ofstream(folder / "main.txt") << "an earlier main sheet";
+    std::ofstream(folder / "attachment.txt") << "an earlier attachment";
+    fs::create_symlink("/dev/full", folder / "industries.txt");
+    COutputSettings request = Request(OUTPUT_BASIC, format);
+    request.m_szPath = {folder / "main.txt", folder / "attachment.txt",
+                        folder / "industries.txt"};
+    EXPECT_EQ(RunExport(store, request), JOB_ERROR);
+    EXPECT_EQ(ErrorOf(store).m_strFile, platform::Cp932FromPath(request.m_szPath[2]));
+    EXPECT_EQ(ReadFile(folder / "main.txt"), "an earlier main sheet");
+    EXPECT_EQ(ReadFile(folder / "attachment.txt"), "an earlier attachment");
+    EXPECT_TRUE(fs::is_symlink(folder / "industries.txt"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 3);
+
+    // Written through a link, the file it names is replaced and the link stays.
+    fs::remove(folder / "industries.txt");
+    fs::create_symlink(folder / "real_industries.txt", folder / "industries.txt");
+    ASSERT_EQ(RunExport(store, request), JOB_DONE);
+    EXPECT_TRUE(fs::is_symlink(folder / "industries.txt"));
+    EXPECT_FALSE(ReadFile(folder / "real_industries.txt").empty());
+    EXPECT_NE(ReadFile(folder / "main.txt"), "an earlier main sheet");
+  }
 }
 
 // A pipe as the attachment path holds the job at its opening until the test has asked for
