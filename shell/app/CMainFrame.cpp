@@ -12,9 +12,11 @@
 #include "datastore/store/EViewMode.h"
 #include "platform/wx_text.h"
 #include "resources/menus.h"
+#include "resources/program_icons.h"
 #include "resources/string_table.h"
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/controls/CDlgProgress.h"
+#include "shell/controls/program_icon.h"
 #include "shell/app/CDlgbarMain.h"
 #include "shell/app/CVelmoraView.h"
 #include "shell/pages/CViewTabCtrl.h"
@@ -45,6 +47,7 @@ CMainFrame::CMainFrame(wxDocument*, CVelmoraView* view)
     : wxFrame(nullptr, wxID_ANY, platform::ToWx(LoadResourceString(IDS_MAIN_TITLE)),
               wxDefaultPosition, wxSize(1024, 720)),
       m_pView(view) {
+  SetIcon(ProgramIcon(ICON_MAIN));  // the about box shows it too
   SetMenuBar(BuildMenuBar(MENU_MAIN));
   CreateStatusPanes();
   // The main dialog bar docks at the top, above the view.
@@ -311,6 +314,7 @@ void CMainFrame::OnViewMatterList() {
   page->m_nViewMode = VIEWMODE_MATTER;
   page->RebuildColumns();
   m_pDialogBar->ShowMatterNotes(true);
+  UpdateRecordCount();
 }
 
 void CMainFrame::OnViewPlantList() {
@@ -319,6 +323,7 @@ void CMainFrame::OnViewPlantList() {
   page->m_nViewMode = VIEWMODE_JIGYOSYO;
   page->RebuildColumns();
   m_pDialogBar->ShowMatterNotes(false);
+  UpdateRecordCount();
 }
 
 void CMainFrame::OnViewToolbar() {

@@ -158,6 +158,7 @@ void CVelmoraView::CloseCurrentTab() {
     SelectTab(selected > 0 ? selected - 1 : 0);
   } else {
     m_staticNoData->Show();
+    SendWindowMessage(MainWindow(), WM_INNERTAB_NOTIFY, 0, 0);
   }
 }
 
@@ -194,6 +195,8 @@ void CVelmoraView::OnTabSelChange() {
   m_pCurrentPage = selected >= 0 && selected < static_cast<int>(m_arrPages.size())
                        ? m_arrPages[static_cast<std::size_t>(selected)]
                        : nullptr;
+  // The status bar's counters follow the page on screen.
+  SendWindowMessage(MainWindow(), WM_INNERTAB_NOTIFY, 0, 0);
 }
 
 bool CVelmoraView::IsTabChangeRefused() const {

@@ -11,6 +11,8 @@
 #include "datastore/store/CVelmoraData.h"
 #include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
+#include "resources/program_icons.h"
+#include "shell/controls/program_icon.h"
 #include "shell/details/jigyosyo_syosai_layout.h"
 
 namespace {
@@ -42,6 +44,7 @@ CWndJigyosyoSyosai::CWndJigyosyoSyosai(wxWindow* owner)
               wxSize(kJigyosyoWindowSize.width, kJigyosyoWindowSize.height),
               JigyosyoStyle(owner)),
       m_font(JigyosyoFont()) {
+  SetIcon(ProgramIcon(ICON_JIGYOSYO));
   // OnPaint covers the whole client area.
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CWndJigyosyoSyosai::OnPaint, this);

@@ -192,6 +192,7 @@ TEST_F(CMainFrameTest, WithMastersTheFrameOffersOnlyTheNoDataCommands) {
   StartWithDemoMasters();
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(platform::FromWx(frame_->GetTitle()), "VIZIぽるもん");
+  EXPECT_TRUE(frame_->GetIcon().IsOk());
   EXPECT_GT(frame_->GetFacilityRegister().m_nRecords, 0);
   EXPECT_EQ(frame_->GetCommandMask(), CMD_MASK_NODATA);
   EXPECT_FALSE(frame_->GetProgressDialog()->IsShown());
@@ -479,6 +480,34 @@ TEST_F(CMainFrameTest, ClosingATabAsksWithItsCaption) {
   Command(ID_TABMENU_CLOSE);
   EXPECT_EQ(view_->GetTabCount(), 0);
   EXPECT_EQ(frame_->GetCommandMask(), CMD_MASK_NODATA);
+}
+
+// The record counter shows the page on screen, whichever way it came there.
+TEST_F(CMainFrameTest, TheRecordCounterFollowsThePageOnScreen) {
+  StartWithDemoMasters();
+  ImportLoaded(2021);
+  const auto counter = [this] { return "/ " + std::to_string(Page()->GetShownCount()) + " レコード"; };
+  Command(ID_VIEW_MATTER_LIST);  // 表示切替
+  const std::string firstPage = counter();
+  ASSERT_NE(firstPage, "/ 300 レコード");
+  EXPECT_EQ(StatusText(2), firstPage);
+
+  Import(DemoFiles(2022));
+  ASSERT_TRUE(WaitForPolling(TIMER_JOB_IMPORT));
+  ASSERT_EQ(view_->GetTabCount(), 2);
+  EXPECT_EQ(StatusText(2), "/ 300 レコード");
+
+  view_->m_tabCtrl->SetSelection(0);  // as a click on the tab does
+  wxTheApp->Yield();
+  EXPECT_EQ(StatusText(2), firstPage);
+
+  messages_.answers = {MessageResult::Ok};
+  Command(ID_CLOSE_TAB);
+  ASSERT_EQ(view_->GetTabCount(), 1);
+  EXPECT_EQ(StatusText(2), "/ 300 レコード");
+  messages_.answers = {MessageResult::Ok};
+  Command(ID_CLOSE_TAB);
+  EXPECT_EQ(StatusText(2), " ");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // its owner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,7 +21,9 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/wx_text.h"
+#include "resources/program_icons.h"
 #include "shell/controls/CDlgProgress.h"
+#include "shell/controls/program_icon.h"
 #include "shell/controls/CHrefStatic.h"
 #include "shell/pages/CListCtrlEx.h"
 #include "shell/controls/CVisualButtonRectCornerRound.h"
@@ -469,6 +472,25 @@ TEST_F(ControlsTest, WindowMessagesGoToTheirAddresseeOnly) {
   EXPECT_EQ(SendWindowMessage(child, WM_GRAPH_CLOSED), 0);  // not handled
   EXPECT_EQ(SendWindowMessage(nullptr, WM_JOB_CANCEL), 0);
   EXPECT_EQ(frameHeard, 0);
+}
+
+// The program's four icons exist, each its own picture; another number has none.
+TEST(ProgramIconTest, EveryIconOfTheProgramIsDrawnAndDiffersFromTheOthers) {
+  std::vector<std::string> pictures;
+  for (const int icon : {ICON_MAIN, ICON_SYUKEI, ICON_HIKAKU, ICON_JIGYOSYO}) {
+    SCOPED_TRACE(icon);
+    const wxIcon drawn = ProgramIcon(icon);
+    ASSERT_TRUE(drawn.IsOk());
+    EXPECT_EQ(drawn.GetWidth(), kProgramIconSize.width);
+    wxBitmap bitmap;
+    bitmap.CopyFromIcon(drawn);
+    const wxImage image = bitmap.ConvertToImage();
+    const std::string pixels(reinterpret_cast<const char*>(image.GetData()),
+                             static_cast<std::size_t>(image.GetWidth() * image.GetHeight() * 3));
+    EXPECT_EQ(std::count(pictures.begin(), pictures.end(), pixels), 0);
+    pictures.push_back(pixels);
+  }
+  EXPECT_FALSE(ProgramIcon(129).IsOk());
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST_F(CWndJigyosyoSyosaiTest, ShowsTheFacilityWithItsIndustriesInOneOwnedWindow
   EXPECT_TRUE(window->IsTopLevel());
   EXPECT_EQ(window->GetParent(), owner_);
   EXPECT_EQ(FromWx(window->GetTitle()), "事業所詳細情報");
+  EXPECT_TRUE(window->GetIcon().IsOk());
   EXPECT_EQ(window->GetSize(), wxSize(650, 450));
 
   const CJigyosyoSyosai& details = window->GetJigyosyo();
