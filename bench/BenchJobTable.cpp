@@ -2,11 +2,13 @@
 
 #include "bench/AggregateJob.h"
 #include "bench/CompareJob.h"
+#include "bench/ConditionFileLoadJob.h"
 #include "bench/CopyJob.h"
 #include "bench/ExportJob.h"
 #include "bench/FormsPrintJob.h"
 #include "bench/GenerateJob.h"
 #include "bench/ImportJob.h"
+#include "bench/RegisterLoadJob.h"
 #include "bench/SearchJob.h"
 #include "bench/SortJob.h"
 #include "comparison/hikaku_kinds.h"
@@ -102,6 +104,10 @@ const std::vector<BenchJobEntry>& BenchJobs() {
        &Make<CompareJobOf<HIKAKU_PAIR, AREA_PREFECTURE>>},
       {"compare-pair-city", "regional multi-year comparison by municipality",
        &Make<CompareJobOf<HIKAKU_PAIR, AREA_CITY>>},
+      {"load-register", "loads a facility register ten times a country's (400,000 lines)",
+       &Make<RegisterLoadJob>},
+      {"load-conditions", "loads a condition file of 2 x 40,000 alternatives in the dialog",
+       &Make<ConditionFileLoadJob>},
   };
   return jobs;
 }

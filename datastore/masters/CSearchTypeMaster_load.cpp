@@ -29,9 +29,14 @@ const char* const kCityTitle = "市区町村";
 const char* const kCityMark = "市";
 const char* const kWardMark = "区";
 
-std::string ReadTable(const std::filesystem::path& path) {
+// The facility register grows with every year and facility; ten times a whole country's
+// register still fits, a file beyond that is none.
+constexpr std::uint64_t kLargestRegisterFile = std::uint64_t{1} << 30;
+
+std::string ReadTable(const std::filesystem::path& path,
+                      std::uint64_t largestSize = platform::kLargestWholeFile) {
   std::string contents;
-  if (!platform::ReadWholeFile(path, contents)) {
+  if (!platform::ReadWholeFile(path, contents, largestSize)) {
     throw CCsvfileFormatException(platform::Cp932FromPath(path), 0, JOBERR_FILE_OPEN);
   }
   return contents;
@@ -114,7 +119,7 @@ int CSearchTypeMaster::LoadText(int fields, const std::filesystem::path& path,
 
 int CSearchTypeMaster::LoadAuto(const std::filesystem::path& path, const std::string& title) {
   Reset(0, title);
-  const std::string contents = ReadTable(path);
+  const std::string contents = ReadTable(path, kLargestRegisterFile);
   std::vector<std::string_view> lines = SplitRawLines(contents);
   while (!lines.empty() && IsBlank(lines.back())) {
     lines.pop_back();
