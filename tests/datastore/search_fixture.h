@@ -8,6 +8,7 @@
 
 #include "datastore/conditions/CSearchItem.h"
 #include "masters_fixture.h"
+#include "scratch_folder.h"
 #include "platform/message_service.h"
 
 // Submission offices 3, ministers 3, industries 3, substances 1 to 10, prefectures 01 and 13,
@@ -17,26 +18,6 @@ inline void LoadSearchFixture(CSearchItem& item) {
   const ModuleFolderGuard folder(std::filesystem::path(VELMORA_TEST_DATA) / "search");
   item.LoadMasters("2015");
 }
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("velmora_search_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Installs a message recorder for the life of the object.
 class RecordedMessages {

@@ -6,6 +6,7 @@
 
 #include "datastore/store/CVelmoraData.h"
 #include "import_fixture.h"
+#include "scratch_folder.h"
 #include "platform/paths.h"
 
 namespace {
@@ -146,9 +147,8 @@ TEST(CVelmoraDataImportErrors, AFileThatCannotBeOpenedIsNamed) {
 // waited on or read without end.
 TEST(CVelmoraDataImportErrors, AFifoOrDeviceNamedAsABasicFileIsRefusedWithoutWaiting) {
   const ModuleFolderGuard folder(ImportProgramFolder());
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmora_import_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path scratch = pattern;
+  const ScratchFolder folderOfFiles;
+  const std::filesystem::path& scratch = folderOfFiles.path();
   const std::filesystem::path fifo = scratch / "plant.csv";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
@@ -164,15 +164,13 @@ TEST(CVelmoraDataImportErrors, AFifoOrDeviceNamedAsABasicFileIsRefusedWithoutWai
     EXPECT_EQ(JobErrorOf(store).m_strFile, platform::Cp932FromPath(odd));
     EXPECT_TRUE(HoldsNoData(store));
   }
-  std::filesystem::remove_all(scratch);
 }
 
 // Offsets into a basic file are 32-bit: a file of 2 GB cannot be indexed and is refused.
 TEST(CVelmoraDataImportErrors, AFileOfTwoGigabytesIsRefused) {
   const ModuleFolderGuard folder(ImportProgramFolder());
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmora_import_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path scratch = pattern;
+  const ScratchFolder folderOfFiles;
+  const std::filesystem::path& scratch = folderOfFiles.path();
   const std::filesystem::path huge = scratch / "matter.csv";
   std::filesystem::copy_file(ImportData(kMatterFile), huge);
   std::filesystem::resize_file(huge, std::uintmax_t{1} << 31);  // sparse: no disk is used
@@ -185,7 +183,6 @@ TEST(CVelmoraDataImportErrors, AFileOfTwoGigabytesIsRefused) {
   EXPECT_EQ(error.m_strFile, platform::Cp932FromPath(huge));
   EXPECT_EQ(error.m_nLine, 0);
   EXPECT_TRUE(HoldsNoData(store));
-  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "datastore/store/CVelmoraData.h"
 #include "import_fixture.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -196,9 +197,8 @@ TEST(CVelmoraDataImport, ACancelledImportLeavesAnEmptyIdleStore) {
 // request always comes before the end.
 TEST(CVelmoraDataImport, ACancelAfterTheFirstStepOfASmallDataSetEndsCancelled) {
   const ModuleFolderGuard folder(ImportProgramFolder());
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmora_import_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path scratch = pattern;
+  const ScratchFolder folderOfFiles;
+  const std::filesystem::path& scratch = folderOfFiles.path();
   std::ifstream base(ImportData("base/plant.csv"), std::ios::binary);
   std::ofstream plant(scratch / "plant.csv", std::ios::binary);
   std::string line;
@@ -219,7 +219,6 @@ TEST(CVelmoraDataImport, ACancelAfterTheFirstStepOfASmallDataSetEndsCancelled) {
   EXPECT_EQ(WaitForJobEnd(store), JOB_IDLE);
   EXPECT_EQ(JobErrorOf(store).m_nCode, JOBERR_NONE);
   EXPECT_TRUE(HoldsNoData(store));
-  std::filesystem::remove_all(scratch);
 }
 
 // The lines of a file as they stand in it, each with its CR LF.

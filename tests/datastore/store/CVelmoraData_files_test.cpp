@@ -9,6 +9,7 @@
 
 #include "datastore/store/CVelmoraData.h"
 #include "import_fixture.h"
+#include "scratch_folder.h"
 #include "platform/paths.h"
 #include "platform/text_lines.h"
 
@@ -119,9 +120,8 @@ TEST(CVelmoraDataFiles, AFileLockedForWritingDoesNotOpen) {
 // read as nothing), and the next job names the file with the import's file-open error.
 TEST(CVelmoraDataFiles, AFileTruncatedByAnotherProgramFailsTheNextJobInsteadOfCrashing) {
   const ModuleFolderGuard folder(ImportProgramFolder());
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmora_files_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path scratch = pattern;
+  const ScratchFolder folderOfFiles;
+  const std::filesystem::path& scratch = folderOfFiles.path();
   for (const char* name : {"plant.csv", "matter.csv", "industry.csv"}) {
     std::filesystem::copy_file(ImportData(std::string("base/") + name), scratch / name);
   }
@@ -139,7 +139,6 @@ TEST(CVelmoraDataFiles, AFileTruncatedByAnotherProgramFailsTheNextJobInsteadOfCr
   EXPECT_EQ(JobErrorOf(store).m_nCode, JOBERR_FILE_OPEN);
   EXPECT_EQ(JobErrorOf(store).m_strFile, platform::Cp932FromPath(scratch / "matter.csv"));
   store.ResetAll();
-  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -314,6 +314,7 @@ TEST_F(CVelmoraViewPrintTest, EachPageMapsTheLogicalPageOfItsKindOntoThePrintabl
 
 TEST_F(CVelmoraViewPrintTest, EveryPrintedPageIsReportedWithThePageCountBeyond16Bits) {
   OpenLoaded(2021);
+  frame_->messages.clear();  // the opening's own messages (the page on screen) are not asked for
   platform::SetClock(platform::LocalTime{2024, 3, 5, 10, 0, 0});
   PrintPage(PRINT_LIST_JIGYOSYO, 70000, 65537);
   platform::SetClock(std::nullopt);
