@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/work_pieces.h"
+#include "platform/work_chunks.h"
 
 namespace platform {
 
@@ -28,7 +28,7 @@ void ParallelStableSort(std::vector<Item>& items, Less less) {
   for (std::size_t run = 0; run <= runs; ++run) {
     bounds[run] = count * run / runs;
   }
-  RunPieces(static_cast<int>(runs), [&](int run, int) {
+  RunChunks(static_cast<int>(runs), [&](int run, int) {
     std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(bounds[run]),
                      items.begin() + static_cast<std::ptrdiff_t>(bounds[run + 1]), less);
   });
@@ -38,7 +38,7 @@ void ParallelStableSort(std::vector<Item>& items, Less less) {
     const auto at = [](std::vector<Item>& from, std::size_t position) {
       return from.begin() + static_cast<std::ptrdiff_t>(position);
     };
-    RunPieces(static_cast<int>((sorted + 1) / 2), [&](int pair, int) {
+    RunChunks(static_cast<int>((sorted + 1) / 2), [&](int pair, int) {
       const std::size_t first = 2 * static_cast<std::size_t>(pair);
       if (first + 1 == sorted) {  // an odd run out waits for the next round
         std::copy(at(items, bounds[first]), at(items, bounds[first + 1]),

@@ -1,5 +1,5 @@
 // The load job's first phase: taking the open files, then one validating and indexing pass
-// over each of them, split into pieces that the job's threads read side by side.
+// over each of them, split into chunks that the job's threads read side by side.
 #include "datastore/import/CBasicFileImport.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@
 #include "platform/mapped_page_budget.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
-#include "platform/work_pieces.h"
+#include "platform/work_chunks.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ namespace {
 constexpr std::uint64_t kLargestFileSize = 0x7FFFFFFF;
 // Only the first 11 bytes of the year (a 12-byte field buffer) are compared.
 constexpr std::size_t kYearTextBytes = 11;
-// A file is split into pieces of at least this size, a few per thread so that the threads
+// A file is split into chunks of at least this size, a few per thread so that the threads
 // end together.
-constexpr std::size_t kLeastPieceBytes = 64 << 10;
-constexpr int kPiecesPerThread = 4;
-// The progress is set and the cancel request tested after this much of a piece (and at the
-// start of every piece), so that even a file of very long lines answers a cancel at once.
+constexpr std::size_t kLeastChunkBytes = 64 << 10;
+constexpr int kChunksPerThread = 4;
+// The progress is set and the cancel request tested after this much of a chunk (and at the
+// start of every chunk), so that even a file of very long lines answers a cancel at once.
 constexpr std::size_t kCheckBytes = 64 << 10;
 constexpr std::size_t kCheckLines = 64;
-// A piece lets go of the mapped pages behind it after this much; nothing reads them again.
+// A chunk lets go of the mapped pages behind it after this much; nothing reads them again.
 constexpr std::size_t kReleaseBytes = 1 << 20;
 // Field starts noted per line: more than any layout has, so a longer line is still counted.
 constexpr int kNotedFieldStarts = kMatterColumnCountFrom2010 + 1;
@@ -102,7 +102,7 @@ void CBasicFileImport::OpenFiles(const std::filesystem::path& requestedIndustryF
 template <class Line, class ReadLine>
 void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
                                   std::size_t linesBefore, bool secondKey,
-                                  std::size_t leastLineBytes, LinePieces<Line>& pieces,
+                                  std::size_t leastLineBytes, LineChunks<Line>& chunks,
                                   ReadLine readLine) {
   const std::string_view contents = file.contents;
   const std::size_t size = std::max(contents.size(), start);
@@ -111,35 +111,35 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
   const int count =
       threads == 1 ? 1
                    : static_cast<int>(std::clamp<std::size_t>(
-                         rest / kLeastPieceBytes, 1,
-                         static_cast<std::size_t>(threads * kPiecesPerThread)));
-  // Every piece begins at the start of a line.
+                         rest / kLeastChunkBytes, 1,
+                         static_cast<std::size_t>(threads * kChunksPerThread)));
+  // Every chunk begins at the start of a line.
   std::vector<std::size_t> bounds(static_cast<std::size_t>(count) + 1, size);
   bounds[0] = start;
-  for (std::size_t piece = 1; piece < bounds.size() - 1; ++piece) {
-    const std::size_t nominal = start + rest / static_cast<std::size_t>(count) * piece;
+  for (std::size_t chunk = 1; chunk < bounds.size() - 1; ++chunk) {
+    const std::size_t nominal = start + rest / static_cast<std::size_t>(count) * chunk;
     const std::size_t lineEnd = contents.find('\n', nominal - 1);
-    bounds[piece] =
-        std::max(bounds[piece - 1], lineEnd == std::string_view::npos ? size : lineEnd + 1);
+    bounds[chunk] =
+        std::max(bounds[chunk - 1], lineEnd == std::string_view::npos ? size : lineEnd + 1);
   }
 
-  const std::size_t firstPiece = pieces.size();
-  pieces.resize(firstPiece + static_cast<std::size_t>(count));
-  std::vector<PieceError> errors(static_cast<std::size_t>(count));
+  const std::size_t firstChunk = chunks.size();
+  chunks.resize(firstChunk + static_cast<std::size_t>(count));
+  std::vector<ChunkError> errors(static_cast<std::size_t>(count));
   std::vector<char> inOrder(static_cast<std::size_t>(count), 1);
   std::atomic<int> firstError = count;
-  platform::RunPieces(count, [&](int piece, int worker) {
+  platform::RunChunks(count, [&](int chunk, int worker) {
     m_store.ThrowIfCancelled();
     WorkerScratch& scratch = m_scratch[static_cast<std::size_t>(worker)];
-    LinePiece<Line>& lines = pieces[firstPiece + static_cast<std::size_t>(piece)];
-    const std::size_t end = bounds[static_cast<std::size_t>(piece) + 1];
-    std::size_t position = bounds[static_cast<std::size_t>(piece)];
+    LineChunk<Line>& lines = chunks[firstChunk + static_cast<std::size_t>(chunk)];
+    const std::size_t end = bounds[static_cast<std::size_t>(chunk) + 1];
+    std::size_t position = bounds[static_cast<std::size_t>(chunk)];
     lines.reserve((end - position) / leastLineBytes + 1);
     std::size_t released = position;
     std::size_t uncounted = 0;
     std::size_t uncountedLines = 0;
-    // A piece after one with a malformed line is of no use any more.
-    while (position < end && piece <= firstError.load(std::memory_order_relaxed)) {
+    // A chunk after one with a malformed line is of no use any more.
+    while (position < end && chunk <= firstError.load(std::memory_order_relaxed)) {
       const void* lineEnd = std::memchr(contents.data() + position, '\n', end - position);
       const std::size_t next =
           lineEnd == nullptr ? end : static_cast<const char*>(lineEnd) - contents.data() + 1;
@@ -154,9 +154,9 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
       entry.offset = static_cast<std::uint32_t>(position);
       if (const int code = readLine(scratch, line, entry); code != 0) {
         lines.pop_back();
-        errors[static_cast<std::size_t>(piece)] = {lines.size(), code};
-        for (int seen = firstError.load(); piece < seen;) {
-          if (firstError.compare_exchange_weak(seen, piece)) {
+        errors[static_cast<std::size_t>(chunk)] = {lines.size(), code};
+        for (int seen = firstError.load(); chunk < seen;) {
+          if (firstError.compare_exchange_weak(seen, chunk)) {
             break;
           }
         }
@@ -164,7 +164,7 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
       }
       // Files written in key order, as they usually are, need no sort.
       if (lines.size() > 1 && IndexedLineBefore(entry, lines[lines.size() - 2], secondKey)) {
-        inOrder[static_cast<std::size_t>(piece)] = 0;
+        inOrder[static_cast<std::size_t>(chunk)] = 0;
       }
       position = next;
       if (position - released >= kReleaseBytes) {
@@ -176,19 +176,19 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
     platform::ReleaseMappedPages(contents.substr(released, position - released));
   });
 
-  if (const int piece = firstError.load(); piece < count) {
-    std::size_t lineNumber = linesBefore + errors[static_cast<std::size_t>(piece)].line + 1;
-    for (std::size_t earlier = firstPiece; earlier < firstPiece + static_cast<std::size_t>(piece);
+  if (const int chunk = firstError.load(); chunk < count) {
+    std::size_t lineNumber = linesBefore + errors[static_cast<std::size_t>(chunk)].line + 1;
+    for (std::size_t earlier = firstChunk; earlier < firstChunk + static_cast<std::size_t>(chunk);
          ++earlier) {
-      lineNumber += pieces[earlier].size();
+      lineNumber += chunks[earlier].size();
     }
     throw CCsvfileFormatException(file.path, static_cast<int>(lineNumber),
-                                  errors[static_cast<std::size_t>(piece)].code);
+                                  errors[static_cast<std::size_t>(chunk)].code);
   }
   bool sorted = std::find(inOrder.begin(), inOrder.end(), 0) == inOrder.end();
   const Line* previous = nullptr;
   std::size_t total = 0;
-  for (const LinePiece<Line>& lines : pieces) {
+  for (const LineChunk<Line>& lines : chunks) {
     if (!lines.empty()) {
       sorted = sorted && (previous == nullptr || !IndexedLineBefore(lines.front(), *previous,
                                                                     secondKey));
@@ -197,17 +197,17 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
     }
   }
   if (!sorted) {
-    LinePiece<Line> all;
+    LineChunk<Line> all;
     all.reserve(total);
-    for (LinePiece<Line>& lines : pieces) {
+    for (LineChunk<Line>& lines : chunks) {
       all.insert(all.end(), lines.begin(), lines.end());
-      LinePiece<Line>().swap(lines);
+      LineChunk<Line>().swap(lines);
     }
     std::sort(all.begin(), all.end(), [secondKey](const Line& left, const Line& right) {
       return IndexedLineBefore(left, right, secondKey);
     });
-    pieces.clear();
-    pieces.push_back(std::move(all));
+    chunks.clear();
+    chunks.push_back(std::move(all));
   }
 }
 

@@ -2,7 +2,7 @@
 // The load job of a data set: takes the basic files that the store has open, validates every
 // line, builds the sorted line-offset index of each file and joins facilities, substance lines
 // and industry lines into the store's rows and both display lists. Each file is read once, in
-// pieces on the machine's cores: the pass validates a line and keeps its offset and the keys
+// chunks on the machine's cores: the pass validates a line and keeps its offset and the keys
 // the index and the join need, and lets go of the mapped pages behind it; the sort and the join
 // work on the kept keys alone.
 #include <atomic>
@@ -43,8 +43,8 @@ class CBasicFileImport {
     // Area codes by prefecture and municipality name, as this thread has met them.
     std::unordered_map<std::string, std::pair<std::string, std::string>> areaCodes;
   };
-  // The first malformed line of a piece: its position in the piece and the error code.
-  struct PieceError {
+  // The first malformed line of a chunk: its position in the chunk and the error code.
+  struct ChunkError {
     std::size_t line = 0;
     int code = 0;
   };
@@ -52,12 +52,12 @@ class CBasicFileImport {
   void OpenFiles(const std::filesystem::path& requestedIndustryFile);
 
   // The pass over `file` from byte `start`: `readLine(scratch, line, entry)` validates a line
-  // and fills its entry, returning 0 or the line's error code. Fills `pieces` in file order,
+  // and fills its entry, returning 0 or the line's error code. Fills `chunks` in file order,
   // throws the first malformed line's error (its number counted after `linesBefore` lines)
   // and leaves the lines in index order when they were not already.
   template <class Line, class ReadLine>
   void IndexLines(const BasicFile& file, std::size_t start, std::size_t linesBefore,
-                  bool secondKey, std::size_t leastLineBytes, LinePieces<Line>& pieces,
+                  bool secondKey, std::size_t leastLineBytes, LineChunks<Line>& chunks,
                   ReadLine readLine);
   void IndexPlantFile();
   void IndexMatterFile();
@@ -92,9 +92,9 @@ class CBasicFileImport {
   std::string m_strYear;  // column 1 of the first main-sheet line, at most 11 bytes
   int m_nYear = 0;
   int m_nPlantColumns = 0;
-  LinePieces<PlantLine> m_plantLines;
-  LinePieces<IndexedLine> m_matterLines;
-  LinePieces<IndexedLine> m_industryLines;
+  LineChunks<PlantLine> m_plantLines;
+  LineChunks<IndexedLine> m_matterLines;
+  LineChunks<IndexedLine> m_industryLines;
   std::vector<WorkerScratch> m_scratch;  // one per worker thread
   std::atomic<std::uint64_t> m_nPassBytes = 0;
   std::uint64_t m_nTotalBytes = 1;

@@ -14,15 +14,15 @@
 
 namespace {
 
-// Walks the kept lines of a file in index order, giving each line's record number; a piece is
+// Walks the kept lines of a file in index order, giving each line's record number; a chunk is
 // freed as soon as the walk has left it, since the join needs no line twice.
 template <class Line>
 class LineCursor {
  public:
-  explicit LineCursor(LinePieces<Line>& pieces) : m_pieces(pieces) { Settle(); }
+  explicit LineCursor(LineChunks<Line>& chunks) : m_chunks(chunks) { Settle(); }
 
-  bool Done() const { return m_piece == m_pieces.size(); }
-  const Line& operator*() const { return m_pieces[m_piece][m_index]; }
+  bool Done() const { return m_chunk == m_chunks.size(); }
+  const Line& operator*() const { return m_chunks[m_chunk][m_index]; }
   int Record() const { return m_record; }
   void Next() {
     ++m_index;
@@ -32,24 +32,24 @@ class LineCursor {
 
  private:
   void Settle() {
-    while (m_piece < m_pieces.size() && m_index == m_pieces[m_piece].size()) {
-      LinePiece<Line>().swap(m_pieces[m_piece]);
-      ++m_piece;
+    while (m_chunk < m_chunks.size() && m_index == m_chunks[m_chunk].size()) {
+      LineChunk<Line>().swap(m_chunks[m_chunk]);
+      ++m_chunk;
       m_index = 0;
     }
   }
 
-  LinePieces<Line>& m_pieces;
-  std::size_t m_piece = 0;
+  LineChunks<Line>& m_chunks;
+  std::size_t m_chunk = 0;
   std::size_t m_index = 0;
   int m_record = 0;
 };
 
 template <class Line>
-std::size_t CountLines(const LinePieces<Line>& pieces) {
+std::size_t CountLines(const LineChunks<Line>& chunks) {
   std::size_t lines = 0;
-  for (const LinePiece<Line>& piece : pieces) {
-    lines += piece.size();
+  for (const LineChunk<Line>& chunk : chunks) {
+    lines += chunk.size();
   }
   return lines;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the import's single pass over a basic file keeps of each line: its offset and the keys
-// the sort of the index and the join need, read from the line once. Lines are kept in pieces
-// of the file, one vector per piece, in file order.
+// the sort of the index and the join need, read from the line once. Lines are kept in chunks
+// of the file, one vector per chunk, in file order.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -44,11 +44,11 @@ inline bool IndexedLineBefore(const IndexedLine& left, const IndexedLine& right,
   return left.offset > right.offset;
 }
 
-// The lines of one piece of a file, in their own pages, so that a piece the join has passed
+// The lines of one chunk of a file, in their own pages, so that a chunk the join has passed
 // returns its memory at once.
 template <class Line>
-using LinePiece = std::vector<Line, platform::PageAllocator<Line>>;
+using LineChunk = std::vector<Line, platform::PageAllocator<Line>>;
 
-// The lines of one file: pieces in file order, and once sorted one piece in index order.
+// The lines of one file: chunks in file order, and once sorted one chunk in index order.
 template <class Line>
-using LinePieces = std::vector<LinePiece<Line>>;
+using LineChunks = std::vector<LineChunk<Line>>;

@@ -103,7 +103,7 @@ class CVelmoraData {
   void ReadIndustryLine(int record, std::string& line) const;
 
   // ---- reads by the threads of a running job ----------------------------------------------
-  // A job may split its work over several threads (platform::RunPieces). While it runs, the
+  // A job may split its work over several threads (platform::RunChunks). While it runs, the
   // files, indexes and rows keep their places (only the load job replaces them, one job runs
   // at a time, and the interface thread changes no offset, layout or area code), so the job's
   // threads read them here without the lock, which would only make them wait for each other.

@@ -15,7 +15,7 @@
 #include "datastore/store/sort_columns.h"
 #include "platform/numbers.h"
 #include "platform/parallel_stable_sort.h"
-#include "platform/work_pieces.h"
+#include "platform/work_chunks.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ namespace {
 constexpr double kKeyShare = 0.5;
 // The cancel request and the progress are looked at once per this many comparisons.
 constexpr std::uint64_t kComparisonsPerCheck = 1u << 16;
-// Keys are read in pieces of at least this many entries, a few pieces per thread; the cancel
-// request and the progress are looked at once per kEntriesPerCheck entries of a piece.
-constexpr std::size_t kLeastEntriesPerPiece = 4096;
-constexpr int kPiecesPerThread = 4;
+// Keys are read in chunks of at least this many entries, a few chunks per thread; the cancel
+// request and the progress are looked at once per kEntriesPerCheck entries of a chunk.
+constexpr std::size_t kLeastEntriesPerChunk = 4096;
+constexpr int kChunksPerThread = 4;
 constexpr std::size_t kEntriesPerCheck = 1024;
 
 // -1, 0 or 1 by the order of `left` and `right`; compared, never subtracted, so that 9.5 and 10
@@ -161,23 +161,23 @@ void CVelmoraData::SortList(bool plantList) {
   }
 }
 
-// The entries are read in pieces side by side; each piece gathers its key texts in a block of
-// its own, and the blocks are joined in piece order afterwards.
+// The entries are read in chunks side by side; each chunk gathers its key texts in a block of
+// its own, and the blocks are joined in chunk order afterwards.
 std::string CVelmoraData::ReadSortKeys(const CSortColumn& column,
                                        std::vector<CSortEntry>& entries) {
   const std::size_t count = entries.size();
-  const std::size_t pieces = std::clamp<std::size_t>(
-      count / kLeastEntriesPerPiece, 1,
-      static_cast<std::size_t>(platform::WorkThreads() * kPiecesPerThread));
-  const auto bound = [&](std::size_t piece) { return count * piece / pieces; };
-  std::vector<std::string> pieceTexts(pieces);
+  const std::size_t chunks = std::clamp<std::size_t>(
+      count / kLeastEntriesPerChunk, 1,
+      static_cast<std::size_t>(platform::WorkThreads() * kChunksPerThread));
+  const auto bound = [&](std::size_t chunk) { return count * chunk / chunks; };
+  std::vector<std::string> chunkTexts(chunks);
   std::atomic<std::size_t> read = 0;
-  platform::RunPieces(static_cast<int>(pieces), [&](int pieceNumber, int) {
-    const auto piece = static_cast<std::size_t>(pieceNumber);
-    std::string& texts = pieceTexts[piece];
+  platform::RunChunks(static_cast<int>(chunks), [&](int chunkNumber, int) {
+    const auto chunk = static_cast<std::size_t>(chunkNumber);
+    std::string& texts = chunkTexts[chunk];
     std::string key;
-    for (std::size_t index = bound(piece); index < bound(piece + 1); ++index) {
-      if ((index - bound(piece)) % kEntriesPerCheck == 0) {
+    for (std::size_t index = bound(chunk); index < bound(chunk + 1); ++index) {
+      if ((index - bound(chunk)) % kEntriesPerCheck == 0) {
         ThrowIfCancelled();
         const std::size_t done = read += kEntriesPerCheck;
         SetProgressRatio(
@@ -205,16 +205,16 @@ std::string CVelmoraData::ReadSortKeys(const CSortColumn& column,
   });
   std::string keyTexts;
   if (column.comparator == SORTCMP_STRING) {
-    for (std::size_t piece = 0; piece < pieces; ++piece) {
-      if (keyTexts.size() + pieceTexts[piece].size() > std::numeric_limits<std::uint32_t>::max()) {
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+      if (keyTexts.size() + chunkTexts[chunk].size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::bad_alloc();
       }
       const auto base = static_cast<std::uint32_t>(keyTexts.size());
-      for (std::size_t index = bound(piece); index < bound(piece + 1); ++index) {
+      for (std::size_t index = bound(chunk); index < bound(chunk + 1); ++index) {
         entries[index].m_key.text.offset += base;
       }
-      keyTexts += pieceTexts[piece];
-      std::string().swap(pieceTexts[piece]);
+      keyTexts += chunkTexts[chunk];
+      std::string().swap(chunkTexts[chunk]);
     }
   }
   return keyTexts;

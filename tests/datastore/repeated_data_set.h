@@ -1,5 +1,5 @@
 #pragma once
-// A data set large enough that the jobs split their work into many pieces: the small base data
+// A data set large enough that the jobs split their work into many chunks: the small base data
 // set of data/import repeated under new reference numbers (copy number, then the base
 // number's tail), and a guard for the number of threads the jobs may use.
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "import_fixture.h"
-#include "platform/work_pieces.h"
+#include "platform/work_chunks.h"
 
 // Restores the machine's thread count however the test ends.
 class WorkThreadsGuard {

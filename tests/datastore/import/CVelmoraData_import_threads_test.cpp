@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datastore/store/CVelmoraData.h"
-#include "platform/work_pieces.h"
+#include "platform/work_chunks.h"
 #include "repeated_data_set.h"
 
 namespace {
@@ -65,9 +65,9 @@ std::string ImportOn(int threads, const std::filesystem::path& folder) {
 
 }  // namespace
 
-// The files are read in pieces side by side; what comes of it must not depend on where the
-// pieces begin or which thread ends first: files in key order, files in reverse order (sorted
-// across pieces), and files with two malformed lines far apart (the first one is reported).
+// The files are read in chunks side by side; what comes of it must not depend on where the
+// chunks begin or which thread ends first: files in key order, files in reverse order (sorted
+// across chunks), and files with two malformed lines far apart (the first one is reported).
 TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   const WorkThreadsGuard threads;

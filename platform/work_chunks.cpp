@@ -1,4 +1,4 @@
-#include "platform/work_pieces.h"
+#include "platform/work_chunks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,30 +26,30 @@ int WorkThreads() {
 
 void SetWorkThreads(int threads) { g_workThreads.store(std::max(threads, 0)); }
 
-void RunPieces(int pieces, const std::function<void(int piece, int worker)>& work) {
-  if (pieces <= 0) {
+void RunChunks(int chunks, const std::function<void(int chunk, int worker)>& work) {
+  if (chunks <= 0) {
     return;
   }
   std::atomic<int> next{0};
   std::atomic<bool> failed{false};
-  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(pieces));
+  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(chunks));
   const auto runWorker = [&](int worker) {
-    for (int piece; !failed.load() && (piece = next.fetch_add(1)) < pieces;) {
+    for (int chunk; !failed.load() && (chunk = next.fetch_add(1)) < chunks;) {
       try {
-        work(piece, worker);
+        work(chunk, worker);
       } catch (...) {
-        failures[static_cast<std::size_t>(piece)] = std::current_exception();
+        failures[static_cast<std::size_t>(chunk)] = std::current_exception();
         failed.store(true);
       }
     }
   };
   std::vector<std::thread> threads;
-  const int wanted = std::min(WorkThreads(), pieces);
+  const int wanted = std::min(WorkThreads(), chunks);
   for (int worker = 1; worker < wanted; ++worker) {
     try {
       threads.emplace_back(runWorker, worker);
     } catch (const std::system_error&) {
-      break;  // the threads already running and this one share the pieces
+      break;  // the threads already running and this one share the chunks
     }
   }
   runWorker(0);
