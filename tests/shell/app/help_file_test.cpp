@@ -1,5 +1,6 @@
 // The help file that the build compiles beside the program: the start-up check finds it, and
-// its table of contents lists every page, each of which it holds.
+// its table of contents lists every page, each of which it holds. The short manual stands beside
+// it as a typeset PDF with the manual's title.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "platform/cp932.h"
 #include "platform/message_service.h"
 #include "shell/app/help_commands.h"
 
@@ -48,6 +50,19 @@ TEST(HelpFileTest, TheBuiltHelpFileListsAndHoldsEveryPage) {
     EXPECT_TRUE(fs::is_regular_file(extracted / "pages" / page)) << page << " not held";
   }
   fs::remove_all(extracted);
+}
+
+TEST(HelpFileTest, TheShortManualIsTypesetBesideTheProgram) {
+  const fs::path manual = fs::path(VELMORA_BINARY_DIR) / "bin" / "velmora.pdf";
+  ASSERT_TRUE(fs::is_regular_file(manual)) << manual;
+  const fs::path text = fs::temp_directory_path() / "velmora_manual.txt";
+  const std::string command = "pdftotext -enc UTF-8 '" + manual.string() + "' '" + text.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string contents = platform::Utf8ToCp932(ReadAll(text));
+  fs::remove(text);
+  for (const char* heading : {"VIZIぽるもん 簡易版ヘルプ", "ファイルの取込み", "排出量・移動量の集計", "比較"}) {
+    EXPECT_NE(contents.find(heading), std::string::npos) << heading;
+  }
 }
 
 }  // namespace
