@@ -1,6 +1,6 @@
 // The help file that the build compiles beside the program: the start-up check finds it, and
 // its table of contents lists every page, each of which it holds. The short manual stands beside
-// it as a typeset PDF with the manual's title.
+// it as a typeset PDF with the manual's title, and the correspondence documents in "csvfiles".
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,16 +52,41 @@ TEST(HelpFileTest, TheBuiltHelpFileListsAndHoldsEveryPage) {
   fs::remove_all(extracted);
 }
 
+// The text of a typeset document, in cp932 like the literals here.
+std::string PdfText(const fs::path& document) {
+  const fs::path text = fs::temp_directory_path() / "velmora_document.txt";
+  const std::string command =
+      "pdftotext -enc UTF-8 '" + document.string() + "' '" + text.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string contents = platform::Utf8ToCp932(ReadAll(text));
+  fs::remove(text);
+  return contents;
+}
+
 TEST(HelpFileTest, TheShortManualIsTypesetBesideTheProgram) {
   const fs::path manual = fs::path(VELMORA_BINARY_DIR) / "bin" / "velmora.pdf";
   ASSERT_TRUE(fs::is_regular_file(manual)) << manual;
-  const fs::path text = fs::temp_directory_path() / "velmora_manual.txt";
-  const std::string command = "pdftotext -enc UTF-8 '" + manual.string() + "' '" + text.string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const std::string contents = platform::Utf8ToCp932(ReadAll(text));
-  fs::remove(text);
+  const std::string contents = PdfText(manual);
   for (const char* heading : {"VIZIぽるもん 簡易版ヘルプ", "ファイルの取込み", "排出量・移動量の集計", "比較"}) {
     EXPECT_NE(contents.find(heading), std::string::npos) << heading;
+  }
+}
+
+TEST(HelpFileTest, TheCorrespondenceDocumentsStandInCsvfilesWithTheirTables) {
+  // Each document names the substances of the bundled tables (first records of the newer lists).
+  const fs::path csvfiles = fs::path(VELMORA_BINARY_DIR) / "bin" / "csvfiles";
+  const struct {
+    const char* file;
+    const char* title;
+    const char* substance;
+  } cases[] = {{"新旧物質対照表.pdf", "新旧物質対照表", "3-ビニル安息香酸"},
+               {"211015reflist.pdf", "新旧物質対照表（2023年度以降）", "p-クロロナフタレン"}};
+  for (const auto& c : cases) {
+    const fs::path document = csvfiles / platform::Cp932ToUtf8(c.file);
+    ASSERT_TRUE(fs::is_regular_file(document)) << document;
+    const std::string contents = PdfText(document);
+    EXPECT_NE(contents.find(c.title), std::string::npos) << c.file;
+    EXPECT_NE(contents.find(c.substance), std::string::npos) << c.file;
   }
 }
 
