@@ -4,7 +4,7 @@
 //   velmora_render --csvfiles DIR --plant F --matter F [--industry F] --kind K
 //                  [--first N] [--pages P] [--checked] [--scale S] --out PREFIX
 //
-// DIR holds "csvfiles". K is the print kind: 1 notification forms of every facility (with
+// DIR is "csvfiles" or the folder that holds it. K is the print kind: 1 notification forms of every facility (with
 // --checked of the checked rows only: every row is checked), 0 the substance list, 16 the
 // facility list. Pages N .. N+P-1 (default 1 and 1) are written to PREFIX-<page>.png at S
 // pixels per logical unit (default 1, the logical page size). Needs a display (xvfb-run works).
@@ -20,8 +20,11 @@
 
 #include "datastore/store/CVelmoraData.h"
 #include "output/printing/print_preparation.h"
+#include "platform/cp932.h"
 #include "platform/paths.h"
 #include "shell/printing/report_print_routines.h"
+#include "shell/app/JobErrorMessage.h"
+#include "shell/app/JobPolling.h"
 #include "tools/render/PageRenderer.h"
 
 namespace {
@@ -39,6 +42,14 @@ struct RenderOptions {
   std::string out;
 };
 
+// The program reads "csvfiles" beside itself: the option names that folder or its parent.
+std::filesystem::path CsvfilesParent(const std::filesystem::path& folder) {
+  if (folder.filename() == "csvfiles" && !std::filesystem::is_directory(folder / "csvfiles")) {
+    return folder.parent_path();
+  }
+  return folder;
+}
+
 bool ParseOptions(int argc, char** argv, RenderOptions& options) {
   for (int index = 1; index < argc; ++index) {
     const std::string name = argv[index];
@@ -48,7 +59,7 @@ bool ParseOptions(int argc, char** argv, RenderOptions& options) {
     }
     if (index + 1 >= argc) return false;
     const std::string value = argv[++index];
-    if (name == "--csvfiles") options.csvfilesParent = value;
+    if (name == "--csvfiles") options.csvfilesParent = CsvfilesParent(value);
     else if (name == "--plant") options.plant = value;
     else if (name == "--matter") options.matter = value;
     else if (name == "--industry") options.industry = value;
@@ -92,7 +103,11 @@ int RenderPages(const RenderOptions& options) {
   wxInitAllImageHandlers();
   CVelmoraData store;
   if (!LoadDataSet(store, options)) {
-    std::fputs("velmora_render: the data set cannot be loaded\n", stderr);
+    CJobError error;
+    store.GetJobError(error);
+    const JobErrorMessage message = JobErrorMessage::For(error, JobPolling::JobName(TIMER_JOB_IMPORT));
+    std::fprintf(stderr, "velmora_render: the data set cannot be loaded: %s\n",
+                 platform::Cp932ToUtf8(message.text).c_str());
     return 1;
   }
   PreparePrint(store, options);
