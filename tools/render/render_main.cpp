@@ -4,10 +4,11 @@
 //   velmora_render --csvfiles DIR --plant F --matter F [--industry F] --kind K
 //                  [--first N] [--pages P] [--checked] [--scale S] --out PREFIX
 //
-// DIR is "csvfiles" or the folder that holds it. K is the print kind: 1 notification forms of every facility (with
-// --checked of the checked rows only: every row is checked), 0 the substance list, 16 the
-// facility list. Pages N .. N+P-1 (default 1 and 1) are written to PREFIX-<page>.png at S
-// pixels per logical unit (default 1, the logical page size). Needs a display (xvfb-run works).
+// DIR is "csvfiles" or the folder that holds it. K is the print kind: 1 notification forms of
+// every facility (with --checked of the checked rows only: every row is checked), 0 the
+// substance list, 16 the facility list. Pages N .. N+P-1 (default 1 and 1) are written to
+// PREFIX-<page>.png at S pixels per logical unit (default 1, the logical page size). Needs a
+// display (xvfb-run works).
 #include <unistd.h>
 
 #include <cstdio>
