@@ -2,6 +2,7 @@
 #include <new>
 
 #include "aggregation/CTotalDataSyukei.h"
+#include "aggregation/file_name_part.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/helpers/number_helpers.h"
 #include "output/export/ExcelAgent.h"
@@ -22,16 +23,6 @@ const char* OneFileLabel(int area) {
     default:
       return "全国(全データ)";
   }
-}
-
-// A name part may not name a folder: "/" (never a cp932 trail byte) becomes "_".
-std::string FileNameSafe(std::string text) {
-  for (char& byte : text) {
-    if (byte == '/') {
-      byte = '_';
-    }
-  }
-  return text;
 }
 
 // Removes every file an output has created so far.
