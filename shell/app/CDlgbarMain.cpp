@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
+#include <wx/dcclient.h>
 #include <wx/stattext.h>
 
+#include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
 #include "shell/controls/CHrefStatic.h"
 #include "shell/controls/CVisualButtonRectCornerRound.h"
+#include "shell/controls/control_font.h"
 #include "shell/app/control_ids.h"
 #include "shell/app/dialogbar_main_layout.h"
 
@@ -28,6 +31,33 @@ constexpr ButtonCaption kCaptions[] = {
     {IDC_BAR_VIEW_SELECT, "表示切替"},
 };
 constexpr int kCaptionTop = 20;
+// Room kept free beside a caption: the button's bevel.
+constexpr int kCaptionMargin = 3;
+constexpr int kSmallestCaptionPoints = 6;
+
+// A caption's width as the button draws it (the toolkit's own measure of a window's text can be
+// narrower, and a caption centred by it runs over the bevel).
+int CaptionWidth(platform::DrawingContext& dc, const wxFont& font, std::string_view caption) {
+  dc.SetFont(FontSpecOf(font));
+  return dc.GetTextExtent(caption).width;
+}
+
+// The font of the captions: the layout's font, made smaller only if the widest caption would
+// not fit across its button. One size for all, so that the bar reads evenly.
+wxFont FitCaptionFont(platform::DrawingContext& dc, const wxFont& layoutFont, int room) {
+  wxFont font = layoutFont;
+  const auto widest = [&] {
+    int width = 0;
+    for (const ButtonCaption& caption : kCaptions) {
+      width = std::max(width, CaptionWidth(dc, font, caption.text));
+    }
+    return width;
+  };
+  while (widest() > room && font.GetPointSize() > kSmallestCaptionPoints) {
+    font.SetPointSize(font.GetPointSize() - 1);
+  }
+  return font;
+}
 
 }  // namespace
 
@@ -51,9 +81,14 @@ bool CDlgbarMain::OnInitDialog() {
   m_linkRelation2 = dynamic_cast<CHrefStatic*>(Item(IDC_BAR_LINK_RELATION2));
   m_linkRelation2->SetLinkFile("211015reflist.pdf");
 
+  wxClientDC clientDc(this);
+  platform::WxDrawingContext dc(clientDc);
+  const int room = button(IDC_BAR_IMPORT)->GetClientSize().GetWidth() - 2 * kCaptionMargin;
+  const wxFont captionFont = FitCaptionFont(dc, button(IDC_BAR_IMPORT)->GetFont(), room);
   for (const ButtonCaption& caption : kCaptions) {
     CVisualButtonRectCornerRound* target = button(caption.id);
-    const int textWidth = target->GetTextExtent(platform::ToWx(caption.text)).GetWidth();
+    target->SetFont(captionFont);
+    const int textWidth = CaptionWidth(dc, captionFont, caption.text);
     target->SetTextAt(caption.text,
                       {(target->GetClientSize().GetWidth() - textWidth) / 2, kCaptionTop});
     ShowPrompt(caption.id);

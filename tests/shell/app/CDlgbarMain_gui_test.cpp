@@ -9,14 +9,17 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
 
 #include "../gui_test_environment.h"
+#include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
 #include "shell/controls/CHrefStatic.h"
 #include "shell/controls/CVisualButtonRectCornerRound.h"
+#include "shell/controls/control_font.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/app/DialogbarMainButtons.h"
 #include "shell/app/ECommandMask.h"
@@ -150,14 +153,21 @@ TEST_F(DialogbarMainTest, NotesAndLinksShowForTheRowListOnly) {
   for (const int id : notes) EXPECT_FALSE(bar_->Item(id)->IsShown()) << id;
 }
 
-TEST_F(DialogbarMainTest, EachCaptionIsCentredAcrossItsButton) {
+TEST_F(DialogbarMainTest, EachCaptionIsCentredAcrossItsButtonInsideTheBevel) {
+  // Measured as the button draws it: the toolkit's own measure of a window's text is narrower
+  // for some captions ("印刷ﾌﾟﾚﾋﾞｭｰ" ran over the bevel when centred by it).
+  constexpr int kBevel = 3;
   for (const int id : DialogbarMainButtons::kButtonIds) {
     auto* button = dynamic_cast<CVisualButtonRectCornerRound*>(bar_->Item(id));
     ASSERT_NE(button, nullptr);
     const RoundButtonPainter::CaptionLine& caption = button->Painter().GetCaption().at(0);
-    const int textWidth = button->GetTextExtent(platform::ToWx(caption.text)).GetWidth();
+    wxClientDC clientDc(button);
+    platform::WxDrawingContext dc(clientDc);
+    dc.SetFont(FontSpecOf(button->GetFont()));
+    const int textWidth = dc.GetTextExtent(caption.text).width;
     const int rightRoom = button->GetClientSize().GetWidth() - caption.offset.x - textWidth;
-    EXPECT_GE(caption.offset.x, 0) << caption.text;
+    EXPECT_GE(caption.offset.x, kBevel) << caption.text;
+    EXPECT_GE(rightRoom, kBevel) << caption.text;
     EXPECT_LE(std::abs(caption.offset.x - rightRoom), 1) << caption.text;
   }
 }
