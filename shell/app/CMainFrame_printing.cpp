@@ -73,6 +73,8 @@ void CMainFrame::OnSetPreviewMode(bool entering, CPreviewFrame* preview) {
     default:
       break;
   }
+  // The status panes counted pages while the preview was shown.
+  if (!entering) UpdateRecordCount();
 }
 
 void CMainFrame::UpdatePageCount(int page, int pageCount) {

@@ -212,6 +212,12 @@ TEST_F(CMainFramePreviewTest, AListPreviewHasNoNavigationBar) {
   EXPECT_FALSE(Preview().Navigation().IsFormPrint());
   EXPECT_EQ(Field(IDC_PREVIEW_FORM), "");
   EXPECT_EQ(Preview().Navigation().GetFormIndex(), 0);
+
+  // Once the preview is closed the status bar counts the list's records again, not pages.
+  frame_->GetPreviewFrame()->Close(true);
+  EXPECT_FALSE(frame_->IsPreviewMode());
+  const std::string count = platform::FromWx(frame_->GetStatusBar()->GetStatusText(2));
+  EXPECT_NE(count.find("レコード"), std::string::npos) << count;
 }
 
 TEST_F(CMainFramePreviewTest, MoreThanAHundredPagesAreAnnouncedBeforeThePrint) {
