@@ -49,6 +49,12 @@ TEST(HelpFileTest, TheBuiltHelpFileListsAndHoldsEveryPage) {
     EXPECT_NE(contents.find("\"pages/" + page + "\""), std::string::npos) << page << " not listed";
     EXPECT_TRUE(fs::is_regular_file(extracted / "pages" / page)) << page << " not held";
   }
+  // The pictures of the program that the pages show are held too.
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(VELMORA_SOURCE_DIR) / "help" / "pages" / "images")) {
+    const fs::path picture = fs::path("pages") / "images" / entry.path().filename();
+    EXPECT_TRUE(fs::is_regular_file(extracted / picture)) << picture << " not held";
+  }
   fs::remove_all(extracted);
 }
 
