@@ -73,6 +73,12 @@ class CTotalDataSyukei : public CTotalDataBase {
   // Appends the value rounded half up at one decimal, as a whole number, and returns what it
   // adds to its column's 合計.
   virtual double FormatValue(int row, int col, double value, Record& record) const;
+  // An amount of the cell as it adds into its column's 合計: as stored, except that the
+  // substance kind counts an mg-TEQ amount as kilograms in a 合計 of kilograms.
+  virtual double InTotalUnit(const CSyukeiCell& cell, double amount) const {
+    (void)cell;
+    return amount;
+  }
   // The tab-separated forms of the above, converted to UTF-8 as they are appended.
   void GetHeaderLine(std::string& line) const;
   void AddHeaderLines(std::vector<std::string>& lines, int area,

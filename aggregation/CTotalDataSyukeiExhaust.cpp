@@ -49,6 +49,20 @@ void CTotalDataSyukeiExhaust::GetShares(int area, double shares[kShareCount]) co
   shares[7] = shares[MEDIUM_SEWAGE] + shares[MEDIUM_WASTE];
 }
 
+std::string CTotalDataSyukeiExhaust::GetShareText(int area, int column) const {
+  // The share of each column: the media by their own share, the two totals by theirs.
+  static const int shareOfColumn[SYUKEI_COLUMN_COUNT] = {-1, 0, 1, 2, 3, 6, 4, 5, 7, -1};
+  if (column == COLUMN_OVERALL_TOTAL) {
+    return "100.0";
+  }
+  if (column <= COLUMN_NOTICE_COUNT || column >= SYUKEI_COLUMN_COUNT) {
+    return {};
+  }
+  double shares[kShareCount];
+  GetShares(area, shares);
+  return FormatShare(shares[shareOfColumn[column]]);
+}
+
 void CTotalDataSyukeiExhaust::AddAreaRecords(int area, const std::string& areaName,
                                              std::vector<Record>& records) const {
   if (area < 0 || area >= m_nCols) {
@@ -66,21 +80,11 @@ void CTotalDataSyukeiExhaust::AddAreaRecords(int area, const std::string& areaNa
   }
   records.push_back(std::move(values));
 
-  // The share of each column: the media by their own share, the two totals by theirs.
-  static const int shareOfColumn[SYUKEI_COLUMN_COUNT] = {-1, 0, 1, 2, 3, 6, 4, 5, 7, -1};
-  double shares[kShareCount];
-  GetShares(area, shares);
   Record shareLine{"割合"};
-  if (m_bColumns[COLUMN_NOTICE_COUNT] != 0) {
-    shareLine.emplace_back();
-  }
-  for (int column = COLUMN_AIR; column < COLUMN_OVERALL_TOTAL; ++column) {
+  for (int column = 0; column < SYUKEI_COLUMN_COUNT; ++column) {
     if (m_bColumns[column] != 0) {
-      shareLine.push_back(FormatShare(shares[shareOfColumn[column]]));
+      shareLine.push_back(GetShareText(area, column));
     }
-  }
-  if (m_bColumns[COLUMN_OVERALL_TOTAL] != 0) {
-    shareLine.emplace_back("100.0");
   }
   records.push_back(std::move(shareLine));
 }

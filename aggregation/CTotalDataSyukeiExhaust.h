@@ -17,6 +17,9 @@ class CTotalDataSyukeiExhaust : public CTotalDataSyukei {
   // (0 to 3 added), 7 the transfer share (4 and 5 added). Taken from the cell, so they
   // always belong to the area beside them.
   void GetShares(int area, double shares[kShareCount]) const;
+  // The 割合 line's text under a SyukeiColumn: "%.1f" of the column's share, "100.0" under
+  // 排出・移動量合計, empty under 届出数.
+  std::string GetShareText(int area, int column) const;
 
   // The value line and the 割合 line of the area.
   void AddAreaRecords(int area, const std::string& areaName,

@@ -19,10 +19,13 @@ void CTotalDataSyukeiMatter::AddAreaRecords(int area, const std::string& areaNam
 
 double CTotalDataSyukeiMatter::FormatValue(int row, int col, double value,
                                            Record& record) const {
-  const double rounded = RoundHalfUp(value, -1);
   record.push_back(FormatRoundNumber(value, false));
-  const bool milligrams = Cell(row, col).nUnitFlag != 0 && m_strUnit != "(mg-TEQ)";
-  return milligrams ? rounded * 0.000001 : rounded;
+  return InTotalUnit(Cell(row, col), RoundHalfUp(value, -1));
+}
+
+double CTotalDataSyukeiMatter::InTotalUnit(const CSyukeiCell& cell, double amount) const {
+  const bool milligrams = cell.nUnitFlag != 0 && m_strUnit != "(mg-TEQ)";
+  return milligrams ? amount * 0.000001 : amount;
 }
 
 std::string CTotalDataSyukeiMatter::GetCsvAreaLine(int area, const std::string& areaName) const {

@@ -12,6 +12,7 @@ class CTotalDataSyukeiMatter : public CTotalDataSyukei {
   // An mg-TEQ amount counts as kilograms (× 0.000001) in a 合計 of kilograms; a table of
   // dioxins alone ("(mg-TEQ)") adds its 合計 in mg-TEQ.
   double FormatValue(int row, int col, double value, Record& record) const override;
+  double InTotalUnit(const CSyukeiCell& cell, double amount) const override;
 
  protected:
   const char* GetKindWord() const override { return "物質"; }

@@ -4,11 +4,16 @@
 //   velmora_render --csvfiles DIR --plant F --matter F [--industry F] --kind K
 //                  [--first N] [--pages P] [--checked] [--scale S] --out PREFIX
 //
+//                  [--area A] [--top T] [--columns FLAGS]
+//
 // DIR is "csvfiles" or the folder that holds it. K is the print kind: 1 notification forms of
 // every facility (with --checked of the checked rows only: every row is checked), 0 the
-// substance list, 16 the facility list. Pages N .. N+P-1 (default 1 and 1) are written to
-// PREFIX-<page>.png at S pixels per logical unit (default 1, the logical page size). Needs a
-// display (xvfb-run works).
+// substance list, 16 the facility list, 3, 4 and 5 the aggregation table by destination,
+// industry and substance of every row at area level A (0 whole country, 1 every prefecture;
+// default 1), the first T items of each area (default all), the columns whose flag in FLAGS
+// (ten digits 0 or 1 in column order, default all 1) is 1. Pages N .. N+P-1 (default 1 and 1)
+// are written to PREFIX-<page>.png at S pixels per logical unit (default 1, the logical page
+// size). Needs a display (xvfb-run works).
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +24,10 @@
 #include <wx/app.h>
 #include <wx/image.h>
 
+#include "aggregation/CTotalDataSyukei.h"
+#include "aggregation/aggregation_jobs.h"
+#include "aggregation/printing/syukei_print_pages.h"
+#include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/store/CVelmoraData.h"
 #include "output/printing/print_preparation.h"
 #include "platform/cp932.h"
@@ -41,6 +50,9 @@ struct RenderOptions {
   bool checkedOnly = false;
   double scale = 1.0;
   std::string out;
+  int area = AREA_PREFECTURE;
+  int top = -1;
+  std::string columns = "1111111111";
 };
 
 // The program reads "csvfiles" beside itself: the option names that folder or its parent.
@@ -69,10 +81,13 @@ bool ParseOptions(int argc, char** argv, RenderOptions& options) {
     else if (name == "--pages") options.pages = std::atoi(value.c_str());
     else if (name == "--scale") options.scale = std::atof(value.c_str());
     else if (name == "--out") options.out = value;
+    else if (name == "--area") options.area = std::atoi(value.c_str());
+    else if (name == "--top") options.top = std::atoi(value.c_str());
+    else if (name == "--columns") options.columns = value;
     else return false;
   }
   return !options.plant.empty() && !options.matter.empty() && !options.out.empty() &&
-         options.scale > 0;
+         options.scale > 0 && options.columns.size() == 10;
 }
 
 bool LoadDataSet(CVelmoraData& store, const RenderOptions& options) {
@@ -80,6 +95,36 @@ bool LoadDataSet(CVelmoraData& store, const RenderOptions& options) {
   if (!store.StartLoad(options.plant, options.matter, options.industry)) return false;
   while (store.GetJobState() == JOB_RUNNING) ::usleep(10000);
   return store.GetJobState() == JOB_DONE;
+}
+
+bool IsAggregationTableKind(int kind) {
+  return kind == PRINT_SYUKEI_TABLE_EXHAUST || kind == PRINT_SYUKEI_TABLE_INDUSTRY ||
+         kind == PRINT_SYUKEI_TABLE_MATTER;
+}
+
+// Aggregates every row at the option's area level by the print kind's item kind and asks for
+// the table print as the result window does; false when the aggregation fails.
+bool PrepareAggregationPrint(CVelmoraData& store, const RenderOptions& options,
+                             ViewPrintState& view) {
+  CSyukeiItem& item = store.GetSyukeiItem();
+  item.m_nKind = options.kind - PRINT_SYUKEI_TABLE_EXHAUST;
+  item.m_nArea = options.area;
+  if (!StartAggregate(store)) return false;
+  while (store.GetJobState() == JOB_RUNNING) ::usleep(10000);
+  CTotalDataSyukei* result = GetAggregateResult(store);
+  if (store.GetJobState() != JOB_DONE || result == nullptr) return false;
+  // The result window's second title line.
+  char year[64];
+  std::snprintf(year, sizeof year, "排出年度：%4d年度", result->m_nYear);
+  result->m_strTitle2 = year;
+  const int items = options.top >= 0 ? options.top : result->GetCols();
+  COutputSettings request;
+  FillSyukeiTablePrintInfo(options.kind, result->GetAreaCount(), items, request);
+  store.SetOutputSettings(request);
+  for (std::size_t column = 0; column < view.m_syukeiPrintLayout.size(); ++column) {
+    view.m_syukeiPrintLayout[column] = options.columns[column] == '1' ? 1 : 0;
+  }
+  return true;
 }
 
 // The request of the print, prepared on the store as the main frame prepares it.
@@ -111,10 +156,15 @@ int RenderPages(const RenderOptions& options) {
                  platform::Cp932ToUtf8(message.text).c_str());
     return 1;
   }
-  PreparePrint(store, options);
+  ViewPrintState view;
+  if (!IsAggregationTableKind(options.kind)) {
+    PreparePrint(store, options);
+  } else if (!PrepareAggregationPrint(store, options, view)) {
+    std::fputs("velmora_render: the aggregation failed\n", stderr);
+    return 1;
+  }
   PrintRoutineTable routines;
   RegisterReportPrintRoutines(routines);
-  ViewPrintState view;
   store.GetOutputSettings(view.m_printSettings);
   view.m_strPrintDate = "2026/12/14";
   std::printf("%d pages\n", view.m_printSettings.m_nPageCount);
@@ -136,7 +186,8 @@ int main(int argc, char** argv) {
   RenderOptions options;
   if (!ParseOptions(argc, argv, options)) {
     std::fputs("usage: velmora_render --csvfiles DIR --plant F --matter F [--industry F] --kind K\n"
-               "                      [--first N] [--pages P] [--checked] [--scale S] --out PREFIX\n",
+               "                      [--first N] [--pages P] [--checked] [--scale S] --out PREFIX\n"
+               "                      [--area A] [--top T] [--columns FLAGS]\n",
                stderr);
     return 2;
   }

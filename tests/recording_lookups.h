@@ -1,0 +1,42 @@
+#pragma once
+// Lookups of what a page or control drew on the recording context, shared by the tests of
+// every module that draws.
+#include <optional>
+#include <string>
+
+#include "platform/RecordingDrawingContext.h"
+
+namespace recording_test {
+
+// The call of the text drawn with its reference point at (x, y); nullopt when none.
+inline std::optional<platform::RecordingDrawingContext::Call> TextCallAt(
+    const platform::RecordingDrawingContext& dc, int x, int y) {
+  for (const auto& call : dc.CallsOf(platform::RecordingDrawingContext::Kind::TextOut)) {
+    if (call.from == platform::Point{x, y}) return call;
+  }
+  return std::nullopt;
+}
+
+// Its text, or "<none>".
+inline std::string TextAt(const platform::RecordingDrawingContext& dc, int x, int y) {
+  const auto call = TextCallAt(dc, x, y);
+  return call ? call->text : "<none>";
+}
+
+// True when a line from (x1, y1) to (x2, y2) was drawn.
+inline bool HasLine(const platform::RecordingDrawingContext& dc, int x1, int y1, int x2, int y2) {
+  for (const auto& call : dc.CallsOf(platform::RecordingDrawingContext::Kind::Line)) {
+    if (call.from == platform::Point{x1, y1} && call.to == platform::Point{x2, y2}) return true;
+  }
+  return false;
+}
+
+// True when some text of `text` was drawn.
+inline bool HasText(const platform::RecordingDrawingContext& dc, const std::string& text) {
+  for (const auto& call : dc.CallsOf(platform::RecordingDrawingContext::Kind::TextOut)) {
+    if (call.text == text) return true;
+  }
+  return false;
+}
+
+}  // namespace recording_test
