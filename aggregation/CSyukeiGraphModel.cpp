@@ -8,23 +8,14 @@
 #include "aggregation/CTotalGraphSyukeiCircle.h"
 #include "aggregation/file_name_part.h"
 #include "datastore/conditions/CSyukeiItem.h"
-#include "datastore/helpers/text_helpers.h"
 #include "datastore/store/COutputSettings.h"
+#include "output/export/file_name_titles.h"
 #include "platform/paths.h"
 #include "platform/shared_resources.h"
 
 namespace {
 
 const char* const kMediumNames[MEDIUM_COUNT] = {"大気", "水域", "土壌", "埋立", "下水道", "廃棄物"};
-
-bool HoldsInvalidCharacter(const std::string& title) {
-  for (char character : std::string_view("\\/:*?\"<>|")) {
-    if (FindNthChar(title, character, 1) >= 0) {
-      return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -164,13 +155,7 @@ std::filesystem::path CSyukeiGraphModel::GetImagePath(const std::filesystem::pat
 }
 
 std::string CSyukeiGraphModel::CheckTitles() const {
-  if (HoldsInvalidCharacter(m_pResult->m_strTitle1)) {
-    return "タイトル1にファイル名に使用できない文字が含まれています。";
-  }
-  if (HoldsInvalidCharacter(m_pResult->m_strTitle2)) {
-    return "タイトル2にファイル名に使用できない文字が含まれています。";
-  }
-  return {};
+  return CheckFileNameTitles(m_pResult->m_strTitle1, m_pResult->m_strTitle2);
 }
 
 std::string CSyukeiGraphModel::GetOutputDescription() const {
