@@ -18,6 +18,13 @@ enum HikakuTotalIndex {
 };
 inline constexpr int kHikakuAmountCount = 8;
 
+// The caption of a medium (MediumKind) in the comparison's tables and prints; empty for a
+// value that is none.
+inline const char* MediumName(int medium) {
+  static const char* const names[MEDIUM_COUNT] = {"大気", "水域", "土壌", "埋立", "下水道", "廃棄物"};
+  return medium >= 0 && medium < MEDIUM_COUNT ? names[medium] : "";
+}
+
 // Row keys of CTotalDataHikaku::SortRows: texts of the row's facility, then its first item's
 // amounts in year column 0 (kHikakuSortAmount + amount index).
 enum HikakuSortKey {

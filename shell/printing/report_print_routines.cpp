@@ -1,6 +1,7 @@
 #include "shell/printing/report_print_routines.h"
 
 #include "aggregation/printing/syukei_table_print.h"
+#include "comparison/printing/hikaku_print_routines.h"
 #include "datastore/store/COutputSettings.h"
 #include "output/printing/notification_form.h"
 #include "output/printing/search_result_list.h"
@@ -13,4 +14,5 @@ void RegisterReportPrintRoutines(PrintRoutineTable& table) {
                          PRINT_SYUKEI_TABLE_MATTER}) {
     table.Register(kind, &PrintSyukeiTable);
   }
+  RegisterHikakuPrintRoutines(table);
 }
