@@ -1,6 +1,5 @@
 #include "comparison/printing/hikaku_facility_table_print.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,12 +101,6 @@ void DrawSubstanceCells(platform::DrawingContext& dc, const HikakuPrintBasis& ba
   TextLeft(dc, nameX, y, CellPieces(dc, nameWidth, basis.result->GetMatterName(row, item))[0]);
 }
 
-std::string TitleWithPrefecture(const char* format, const CSyukeiItem& condition) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, PrefectureName(condition).c_str());
-  return text;
-}
-
 // ---- PRINT_HIKAKU_TABLE_AWAY ------------------------------------------------------------
 
 constexpr int kAwayYearLeft = 580;
@@ -128,19 +121,8 @@ void DrawAwayHead(platform::DrawingContext& dc, const ViewPrintState& view,
   TextRight(dc, right, 120, basis.result->m_strUnit);
   TextRight(dc, right, kAwayLineHeight * kAwayLinesPerPage + kAwayBodyTop + 3,
             PageNumberText(view));
-  TextCentre(dc, 25, 171, "届出先");
-  TextCentre(dc, 65, 171, "提出先");
-  TextCentre(dc, 224, 171, "事業所名称");
-  TextCentre(dc, 324, 171, "事業所所在地");
+  DrawFacilityCaptions(dc, basis, {171, 25, 65, 224, 324, 131, 135, 165, 183, 404, 162, 180});
   TextCentre(dc, 505, 171, "第一種指定化学物質");
-  if (basis.newFormat) {
-    TextCentre(dc, 135, 165, "法人番号");
-    TextCentre(dc, 131, 183, "事業者名称");
-  } else {
-    TextCentre(dc, 131, 171, "事業者名称");
-  }
-  TextCentre(dc, 404, 162, "主たる");
-  TextCentre(dc, 404, 180, "業種");
 
   UseThickPen(dc, 2);
   DrawLine(dc, 5, kAwayHeadTop, right, kAwayHeadTop);
@@ -189,20 +171,9 @@ void DrawIncsHead(platform::DrawingContext& dc, const ViewPrintState& view,
   TextRight(dc, kIncsRight, 120, basis.result->m_strUnit);
   TextRight(dc, kIncsRight, kIncsLineHeight * kIncsLinesPerPage + kIncsBodyTop + 6,
             PageNumberText(view));
-  TextCentre(dc, 40, 195, "届出先");
-  TextCentre(dc, 110, 195, "提出先");
-  TextCentre(dc, 385, 195, "事業所名称");
-  TextCentre(dc, 555, 195, "事業所所在地");
+  DrawFacilityCaptions(dc, basis, {195, 40, 110, 385, 555, 225, 227, 180, 205, 685, 184, 206});
   TextCentre(dc, 765, 195, "届出数");
   TextCentre(dc, 920, 195, "第一種指定化学物質");
-  if (basis.newFormat) {
-    TextCentre(dc, 227, 180, "法人番号");
-    TextCentre(dc, 225, 205, "事業者名称");
-  } else {
-    TextCentre(dc, 225, 195, "事業者名称");
-  }
-  TextCentre(dc, 685, 184, "主たる");
-  TextCentre(dc, 685, 206, "業種");
   const std::string target = std::to_string(basis.result->GetColumnYear(0));
   const std::string base = std::to_string(basis.result->GetColumnYear(1));
   TextCentre(dc, 1335, 156, target + "fy");

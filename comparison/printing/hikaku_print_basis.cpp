@@ -81,6 +81,28 @@ std::string PrefectureName(const CSyukeiItem& condition) {
   return name;
 }
 
+std::string TitleWithPrefecture(const char* format, const CSyukeiItem& condition) {
+  char text[256];
+  std::snprintf(text, sizeof text, format, PrefectureName(condition).c_str());
+  return text;
+}
+
+void DrawFacilityCaptions(platform::DrawingContext& dc, const HikakuPrintBasis& basis,
+                          const FacilityCaptions& captions) {
+  TextCentre(dc, captions.noticeX, captions.y, "届出先");
+  TextCentre(dc, captions.submitX, captions.y, "提出先");
+  TextCentre(dc, captions.facilityX, captions.y, "事業所名称");
+  TextCentre(dc, captions.addressX, captions.y, "事業所所在地");
+  if (basis.newFormat) {
+    TextCentre(dc, captions.corporateX, captions.corporateY, "法人番号");
+    TextCentre(dc, captions.companyX, captions.companyBelowY, "事業者名称");
+  } else {
+    TextCentre(dc, captions.companyX, captions.y, "事業者名称");
+  }
+  TextCentre(dc, captions.industryX, captions.industryTopY, "主たる");
+  TextCentre(dc, captions.industryX, captions.industryBottomY, "業種");
+}
+
 std::string MatterNumberText(const HikakuPrintBasis& basis, int row, int item) {
   std::string text;
   basis.store->GetSearchItem().FormatNumber(basis.dataYear,

@@ -48,6 +48,8 @@ std::string PageNumberText(const ViewPrintState& view);
 std::string FiscalYearText(int year);
 // Field 1 of the condition's prefecture record; empty when there is none.
 std::string PrefectureName(const CSyukeiItem& condition);
+// A title whose "%s" is the prefecture's name.
+std::string TitleWithPrefecture(const char* format, const CSyukeiItem& condition);
 
 // The substance number of an item as printed: its pair of the other numbering era.
 std::string MatterNumberText(const HikakuPrintBasis& basis, int row, int item);
@@ -72,6 +74,17 @@ struct FacilityTexts {
   std::string matterCount; // 届出物質数
 };
 FacilityTexts ReadFacilityTexts(const HikakuPrintBasis& basis, int row);
+
+// Where a facility table's head names its facility columns, each caption centred.
+struct FacilityCaptions {
+  int y;  // of the captions of one line
+  int noticeX, submitX, facilityX, addressX;
+  int companyX;                                // 事業者名称 alone at y
+  int corporateX, corporateY, companyBelowY;   // or 法人番号 above 事業者名称
+  int industryX, industryTopY, industryBottomY;  // 主たる above 業種
+};
+void DrawFacilityCaptions(platform::DrawingContext& dc, const HikakuPrintBasis& basis,
+                          const FacilityCaptions& captions);
 
 // A facility cell's text cut at `width` into up to three lines (whatever is left is dropped).
 std::array<std::string, 3> CellPieces(platform::DrawingContext& dc, int width,

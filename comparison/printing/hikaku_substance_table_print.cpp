@@ -1,6 +1,5 @@
 #include "comparison/printing/hikaku_substance_table_print.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,12 +68,6 @@ void DrawOperator(platform::DrawingContext& dc, const HikakuPrintBasis& basis, i
   DrawOperatorName(*basis.store, plant, &dc, x, y1, basis.newFormat, width, pitch, lift);
 }
 
-std::string TitleWithPrefecture(const char* format, const CSyukeiItem& condition) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, PrefectureName(condition).c_str());
-  return text;
-}
-
 // The chosen substance in the head's first cell: its number, then its name in two lines.
 void DrawChosenSubstance(platform::DrawingContext& dc, const HikakuPrintBasis& basis, int record,
                          int nameWidth) {
@@ -117,18 +110,7 @@ void DrawAwayExhaustHead(platform::DrawingContext& dc, const ViewPrintState& vie
     TextLeft(dc, 825, y, ":");
     TextLeft(dc, 845, y, lines[line].second);
   }
-  TextCentre(dc, 45, 204, "届出先");
-  TextCentre(dc, 125, 204, "提出先");
-  TextCentre(dc, 444, 204, "事業所名称");
-  TextCentre(dc, 644, 204, "事業所所在地");
-  if (basis.newFormat) {
-    TextCentre(dc, 262, 190, "法人番号");
-    TextCentre(dc, 258, 220, "事業者名称");
-  } else {
-    TextCentre(dc, 258, 204, "事業者名称");
-  }
-  TextCentre(dc, 803, 192, "主たる");
-  TextCentre(dc, 803, 216, "業種");
+  DrawFacilityCaptions(dc, basis, {204, 45, 125, 444, 644, 258, 262, 190, 220, 803, 192, 216});
   for (std::size_t year = 0; year < years.size(); ++year) {
     TextCentre(dc, 940 + kExhaustYearWidth * static_cast<int>(year), 204,
                FiscalYearText(result.GetColumnYear(years[year])));
