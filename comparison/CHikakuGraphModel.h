@@ -18,7 +18,8 @@ class CHikakuGraphModel {
  public:
   static constexpr int kMargin = 10;          // canvas x and y of the graph
   static constexpr int kImageTitleBand = 35;  // the two titles above the graph in an image
-  static constexpr int kPrintLinesPerPage = 44;
+  // 42 printed lines of 40 units and the graph's head and foot fill a page to its bottom.
+  static constexpr int kPrintLinesPerPage = 42;
   static constexpr int kLargestImageSide = 32767;
 
   // Binds to the compared pages' stores, the page that holds the result first, and shows its
@@ -61,7 +62,7 @@ class CHikakuGraphModel {
   // The message for a title that a file name cannot hold, empty when both can stand.
   std::string CheckTitles() const;
 
-  // The print request of the graph: 44 lines a page and the rows shown.
+  // The print request of the graph: 42 lines a page and the rows shown.
   void GetPrintInfo(COutputSettings& settings) const;
 
  private:

@@ -61,25 +61,6 @@ void FillHikakuTablePrintInfo(int kind, const CTotalDataHikaku& result, int disp
   settings.m_nPageCount = PagesFor(lines, perPage);
 }
 
-int GraphLineCount(const CTotalDataHikaku& result, int graphCount) {
-  long long lines = 0;
-  const int rows = result.GetShownRowCount(graphCount);
-  for (int row = 0; row < rows; ++row) {
-    lines += static_cast<long long>(result.GetItemCount(row)) * result.GetYearColumns();
-  }
-  return ClampToInt(lines);
-}
-
-void FillHikakuGraphPrintInfo(const CTotalDataHikaku& result, int graphCount,
-                              COutputSettings& settings) {
-  settings.m_nKind = PRINT_HIKAKU_GRAPH;
-  settings.m_nLinesPerPage = kGraphLinesPerPage;
-  settings.m_nDisplayCount = 1;
-  settings.m_nTotalLines = GraphLineCount(result, graphCount);
-  settings.m_nPagesPerGroup = PagesFor(settings.m_nTotalLines, kGraphLinesPerPage);
-  settings.m_nPageCount = settings.m_nPagesPerGroup;
-}
-
 std::vector<FacilityLine> FacilityPageLines(const CTotalDataHikaku& result, int shownRows,
                                             int linesPerPage, int page) {
   std::vector<FacilityLine> lines;

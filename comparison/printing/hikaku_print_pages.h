@@ -1,6 +1,6 @@
 #pragma once
-// Page arithmetic of the comparison prints: the print request each table and the graph give
-// for the rows they show, and which rows and lines fall on a page. Counts are 32-bit; a count
+// Page arithmetic of the comparison's table prints: the print request each table gives for
+// the rows it shows, and which rows and lines fall on a page. Counts are 32-bit; a count
 // that is an exact multiple of a page's lines fills its last page, and no page is left with
 // nothing but its head. Toolkit-free.
 #include <vector>
@@ -16,8 +16,6 @@ inline constexpr int kAwayMatterRowsPerPage = 32;     // PRINT_HIKAKU_TABLE_AWAY
 inline constexpr int kAwayExhaustRowsPerPage = 15;    // PRINT_HIKAKU_TABLE_AWAY_EXHAUST
 inline constexpr int kIncsLinesPerPage = 56;          // PRINT_HIKAKU_TABLE_INCS
 inline constexpr int kIncsMatterRowsPerPage = 34;     // PRINT_HIKAKU_TABLE_INCS_MATTER
-// The year-trend graph: 42 bar lines of 40 units fill the page under its head.
-inline constexpr int kGraphLinesPerPage = 42;         // PRINT_HIKAKU_GRAPH
 
 // A facility of the facility tables takes one line per substance, at least five.
 inline constexpr int kFacilityMinimumLines = 5;
@@ -27,13 +25,6 @@ int FacilityLineCount(const CTotalDataHikaku& result, int row);
 // `displayCount` rows (the regional table: substance lines per region): kind, lines per page,
 // total lines, pages per region (kind 7), item count and page count. Other fields stay.
 void FillHikakuTablePrintInfo(int kind, const CTotalDataHikaku& result, int displayCount,
-                              COutputSettings& settings);
-
-// The bar lines of the year-trend graph of the first `graphCount` rows: one per item and
-// year column.
-int GraphLineCount(const CTotalDataHikaku& result, int graphCount);
-// Fills the print request of the graph of the first `graphCount` rows.
-void FillHikakuGraphPrintInfo(const CTotalDataHikaku& result, int graphCount,
                               COutputSettings& settings);
 
 // One printed line of a facility table: the result row and the line within its block.

@@ -332,18 +332,18 @@ TEST_F(GraphLayoutTest, ImageNameAndTitleCheck) {
   }
 }
 
-TEST_F(GraphLayoutTest, PrintPagesHold44LinesAndAnExactMultipleAddsNoPage) {
+TEST_F(GraphLayoutTest, PrintPagesHold42LinesAndAnExactMultipleAddsNoPage) {
   struct Case {
     int rows;  // two lines each
     int pages;
   };
-  for (const Case& test : {Case{0, 1}, Case{21, 1}, Case{22, 1}, Case{23, 2}, Case{44, 2},
-                           Case{45, 3}}) {
+  for (const Case& test : {Case{0, 1}, Case{20, 1}, Case{21, 1}, Case{22, 2}, Case{42, 2},
+                           Case{43, 3}}) {
     Build(test.rows);
     COutputSettings settings;
     m_model.GetPrintInfo(settings);
     EXPECT_EQ(settings.m_nKind, PRINT_HIKAKU_GRAPH);
-    EXPECT_EQ(settings.m_nLinesPerPage, 44);
+    EXPECT_EQ(settings.m_nLinesPerPage, 42);
     EXPECT_EQ(settings.m_nTotalLines, 2 * test.rows);
     EXPECT_EQ(settings.m_nPageCount, test.pages) << test.rows;
     EXPECT_EQ(settings.m_nPagesPerGroup, test.pages);

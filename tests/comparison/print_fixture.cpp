@@ -1,5 +1,6 @@
 #include "print_fixture.h"
 
+#include "comparison/CHikakuGraphModel.h"
 #include "comparison/hikaku_jobs.h"
 #include "comparison/hikaku_kinds.h"
 #include "comparison/printing/hikaku_print_pages.h"
@@ -26,7 +27,9 @@ COutputSettings ComparisonPrint::Request(int kind, int displayCount) {
   }
   COutputSettings request;
   if (kind == PRINT_HIKAKU_GRAPH) {
-    FillHikakuGraphPrintInfo(Result(), displayCount, request);
+    CHikakuGraphModel graph;
+    graph.SetResult(m_pages.Stores(), displayCount);
+    graph.GetPrintInfo(request);
   } else {
     FillHikakuTablePrintInfo(kind, Result(), displayCount, request);
   }

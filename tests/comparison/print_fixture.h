@@ -31,8 +31,8 @@ class ComparisonPrint {
   }
   // Runs the comparison of `kind` (HikakuKind) to its end; the final job state.
   int Run(int kind);
-  // The request of print kind `kind` for a table showing `displayCount` rows (-1: all rows;
-  // the regional table: all substance lines), as the result window gives it.
+  // The request of print kind `kind` for a table or graph showing `displayCount` rows (-1: all
+  // rows; the regional table: all substance lines), as the result and graph windows give it.
   COutputSettings Request(int kind, int displayCount = -1);
   // Page `page` of the request drawn on a printer's recording context.
   Recording Draw(const COutputSettings& request, int page);

@@ -1,4 +1,4 @@
-// Page arithmetic of the comparison prints: the print requests of the tables and the graph,
+// Page arithmetic of the comparison's table prints: their print requests,
 // the lines of a facility table's page and the rows of a one-row-per-line table's page.
 #include "comparison/printing/hikaku_print_pages.h"
 
@@ -81,32 +81,6 @@ TEST(HikakuPrintInfo, RegionsStartOnPagesOfTheirOwnAndCountsStayInThirtyTwoBits)
   FillHikakuTablePrintInfo(PRINT_HIKAKU_TABLE_PAIR, *regions, INT_MAX, settings);
   EXPECT_EQ(settings.m_nPagesPerGroup, 21474837);
   EXPECT_EQ(settings.m_nPageCount, INT_MAX);
-}
-
-TEST(HikakuPrintInfo, GraphPagesHoldTheirBarLinesAndAnExactMultipleNoEmptyPage) {
-  // 3 years: a facility of 14 items gives 42 bar lines, one page; one item more, two.
-  struct GraphCase {
-    std::vector<int> items;
-    int graphCount;
-    int lines;
-    int pages;
-  };
-  const GraphCase cases[] = {
-      {{14}, 1, 42, 1}, {{14, 1}, 2, 45, 2}, {{14, 1}, 1, 42, 1}, {{14, 14}, 2, 84, 2},
-      {{0, 0}, 2, 0, 1},  // no bar: the graph's head alone
-  };
-  for (const GraphCase& test : cases) {
-    const auto result = ResultWithItems(test.items, 3);
-    COutputSettings settings;
-    FillHikakuGraphPrintInfo(*result, test.graphCount, settings);
-    SCOPED_TRACE(test.lines);
-    EXPECT_EQ(settings.m_nKind, PRINT_HIKAKU_GRAPH);
-    EXPECT_EQ(settings.m_nLinesPerPage, kGraphLinesPerPage);
-    EXPECT_EQ(settings.m_nTotalLines, test.lines);
-    EXPECT_EQ(settings.m_nPagesPerGroup, test.pages);
-    EXPECT_EQ(settings.m_nPageCount, test.pages);
-    EXPECT_EQ(settings.m_nDisplayCount, 1);
-  }
 }
 
 TEST(HikakuPrintPages, FacilityLinesRunOnOverPagesAndStopAfterTheLastRow) {
