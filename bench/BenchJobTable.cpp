@@ -11,6 +11,7 @@
 #include "bench/RegisterLoadJob.h"
 #include "bench/SearchJob.h"
 #include "bench/SortJob.h"
+#include "bench/TablePaintJob.h"
 #include "comparison/hikaku_kinds.h"
 
 namespace {
@@ -92,6 +93,8 @@ const std::vector<BenchJobEntry>& BenchJobs() {
        &Make<AggregateJobOf<SYUKEI_MATTER, AREA_PREFECTURE, true>>},
       {"csv-matter-city", "... of aggregate-matter-city",
        &Make<AggregateJobOf<SYUKEI_MATTER, AREA_CITY, true>>},
+      {"paint-table-matter-city", "one paint (1600 x 1000) of the table by substance over "
+       "every municipality, a screen further down each run", &Make<TablePaintJob>},
       {"aggregate", "the aggregation of --condition FILE, with its files into --out DIR",
        &Make<RequestedAggregateJob>},
       {"compare-away", "facility multi-year comparison of the pages (--condition or defaults)",

@@ -1,0 +1,127 @@
+#include "aggregation/SyukeiTableCanvas.h"
+
+#include <algorithm>
+
+#include "aggregation/CTotalDataSyukei.h"
+#include "datastore/conditions/CSyukeiItem.h"
+#include "datastore/store/COutputSettings.h"
+#include "platform/shared_resources.h"
+
+void SyukeiTableCanvas::SetResult(const CTotalDataSyukei& result) {
+  m_pResult = &result;
+  const CSyukeiItem* condition = result.GetCondition();
+  m_nKind = condition != nullptr ? condition->m_nKind : SYUKEI_EXHAUST;
+  // Tables in kilograms; the substance table names its unit, which may be mg-TEQ.
+  m_strUnit = m_nKind == SYUKEI_MATTER ? result.m_strUnit : "(kg)";
+  const int blocks = m_nKind == SYUKEI_EXHAUST ? 1 : result.GetRows();
+  m_blocks.clear();
+  m_blocks.reserve(static_cast<std::size_t>(blocks));
+  for (int row = 0; row < blocks; ++row) {
+    m_blocks.push_back(CTotalTableSyukei::ForKind(m_nKind));
+    m_blocks.back()->SetResult(result, row);
+  }
+  SetDisplayCount(GetItemCount());
+}
+
+int SyukeiTableCanvas::GetItemCount() const {
+  return m_pResult != nullptr ? m_pResult->GetCols() : 0;
+}
+
+void SyukeiTableCanvas::SetDisplayCount(int count) {
+  const int items = GetItemCount();
+  m_nDisplayCount = std::clamp(count, std::min(1, items), items);
+  for (const auto& block : m_blocks) {
+    block->SetDisplayCount(m_nDisplayCount);
+  }
+  m_nScrollX = 0;
+  m_nScrollY = 0;
+}
+
+int SyukeiTableCanvas::GetBlockHeight() const {
+  return m_blocks.empty() ? 0 : m_blocks.front()->GetBlockHeight();
+}
+
+int SyukeiTableCanvas::GetCanvasWidth() const {
+  return 2 * kMarginLeft + kSyukeiTableBlockWidth + 70;
+}
+
+int SyukeiTableCanvas::GetCanvasHeight() const {
+  return GetBlockHeight() * GetBlockCount() + 2 * kMarginTop + 150;
+}
+
+void SyukeiTableCanvas::SetVisibleSize(int width, int height) {
+  m_nVisibleWidth = std::max(width, 0);
+  m_nVisibleHeight = std::max(height, 0);
+  ScrollTo(m_nScrollX, m_nScrollY);
+}
+
+bool SyukeiTableCanvas::ScrollTo(int x, int y) {
+  const int oldX = m_nScrollX;
+  m_nScrollX = std::clamp(x, 0, std::max(0, GetCanvasWidth() - m_nVisibleWidth));
+  m_nScrollY = std::clamp(y, 0, std::max(0, GetCanvasHeight() - m_nVisibleHeight));
+  return m_nScrollX != oldX;
+}
+
+bool SyukeiTableCanvas::IsBlockVisible(int block) const {
+  const int height = GetBlockHeight();
+  const int top = block * height + kMarginTop;
+  return !(top + height < std::max(m_nScrollY, 0) ||
+           std::min(GetContentHeight(), m_nScrollY + m_nVisibleHeight) < top);
+}
+
+void SyukeiTableCanvas::Draw(platform::DrawingContext& dc) const {
+  dc.SaveState();
+  dc.FillSolidRect({0, 0, m_nVisibleWidth, m_nVisibleHeight}, g_colorBtnFace);
+  if (m_pResult == nullptr) {
+    dc.RestoreState();
+    return;
+  }
+  dc.SetFont(g_fontGothic12);
+  dc.SetTextColor(g_colorBlack);
+  dc.SetBackgroundMode(platform::BackgroundMode::Opaque);
+  dc.SetBackgroundColor(g_colorBtnFace);
+  dc.SetTextAlign(platform::ALIGN_RIGHT | platform::ALIGN_TOP);
+  dc.TextOut(kMarginLeft + kSyukeiTableBlockWidth - m_nScrollX - 5,
+             kMarginTop - m_nScrollY - 18, m_strUnit);
+  // Blocks are all of one height: the visible ones follow from the scroll position.
+  const int height = GetBlockHeight();
+  const int first = height > 0 ? std::max(0, (m_nScrollY - kMarginTop) / height - 1) : 0;
+  for (int block = first; block < GetBlockCount(); ++block) {
+    if (!IsBlockVisible(block)) {
+      if (block * height + kMarginTop > m_nScrollY) break;
+      continue;
+    }
+    m_blocks[static_cast<std::size_t>(block)]->Draw(
+        dc, kMarginLeft - m_nScrollX, block * height + kMarginTop - m_nScrollY, 0,
+        m_nVisibleHeight);
+  }
+  dc.RestoreState();
+}
+
+int SyukeiTableCanvas::GetPrintInfo(COutputSettings& settings) const {
+  const int count = m_nDisplayCount;
+  const int areas = m_pResult != nullptr ? m_pResult->GetAreaCount() : 0;
+  switch (m_nKind) {
+    case SYUKEI_INDUSTRY:
+      settings.m_nKind = PRINT_SYUKEI_TABLE_INDUSTRY;
+      settings.m_nLinesPerPage = 47;
+      settings.m_nPagesPerGroup = (count - 1) / 47 + 1;
+      settings.m_nPageCount = settings.m_nPagesPerGroup * areas;
+      break;
+    case SYUKEI_MATTER:
+      // N / 48 + 1 (not (N - 1) / 48 + 1): the substance print pages by this count.
+      settings.m_nKind = PRINT_SYUKEI_TABLE_MATTER;
+      settings.m_nLinesPerPage = 48;
+      settings.m_nPagesPerGroup = count / 48 + 1;
+      settings.m_nPageCount = settings.m_nPagesPerGroup * areas;
+      break;
+    default:
+      settings.m_nKind = PRINT_SYUKEI_TABLE_EXHAUST;
+      settings.m_nLinesPerPage = 24;
+      settings.m_nPageCount = (areas - 1) / 24 + 1;
+      settings.m_nTotalLines = areas;
+      break;
+  }
+  settings.m_nDisplayCount = count;
+  return count;
+}
