@@ -38,6 +38,7 @@ class CDlgInnerTab;
 class CDlgProgress;
 class CDlgbarMain;
 class CVelmoraView;
+class CWndSyukeiTableSplit;
 class WindowMessageEvent;
 class wxBoxSizer;
 class wxDocument;
@@ -136,6 +137,8 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   void OnSyukei();
   // After a finished aggregation: the result window over the current page's result.
   void OpenSyukeiTableWindow();
+  // The result window is gone: its page's result is freed and every command returns.
+  void OnSyukeiTableDestroyed();
   // After a starter: when it started the job, the job's timer and the busy state.
   void StartJobPolling(int timer, bool started);
   void OnTimer(wxTimerEvent& event);
@@ -151,6 +154,9 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   void OnPrintForms();
   // The list the current page shows, every entry.
   void OnPrintList();
+  // The aggregation result window's table: its output columns and print request into the
+  // view, previewed on the page the aggregation ran on.
+  void OnPrintSyukeiTable();
   // The preview of the view's print request as preview kind `previewKind`; the preview gets
   // the current page's store and, for notification forms, shows its navigation bar.
   void OpenPreview(int previewKind);
@@ -168,7 +174,9 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   CDlgbarMain* m_pDialogBar = nullptr;
   CDlgProgress* m_pDlgProgress = nullptr;
   // The open aggregation and comparison result windows; nullptr when none.
-  wxWindow* m_pSyukeiWindow = nullptr;
+  CWndSyukeiTableSplit* m_pSyukeiWindow = nullptr;
+  // The page whose aggregation result the aggregation window shows.
+  CDlgInnerTab* m_pSyukeiPage = nullptr;
   wxWindow* m_pHikakuWindow = nullptr;
   // One timer per job kind, TIMER_JOB_IMPORT to TIMER_JOB_HIKAKU.
   std::array<wxTimer, 7> m_jobTimers;

@@ -1,5 +1,6 @@
 // The main frame's jobs: the commands that start them, the busy state, the polling of the
 // job's timer, the outcome of a job and the error messages.
+#include <algorithm>
 #include <string>
 
 #include <wx/clipbrd.h>
@@ -13,6 +14,7 @@
 #include "output/export/output_jobs.h"
 #include "platform/wx_text.h"
 #include "shell/aggregation/CDlgCfgSyukei.h"
+#include "shell/aggregation/CWndSyukeiTableSplit.h"
 #include "shell/dialogs/CDlgFileRead.h"
 #include "shell/dialogs/CDlgFileWrite.h"
 #include "shell/pages/CDlgInnerTab.h"
@@ -189,17 +191,36 @@ void CMainFrame::OnSyukei() {
   if (dialog.ShowModal() != wxID_OK) return;
   m_nSyukeiArea = dialog.m_nArea;
   m_nSyukeiKind = dialog.m_nKind;
-  if (m_pSyukeiWindow != nullptr) {
-    m_pSyukeiWindow->Destroy();
-    m_pSyukeiWindow = nullptr;
-  }
+  // The window of the last result goes first (it frees that result).
+  if (m_pSyukeiWindow != nullptr) m_pSyukeiWindow->Close(true);
   StartJobPolling(TIMER_JOB_SYUKEI, StartAggregate(page->m_data));
 }
 
 void CMainFrame::OpenSyukeiTableWindow() {
-  // The result window "排出・移動量 一覧" over the page's aggregation result belongs here; it
-  // keeps CMD_MASK_BUSY until it reports its destruction. Until it exists the result stays
-  // in the store and every command returns.
+  CDlgInnerTab* page = CurrentPage();
+  CTotalDataSyukei* result = page != nullptr ? GetAggregateResult(page->m_data) : nullptr;
+  if (result == nullptr) {
+    SetCommandMask(CMD_MASK_ALL);
+    return;
+  }
+  // Every job waits until the window reports its destruction; the lists stay usable.
+  SetCommandMask(CMD_MASK_BUSY);
+  m_pSyukeiPage = page;
+  m_pSyukeiWindow = new CWndSyukeiTableSplit(this);
+  m_pSyukeiWindow->SetupResult(*result);
+  m_pSyukeiWindow->SetSearchItem(&page->m_data.GetSearchItem());
+}
+
+void CMainFrame::OnSyukeiTableDestroyed() {
+  m_pSyukeiWindow = nullptr;
+  // The page may have been closed meanwhile: only a page still open has a result to free.
+  const std::vector<CDlgInnerTab*>& pages = m_pView->m_arrPages;
+  if (std::find(pages.begin(), pages.end(), m_pSyukeiPage) != pages.end()) {
+    m_pSyukeiPage->m_data.SetSyukeiResult(nullptr);
+  }
+  m_pSyukeiPage = nullptr;
+  Raise();
+  Show();
   SetCommandMask(CMD_MASK_ALL);
 }
 

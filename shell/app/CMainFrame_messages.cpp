@@ -47,6 +47,17 @@ void CMainFrame::OnWindowMessage(WindowMessageEvent& event) {
       break;
     case WM_INNERTAB_SELECTION:
       break;
+    case WM_PRINT_SYUKEI_TABLE:
+      OnPrintSyukeiTable();
+      break;
+    case WM_SYUKEI_TABLE_DESTROYED:
+      OnSyukeiTableDestroyed();
+      break;
+    case WM_SYUKEI_TABLE_CLOSED:
+      // After the window's own handlers have returned: the set-up dialog again, with the
+      // remembered choices.
+      PostCommand(ID_SYUKEI);
+      break;
     default:
       event.Skip();
       return;

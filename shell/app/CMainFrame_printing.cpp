@@ -1,9 +1,13 @@
 // The main frame's print requests of a data page (the notification forms and the list shown),
 // its side of the print preview and the status panes while pages are printed.
+#include <algorithm>
+
 #include "datastore/store/EViewMode.h"
 #include "output/printing/print_preparation.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CVelmoraView.h"
+#include "shell/aggregation/CWndSyukeiTableSplit.h"
+#include "shell/pages/CViewTabCtrl.h"
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/printing/CDlgPrintSelect.h"
 #include "shell/printing/CPreviewViewCustom.h"
@@ -41,6 +45,23 @@ void CMainFrame::OnPrintList() {
   }
   store.GetOutputSettings(m_pView->m_printSettings);
   OpenPreview(request.m_nKind);
+}
+
+void CMainFrame::OnPrintSyukeiTable() {
+  if (m_pSyukeiWindow == nullptr || m_pSyukeiPage == nullptr) return;
+  // The print reads the current page's result: the page the aggregation ran on comes first.
+  const std::vector<CDlgInnerTab*>& pages = m_pView->m_arrPages;
+  const auto page = std::find(pages.begin(), pages.end(), m_pSyukeiPage);
+  if (page == pages.end()) return;
+  if (m_pView->m_pCurrentPage != m_pSyukeiPage) {
+    m_pView->m_tabCtrl->SetSelection(static_cast<std::size_t>(page - pages.begin()));
+    if (m_pView->m_pCurrentPage != m_pSyukeiPage) return;
+  }
+  const auto& columns = m_pSyukeiWindow->GetColumnChecks();
+  std::copy(columns.begin(), columns.end(), m_pView->m_syukeiPrintLayout.begin());
+  m_pSyukeiWindow->GetPrintInfo(m_pView->m_printSettings);
+  m_pSyukeiPage->m_data.SetOutputSettings(m_pView->m_printSettings);
+  OpenPreview(PRINT_SYUKEI_TABLE);
 }
 
 void CMainFrame::OpenPreview(int previewKind) {

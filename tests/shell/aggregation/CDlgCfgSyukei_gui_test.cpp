@@ -2,6 +2,7 @@
 // first choices, the pickers that narrow range and items, the aggregation job it starts, and
 // the choices it offers again next time.
 #include "shell/aggregation/CDlgCfgSyukei.h"
+#include "shell/aggregation/CWndSyukeiTableSplit.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,13 @@ class CDlgCfgSyukeiTest : public ::testing::Test {
 
   const wxWeakRef<CMainFrame>& Frame() const { return running_->Frame(); }
 
+  static void CloseResultWindow() {
+    for (wxWindow* window : wxTopLevelWindows) {
+      if (auto* result = dynamic_cast<CWndSyukeiTableSplit*>(window)) result->Close();
+    }
+    wxTheApp->ProcessIdle();
+  }
+
   platform::RecordingMessageService messages_;
   std::unique_ptr<RunningFrame> running_;
 };
@@ -129,8 +137,8 @@ TEST_F(CDlgCfgSyukeiTest, PrefectureAndTwoSubstancesPickedThroughThePickersAreAg
     Click(dialog, IDOK);
   });
 
-  // The job ran on the current page with the dialog's choice; with no result window yet
-  // every command returns.
+  // The job ran on the current page with the dialog's choice; its result window keeps the
+  // other commands away.
   ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_SYUKEI));
   EXPECT_EQ(Store().GetJobState(), JOB_DONE);
   EXPECT_EQ(Condition().m_nArea, AREA_PREFECTURE);
@@ -139,7 +147,7 @@ TEST_F(CDlgCfgSyukeiTest, PrefectureAndTwoSubstancesPickedThroughThePickersAreAg
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->GetAreaCount(), 1);
   EXPECT_EQ(result->GetCols(), 2);
-  EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
+  EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_BUSY);
   EXPECT_TRUE(messages_.shown.empty());
 }
 
@@ -151,6 +159,8 @@ TEST_F(CDlgCfgSyukeiTest, NextOpeningOffersTheLastConfirmedChoiceWhateverACancel
     Click(dialog, IDOK);
   });
   ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_SYUKEI));
+  // Its result window closed, every command returns.
+  CloseResultWindow();
 
   RunCommand(script, [&](CDlgCfgSyukei& dialog) {
     EXPECT_TRUE(Checked(dialog, IDC_CFGSYUKEI_PREF));

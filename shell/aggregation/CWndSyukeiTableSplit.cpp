@@ -1,0 +1,308 @@
+#include "shell/aggregation/CWndSyukeiTableSplit.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+#include "aggregation/CTotalDataSyukei.h"
+#include "datastore/helpers/number_helpers.h"
+#include "output/export/writable_folder.h"
+#include "platform/message_service.h"
+#include "platform/paths.h"
+#include "platform/shared_resources.h"
+#include "platform/wx_text.h"
+#include "resources/program_icons.h"
+#include "shell/aggregation/CDlgCPanelSyukeiSort.h"
+#include "shell/aggregation/CDlgCPanelSyukeiTop.h"
+#include "shell/aggregation/CWndSyukeiTable.h"
+#include "shell/app/JobErrorMessage.h"
+#include "shell/app/WindowMessageEvent.h"
+#include "shell/app/control_ids.h"
+#include "shell/app/window_messages.h"
+#include "shell/controls/program_icon.h"
+#include "shell/dialogs/CDlgSearch.h"
+#include "shell/dialogs/CDlgSyukeiCsvOut.h"
+
+namespace {
+
+constexpr int kBandHeight = SyukeiResultWindowModel::kBandHeight;
+// The button band's right edge and top, the sort band's place, before horizontal scrolling.
+constexpr int kBarRight = 946;
+constexpr int kBarTop = 10;
+const wxPoint kSortPanelPosition(5, 70);
+
+wxColour ToColour(platform::Color color) {
+  return wxColour(platform::RedOf(color), platform::GreenOf(color), platform::BlueOf(color));
+}
+
+// An owned window stays above its owner, as the result window covers the main frame.
+long ResultWindowStyle(const wxWindow* owner) {
+  return wxDEFAULT_FRAME_STYLE | (owner != nullptr ? wxFRAME_FLOAT_ON_PARENT : 0);
+}
+
+}  // namespace
+
+CWndSyukeiTableSplit::CWndSyukeiTableSplit(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, platform::ToWx("排出・移動量 一覧"),
+              owner != nullptr ? owner->GetPosition() : wxDefaultPosition,
+              owner != nullptr ? owner->GetSize() : wxDefaultSize, ResultWindowStyle(owner)),
+      m_pMainFrame(owner) {
+  SetIcon(ProgramIcon(ICON_SYUKEI));
+  Bind(EVT_WINDOW_MESSAGE, &CWndSyukeiTableSplit::OnWindowMessage, this);
+  Bind(wxEVT_SIZE, &CWndSyukeiTableSplit::OnSize, this);
+  Bind(wxEVT_CLOSE_WINDOW, &CWndSyukeiTableSplit::OnClose, this);
+  Bind(wxEVT_CHAR_HOOK, &CWndSyukeiTableSplit::OnCharHook, this);
+}
+
+void CWndSyukeiTableSplit::SetupResult(CTotalDataSyukei& result) {
+  m_model.SetupResult(result);
+
+  m_pBand = new wxWindow(this, wxID_ANY, wxPoint(0, 0),
+                         wxSize(GetClientSize().GetWidth(), kBandHeight));
+  m_pBand->SetBackgroundStyle(wxBG_STYLE_PAINT);
+  m_pBand->Bind(wxEVT_PAINT, &CWndSyukeiTableSplit::OnPaintBand, this);
+
+  m_pBar = new CDlgCPanelSyukeiTop;
+  m_pBar->Create(m_pBand);
+  m_pBar->SetOwnerWindow(this);
+  m_pBar->SetTitles(m_model.GetTitle1(), m_model.GetTitle2());
+  m_barPosition = wxPoint(kBarRight - m_pBar->GetClientSize().GetWidth(), kBarTop);
+
+  m_pSortPanel = new CDlgCPanelSyukeiSort;
+  m_pSortPanel->Create(m_pBand);
+  m_pSortPanel->InitPanel(this, m_model.GetFirstColumnCaption(),
+                          m_model.Canvas().GetItemCount());
+  PlacePanels();
+
+  m_pTable = new CWndSyukeiTable(this, m_model.Canvas(), wxPoint(0, kBandHeight),
+                                 wxSize(100, 100));
+  m_pTable->SetReady(true);
+  m_bReady = true;
+  SizeToContent(true);
+  Show();
+  m_pTable->SetFocus();
+}
+
+int CWndSyukeiTableSplit::GetPrintInfo(COutputSettings& settings) const {
+  return m_model.Canvas().GetPrintInfo(settings);
+}
+
+// ---- messages of the bands and the table ---------------------------------------------------
+
+void CWndSyukeiTableSplit::OnWindowMessage(WindowMessageEvent& event) {
+  // Nothing reaches the result once the window is closing: it may be gone already.
+  if (!m_bReady) {
+    event.Skip();
+    return;
+  }
+  switch (event.GetMessage()) {
+    case WM_CPANEL_COMMAND:
+      OnPanelCommand(static_cast<int>(event.GetWParam()));
+      break;
+    case WM_RESULT_SORT:
+      OnSort(static_cast<int>(event.GetWParam()), static_cast<int>(event.GetLParam()));
+      break;
+    case WM_RESULT_COUNT:
+      OnDisplayCount(static_cast<int>(event.GetWParam()));
+      break;
+    case WM_CONTENT_HSCROLL:
+      OnContentHScroll(static_cast<int>(event.GetWParam()));
+      break;
+    default:
+      // The panels' keys (WM_CPANEL_KEYDOWN) stay with the panels.
+      event.Skip();
+      return;
+  }
+  event.SetResult(1);
+}
+
+void CWndSyukeiTableSplit::TakeBandState() {
+  std::array<int, SYUKEI_COLUMN_COUNT> checks{};
+  for (int column = 0; column < SYUKEI_COLUMN_COUNT; ++column) {
+    checks[static_cast<std::size_t>(column)] = m_pSortPanel->IsOutputColumnChecked(column) ? 1 : 0;
+  }
+  m_model.TakeBandState(m_pBar->m_strTitle1, m_pBar->m_strTitle2, checks);
+}
+
+void CWndSyukeiTableSplit::OnPanelCommand(int id) {
+  TakeBandState();
+  switch (id) {
+    case IDC_PANEL_GRAPH:
+      ShowGraph();
+      break;
+    case IDC_PANEL_PRINT:
+      PrintTable();
+      break;
+    case IDC_PANEL_FILE:
+      OutputFiles();
+      break;
+    case IDC_PANEL_BACK:
+      CloseResult();
+      break;
+    case IDC_PANEL_CONDITIONS:
+      ShowSearchConditions();
+      break;
+    default:
+      break;
+  }
+}
+
+void CWndSyukeiTableSplit::OnSort(int direction, int key) {
+  m_pTable->SetReady(false);
+  m_model.Sort(direction, key);
+  m_pTable->SetReady(true);
+}
+
+void CWndSyukeiTableSplit::OnDisplayCount(int count) {
+  m_pTable->SetReady(false);
+  m_model.SetDisplayCount(count);
+  m_pTable->SetReady(true);
+  SizeToContent(false);
+}
+
+void CWndSyukeiTableSplit::OnContentHScroll(int offset) {
+  m_nOffset = offset;
+  PlacePanels();
+  m_pBand->Refresh();
+}
+
+void CWndSyukeiTableSplit::PlacePanels() {
+  if (m_pBar != nullptr) m_pBar->Move(m_barPosition.x - m_nOffset, m_barPosition.y);
+  if (m_pSortPanel != nullptr) {
+    m_pSortPanel->Move(kSortPanelPosition.x - m_nOffset, kSortPanelPosition.y);
+  }
+}
+
+// ---- size, keys, painting ------------------------------------------------------------------
+
+void CWndSyukeiTableSplit::SizeToContent(bool useFrameRect) {
+  const wxSize client = GetClientSize();
+  const wxSize window = GetSize();
+  const wxSize largest(m_model.Canvas().GetContentWidth() + window.GetWidth() - client.GetWidth(),
+                       m_model.Canvas().GetContentHeight() + window.GetHeight() -
+                           client.GetHeight() + kBandHeight);
+  SetMaxSize(largest);
+  const wxRect from =
+      useFrameRect && m_pMainFrame != nullptr ? m_pMainFrame->GetRect() : GetRect();
+  SetSize(from.x, from.y, std::min(from.width, largest.GetWidth()),
+          std::min(from.height, largest.GetHeight()));
+  // A size that did not change sends no size event: the table takes the client area here.
+  const wxSize now = GetClientSize();
+  m_pBand->SetSize(0, 0, now.GetWidth(), kBandHeight);
+  m_pTable->SetSize(0, kBandHeight, now.GetWidth(), std::max(now.GetHeight() - kBandHeight, 0));
+  const wxSize table = m_pTable->GetClientSize();
+  m_pTable->UpdateScrollBars(table.GetWidth(), table.GetHeight());
+}
+
+void CWndSyukeiTableSplit::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  if (!m_bReady) return;
+  const wxSize client = GetClientSize();
+  m_pBand->SetSize(0, 0, client.GetWidth(), kBandHeight);
+  m_pTable->SetSize(0, kBandHeight, client.GetWidth(),
+                    std::max(client.GetHeight() - kBandHeight, 0));
+}
+
+void CWndSyukeiTableSplit::OnCharHook(wxKeyEvent& event) {
+  if (m_pTable == nullptr || !m_bReady) {
+    event.Skip();
+    return;
+  }
+  switch (event.GetKeyCode()) {
+    case WXK_LEFT:
+      m_pTable->ScrollByLines(wxHORIZONTAL, -1);
+      break;
+    case WXK_RIGHT:
+      m_pTable->ScrollByLines(wxHORIZONTAL, 1);
+      break;
+    case WXK_UP:
+      m_pTable->ScrollByLines(wxVERTICAL, -1);
+      break;
+    case WXK_DOWN:
+      m_pTable->ScrollByLines(wxVERTICAL, 1);
+      break;
+    default:
+      event.Skip();
+      break;
+  }
+}
+
+void CWndSyukeiTableSplit::OnPaintBand(wxPaintEvent&) {
+  wxPaintDC dc(m_pBand);
+  const int width = m_pBand->GetClientSize().GetWidth();
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(wxBrush(ToColour(g_colorBtnFace)));
+  dc.DrawRectangle(0, 0, width, kBandHeight);
+  if (!m_bReady) return;
+  // The sunken edge between the bands and the table.
+  const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+  const wxColour lines[] = {*wxWHITE, face, face,
+                            wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW), *wxBLACK};
+  for (int line = 0; line < 5; ++line) {
+    dc.SetPen(wxPen(lines[line]));
+    dc.DrawLine(0, kBandHeight - 5 + line, width, kBandHeight - 5 + line);
+  }
+}
+
+// ---- the buttons ---------------------------------------------------------------------------
+
+void CWndSyukeiTableSplit::OnClose(wxCloseEvent&) {
+  if (m_bClosing) return;
+  m_bClosing = true;
+  // From here on nothing of the result is shown: the main frame frees it on the report.
+  m_bReady = false;
+  if (m_pTable != nullptr) m_pTable->SetReady(false);
+  Hide();
+  SendWindowMessage(m_pMainFrame, WM_SYUKEI_TABLE_DESTROYED);
+  Destroy();
+}
+
+void CWndSyukeiTableSplit::CloseResult() {
+  wxWindow* mainFrame = m_pMainFrame;
+  Close(true);
+  SendWindowMessage(mainFrame, WM_SYUKEI_TABLE_CLOSED);
+}
+
+void CWndSyukeiTableSplit::ShowSearchConditions() {
+  if (m_pSearchItem == nullptr) return;
+  // The conditions of the search whose rows were aggregated, to be read only; without a year
+  // the controls of the newer data years stay disabled.
+  CDlgSearch dialog(this);
+  dialog.m_pItem = m_pSearchItem;
+  dialog.m_bReadOnly = 1;
+  dialog.ShowModal();
+}
+
+void CWndSyukeiTableSplit::ShowGraph() {
+  // The graph window "排出・移動量 グラフ" of the result opens here.
+}
+
+void CWndSyukeiTableSplit::PrintTable() {
+  SendWindowMessage(m_pMainFrame, WM_PRINT_SYUKEI_TABLE);
+}
+
+void CWndSyukeiTableSplit::OutputFiles() {
+  const SyukeiResultWindowModel::OutputRequest request = m_model.BeginOutput();
+  CDlgSyukeiCsvOut dialog(this);
+  dialog.Model().m_nMode = SyukeiCsvOutModel::MODE_RESULT;
+  dialog.Model().m_nUnitCaption = request.unitCaption;
+  dialog.Model().m_strExplanation = request.explanation;
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::filesystem::path folder = dialog.Model().m_folder;
+  m_model.ApplyOutputChoice(dialog.Model().m_nFormat, dialog.Model().m_nUnitChoice);
+  if (!ConfirmWritableFolder(folder)) return;
+  std::filesystem::path failedFile;
+  if (!m_model.WriteFiles(folder, GetTimeStamp(), failedFile)) {
+    // Nothing of this output is left; the message names the file that failed.
+    CJobError error;
+    error.m_nCode = JOBERR_NONE;
+    error.m_strFile = platform::Cp932FromPath(failedFile);
+    const JobErrorMessage message = JobErrorMessage::For(error);
+    platform::Messages().Show(message.caption, message.text, message.icon, message.buttons);
+    return;
+  }
+  platform::Messages().Show("VIZI ぽるもん", "ファイル出力が完了しました。",
+                            platform::MessageIcon::Information, platform::MessageButtons::Ok);
+}

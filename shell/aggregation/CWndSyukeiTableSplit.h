@@ -1,0 +1,92 @@
+#pragma once
+// The aggregation result window "排出・移動量 一覧": a top-level window owned by the main frame
+// over the current page's aggregation result. A band at the top holds the button band
+// (CDlgCPanelSyukeiTop: titles, 戻る, 絞込み条件表示, グラフ表示, 印刷, ファイル出力) and the sort
+// band (CDlgCPanelSyukeiSort: sort buttons, top N, output columns); below it the table
+// (CWndSyukeiTable) shows the result. The decisions are SyukeiResultWindowModel's.
+//
+// Reports to the main frame, all sent: WM_PRINT_SYUKEI_TABLE (印刷; the frame reads
+// GetColumnChecks and GetPrintInfo), WM_SYUKEI_TABLE_DESTROYED when the window goes (the
+// frame frees the result then; the window shows nothing of it afterwards) and, after 戻る has
+// closed the window, WM_SYUKEI_TABLE_CLOSED.
+#include <array>
+
+#include <wx/frame.h>
+
+#include "aggregation/SyukeiColumn.h"
+#include "aggregation/SyukeiResultWindowModel.h"
+
+class CDlgCPanelSyukeiSort;
+class CDlgCPanelSyukeiTop;
+class CSearchItem;
+class CTotalDataSyukei;
+class CWndSyukeiTable;
+class WindowMessageEvent;
+struct COutputSettings;
+
+class CWndSyukeiTableSplit : public wxFrame {
+ public:
+  // Creates the window over `owner` (the main frame, which receives its reports), on the
+  // owner's rectangle.
+  explicit CWndSyukeiTableSplit(wxWindow* owner);
+
+  // Once, right after construction: the bands and the table over `result` (owned by the
+  // store, alive until WM_SYUKEI_TABLE_DESTROYED has been handled); the window fits itself
+  // to the content within the main frame's rectangle and shows.
+  void SetupResult(CTotalDataSyukei& result);
+  // The search condition of the page the aggregation ran on, for 絞込み条件表示.
+  void SetSearchItem(CSearchItem* item) { m_pSearchItem = item; }
+
+  CTotalDataSyukei* GetResult() const { return m_model.GetResult(); }
+  // The output columns as the sort band's checks stood at the last button pressed.
+  const std::array<int, SYUKEI_COLUMN_COUNT>& GetColumnChecks() const {
+    return m_model.GetColumnChecks();
+  }
+  // The table's print request into `settings`; returns the top N.
+  int GetPrintInfo(COutputSettings& settings) const;
+  CWndSyukeiTable* GetTable() const { return m_pTable; }
+  CDlgCPanelSyukeiTop* GetButtonBand() const { return m_pBar; }
+  CDlgCPanelSyukeiSort* GetSortBand() const { return m_pSortPanel; }
+  const SyukeiResultWindowModel& GetModel() const { return m_model; }
+
+  // ---- the buttons of the band -------------------------------------------------------------
+  void CloseResult();
+  void ShowSearchConditions();
+  // グラフ表示: the graph window of the result opens here.
+  void ShowGraph();
+  // 印刷: the main frame previews the table.
+  void PrintTable();
+  // ファイル出力: the output dialog, the write test of its folder and the result's files.
+  void OutputFiles();
+
+ private:
+  void OnWindowMessage(WindowMessageEvent& event);
+  void OnPanelCommand(int id);
+  void OnSort(int direction, int key);
+  void OnDisplayCount(int count);
+  void OnContentHScroll(int offset);
+  // Moves the bands by the table's horizontal offset.
+  void PlacePanels();
+  // The window within the main frame's (`useFrameRect`) or its own rectangle, never larger
+  // than the content; the table fills the client area below the bands.
+  void SizeToContent(bool useFrameRect);
+  void OnSize(wxSizeEvent& event);
+  void OnClose(wxCloseEvent& event);
+  void OnCharHook(wxKeyEvent& event);
+  void OnPaintBand(wxPaintEvent& event);
+  // The titles and output columns of the bands into the model.
+  void TakeBandState();
+
+  wxWindow* m_pMainFrame;
+  SyukeiResultWindowModel m_model;
+  CSearchItem* m_pSearchItem = nullptr;
+  wxWindow* m_pBand = nullptr;  // the area of the two bands, above the table
+  CDlgCPanelSyukeiTop* m_pBar = nullptr;
+  CDlgCPanelSyukeiSort* m_pSortPanel = nullptr;
+  CWndSyukeiTable* m_pTable = nullptr;
+  wxPoint m_barPosition;
+  int m_nOffset = 0;  // the table's horizontal scroll position
+  // Set once the window is set up; cleared for good when it closes.
+  bool m_bReady = false;
+  bool m_bClosing = false;
+};

@@ -1,0 +1,261 @@
+// The aggregation result window "排出・移動量 一覧" as the user meets it on the demo data: opened
+// when the aggregation is done, sorted and cut to a top N from its sort band, written to files
+// through the output dialog, previewed, and closed by 戻る or its close box.
+#include "shell/aggregation/CWndSyukeiTableSplit.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <map>
+#include <memory>
+#include <random>
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "../gui_test_environment.h"
+#include "aggregation/CTotalDataSyukei.h"
+#include "aggregation/aggregation_jobs.h"
+#include "datastore/conditions/CSyukeiItem.h"
+#include "main_frame_driving.h"
+#include "modal_script.h"
+#include "platform/message_service.h"
+#include "platform/paths.h"
+#include "platform/wx_text.h"
+#include "shell/aggregation/CDlgCPanelSyukeiSort.h"
+#include "shell/aggregation/CDlgCPanelSyukeiTop.h"
+#include "shell/aggregation/CDlgCfgSyukei.h"
+#include "shell/aggregation/CWndSyukeiTable.h"
+#include "shell/app/ECommandMask.h"
+#include "shell/app/control_ids.h"
+#include "shell/dialogs/CDlgSyukeiCsvOut.h"
+#include "shell/pages/CDlgInnerTab.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A button of a band pressed.
+void Press(wxWindow* panel, int id) {
+  wxWindow* button = panel->FindWindow(id);
+  ASSERT_NE(button, nullptr) << id;
+  wxCommandEvent event(wxEVT_BUTTON, id);
+  event.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(event);
+}
+
+// The files of a folder by name without their time stamp ("YYYYMMDDhhmmss_"), with content.
+std::map<std::string, std::string> FilesWithoutTimeStamp(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    files[entry.path().filename().string().substr(15)] = content.str();
+  }
+  return files;
+}
+
+class CWndSyukeiTableSplitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::InstallMessageService(&messages_);
+    platform::SetModuleFolder(fs::path(VELMORA_SOURCE_DIR) / "data");
+    std::random_device random;
+    folder_ = fs::temp_directory_path() / ("velmora_syukei_window_" + std::to_string(random()));
+    fs::create_directories(folder_ / "window");
+    fs::create_directories(folder_ / "writer");
+    previous_ = fs::current_path();
+    running_ = std::make_unique<RunningFrame>();
+    ASSERT_TRUE(ImportDemoDataSet(Frame(), 2021));
+    messages_.shown.clear();  // the notice about older code tables
+  }
+
+  void TearDown() override {
+    running_.reset();
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    platform::SetModuleFolder({});
+    platform::InstallMessageService(nullptr);
+  }
+
+  const wxWeakRef<CMainFrame>& Frame() const { return running_->Frame(); }
+  CVelmoraData& Store() const { return running_->View().m_pCurrentPage->m_data; }
+
+  // The aggregation command confirmed with `area` and `kind`, and the job waited for.
+  void Aggregate(int areaRadio, int kindRadio) {
+    ModalScript script;
+    script.Then<CDlgCfgSyukei>([=](CDlgCfgSyukei& dialog) {
+      Select(dialog, areaRadio);
+      Select(dialog, kindRadio);
+      Click(dialog, IDOK);
+    });
+    SendMenuCommand(*Frame(), ID_SYUKEI);
+    ASSERT_TRUE(script.Done());
+    ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_SYUKEI));
+  }
+
+  // The open result window, nullptr when none is shown.
+  static CWndSyukeiTableSplit* Window() {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* result = dynamic_cast<CWndSyukeiTableSplit*>(window);
+      if (result != nullptr && result->IsShown()) return result;
+    }
+    return nullptr;
+  }
+
+  platform::RecordingMessageService messages_;
+  std::unique_ptr<RunningFrame> running_;
+  fs::path folder_;
+  fs::path previous_;
+};
+
+}  // namespace
+
+TEST_F(CWndSyukeiTableSplitTest, PrefecturesSortedByAirAreWrittenAsTheWritersWriteThem) {
+  Aggregate(IDC_CFGSYUKEI_PREF, IDC_CFGSYUKEI_EXHAUST);
+  CWndSyukeiTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(platform::FromWx(window->GetTitle()), "排出・移動量 一覧");
+  EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_BUSY);
+  CTotalDataSyukei* result = window->GetResult();
+  ASSERT_EQ(result, GetAggregateResult(Store()));
+  EXPECT_EQ(window->GetButtonBand()->m_strTitle1, "都道府県別 排出先別 排出・移動量合計");
+  EXPECT_EQ(window->GetButtonBand()->m_strTitle2, "排出年度：2021年度");
+  // Never larger than the main frame.
+  EXPECT_LE(window->GetSize().GetWidth(), Frame()->GetSize().GetWidth());
+  EXPECT_LE(window->GetSize().GetHeight(), Frame()->GetSize().GetHeight());
+
+  // ▽ over 大気: the areas by their 大気, largest first.
+  Press(window->GetSortBand(), IDC_SORTPANEL_DESCENDING_FIRST + COLUMN_AIR);
+  ASSERT_GT(result->GetCols(), 1);
+  for (int area = 1; area < result->GetCols(); ++area) {
+    EXPECT_GE(result->Cell(0, area - 1).dAmounts[MEDIUM_AIR],
+              result->Cell(0, area).dAmounts[MEDIUM_AIR]);
+  }
+
+  // ファイル出力 into a folder of our own, as CSV, one file per prefecture.
+  fs::current_path(folder_ / "window");
+  ModalScript script;
+  script.Then<CDlgSyukeiCsvOut>([&](CDlgSyukeiCsvOut& dialog) {
+    EXPECT_EQ(dialog.Model().m_strExplanation,
+              "都道府県別にファイル出力を行います。\r\n( 出力ファイル数：" +
+                  std::to_string(result->GetAreaCount()) + " )");
+    Click(dialog, IDOK);
+  });
+  Press(window->GetButtonBand(), IDC_PANEL_FILE);
+  ASSERT_TRUE(script.Done());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, "ファイル出力が完了しました。");
+
+  // The same result written by the writers themselves holds the same files.
+  fs::path failed;
+  ASSERT_TRUE(result->WriteFiles(folder_ / "writer", "20000101000000", failed));
+  const auto written = FilesWithoutTimeStamp(folder_ / "window");
+  EXPECT_EQ(written.size(), static_cast<std::size_t>(result->GetAreaCount()));
+  EXPECT_EQ(written, FilesWithoutTimeStamp(folder_ / "writer"));
+}
+
+TEST_F(CWndSyukeiTableSplitTest, TopNAndOutputColumnsReachTheFilesAndThePrint) {
+  Aggregate(IDC_CFGSYUKEI_NATION, IDC_CFGSYUKEI_MATTER);
+  CWndSyukeiTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  CTotalDataSyukei* result = window->GetResult();
+  const int tallBefore = window->GetModel().Canvas().GetCanvasHeight();
+
+  // Top 3 and 届出数 not printed nor written.
+  CDlgCPanelSyukeiSort* band = window->GetSortBand();
+  dynamic_cast<wxTextCtrl*>(band->FindWindow(IDC_SORTPANEL_TOP_COUNT))->SetValue("3");
+  auto* box = dynamic_cast<wxCheckBox*>(band->FindWindow(IDC_SORTPANEL_TOP_COUNT_BOX));
+  box->SetValue(true);
+  wxCommandEvent tick(wxEVT_CHECKBOX, box->GetId());
+  tick.SetInt(1);
+  tick.SetEventObject(box);
+  box->GetEventHandler()->ProcessEvent(tick);
+  EXPECT_EQ(window->GetModel().Canvas().GetDisplayCount(), 3);
+  EXPECT_LT(window->GetModel().Canvas().GetCanvasHeight(), tallBefore);
+  dynamic_cast<wxCheckBox*>(band->FindWindow(IDC_SORTPANEL_OUTPUT_NOTICE))->SetValue(false);
+
+  // 印刷: the preview of the substance table, the window out of its way meanwhile.
+  Press(window->GetButtonBand(), IDC_PANEL_PRINT);
+  ASSERT_TRUE(Frame()->IsPreviewMode());
+  EXPECT_FALSE(window->IsShown());
+  const ViewPrintState& print = running_->View();
+  EXPECT_EQ(print.m_printSettings.m_nKind, PRINT_SYUKEI_TABLE_MATTER);
+  EXPECT_EQ(print.m_printSettings.m_nDisplayCount, 3);
+  EXPECT_EQ(print.m_syukeiPrintLayout[COLUMN_NOTICE_COUNT], 0);
+  EXPECT_EQ(print.m_syukeiPrintLayout[COLUMN_AIR], 1);
+  Frame()->GetPreviewFrame()->Close(true);
+  wxTheApp->ProcessIdle();
+  EXPECT_TRUE(window->IsShown());
+
+  // The whole country writes one xlsx file of three substances without 届出数.
+  fs::current_path(folder_ / "window");
+  ModalScript script;
+  script.Then<CDlgSyukeiCsvOut>([](CDlgSyukeiCsvOut& dialog) {
+    EXPECT_FALSE(dialog.Item(IDC_CSVOUT_PER_REGION)->IsShown());
+    Select(dialog, IDC_CSVOUT_SECOND_FORMAT);
+    Click(dialog, IDOK);
+  });
+  Press(window->GetButtonBand(), IDC_PANEL_FILE);
+  ASSERT_TRUE(script.Done());
+  EXPECT_EQ(result->m_bExcel, 1);
+  EXPECT_EQ(result->m_nDisplayCount, 3);
+  EXPECT_EQ(result->m_bColumns[COLUMN_NOTICE_COUNT], 0);
+  EXPECT_EQ(FilesWithoutTimeStamp(folder_ / "window").size(), 1u);
+
+  // A folder that cannot be written: the program's message and no file. (The superuser
+  // writes anywhere.)
+  if (::geteuid() == 0) return;
+  fs::create_directories(folder_ / "locked");
+  fs::permissions(folder_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  fs::current_path(folder_ / "locked");
+  messages_.shown.clear();
+  script.Then<CDlgSyukeiCsvOut>([](CDlgSyukeiCsvOut& dialog) { Click(dialog, IDOK); });
+  Press(window->GetButtonBand(), IDC_PANEL_FILE);
+  fs::permissions(folder_ / "locked", fs::perms::owner_all);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_NE(messages_.shown[0].text.find("書込み禁止の場所"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(folder_ / "locked"));
+}
+
+TEST_F(CWndSyukeiTableSplitTest, BackOpensTheSetUpAgainAndTheCloseBoxOnlyFreesTheResult) {
+  Aggregate(IDC_CFGSYUKEI_PREF, IDC_CFGSYUKEI_INDUSTRY);
+  CWndSyukeiTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+
+  // 戻る: the window goes, the result with it, every command returns, the set-up opens with
+  // the last choices.
+  {
+    ModalScript script;
+    bool offered = false;
+    script.Then<CDlgCfgSyukei>([&](CDlgCfgSyukei& dialog) {
+      offered = dialog.Control<wxRadioButton>(IDC_CFGSYUKEI_PREF)->GetValue() &&
+                dialog.Control<wxRadioButton>(IDC_CFGSYUKEI_INDUSTRY)->GetValue();
+      Click(dialog, IDCANCEL);
+    });
+    Press(window->GetButtonBand(), IDC_PANEL_BACK);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(GetAggregateResult(Store()), nullptr);
+    EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
+    for (int round = 0; round < 100 && !script.Done(); ++round) wxTheApp->Yield();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(offered);
+  }
+
+  // The close box: the result is freed, no set-up dialog.
+  Aggregate(IDC_CFGSYUKEI_NATION, IDC_CFGSYUKEI_EXHAUST);
+  window = Window();
+  ASSERT_NE(window, nullptr);
+  window->Close();
+  for (int round = 0; round < 20; ++round) wxTheApp->Yield();
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_EQ(GetAggregateResult(Store()), nullptr);
+  EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
+}
