@@ -14,17 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* OneFileLabel(int area) {
-  switch (area) {
-    case AREA_PREFECTURE:
-      return "都道府県別";
-    case AREA_CITY:
-      return "市区町村別";
-    default:
-      return "全国(全データ)";
-  }
-}
-
 // Removes every file an output has created so far.
 void RemoveFiles(const std::vector<fs::path>& files) {
   for (const fs::path& file : files) {
@@ -39,7 +28,8 @@ std::string CTotalDataSyukei::FileNamePart(const std::string& timeStamp,
   std::string name = timeStamp + "_" + yearText + "年度_" + GetKindWord() + "別集計_";
   if (IsPerAreaOutput()) {
     const int record = GetAreaRecord(area);
-    name += FileNameSafe(GetAreaCode(record)) + "_" + FileNameSafe(GetAreaName(record));
+    name += FileNameSafe(GetAreaCode(record)) + "_" +
+            FileNameSafe(GetAreaName(record));
   } else {
     name += OneFileLabel(m_pItem != nullptr ? m_pItem->m_nArea : AREA_NATION);
   }

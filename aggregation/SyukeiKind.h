@@ -15,6 +15,18 @@ enum SyukeiArea {
   AREA_CITY = 2,        // municipalities (市区町村別)
 };
 
+// The name of an area level in the name of a file that holds every area of that level.
+inline const char* OneFileLabel(int area) {
+  switch (area) {
+    case AREA_PREFECTURE:
+      return "都道府県別";
+    case AREA_CITY:
+      return "市区町村別";
+    default:
+      return "全国(全データ)";
+  }
+}
+
 // The six amounts of a substance line, in the order every table and file shows them.
 enum MediumKind {
   MEDIUM_AIR = 0,       // 大気

@@ -94,40 +94,5 @@ std::vector<std::string> FileNames(const fs::path& folder) {
   return names;
 }
 
-std::vector<std::vector<std::string>> ReadXlsxCells(const fs::path& path) {
-  // Debian's python3 with its python3-openpyxl package, whatever else the PATH offers.
-  const fs::path reader = fs::path(VELMORA_SOURCE_DIR) / "tests/output/data/read_xlsx.py";
-  const std::string command = "/usr/bin/python3 '" + reader.string() + "' '" + path.string() + "'";
-  std::string output;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-      output.append(buffer, count);
-    }
-    EXPECT_EQ(pclose(pipe), 0) << "the reader could not open " << path;
-  }
-  std::vector<std::vector<std::string>> rows;
-  platform::LineReader lines(output);
-  std::string_view line;
-  while (lines.Next(line)) {
-    std::vector<std::string> cells(1);
-    for (char byte : line) {
-      if (byte == '\t') {
-        cells.emplace_back();
-      } else {
-        cells.back() += byte;
-      }
-    }
-    for (std::string& cell : cells) {
-      cell = platform::Utf8ToCp932(cell);
-    }
-    while (!cells.empty() && cells.back().empty()) {
-      cells.pop_back();
-    }
-    rows.push_back(std::move(cells));
-  }
-  return rows;
-}
 
 }  // namespace aggregation_test

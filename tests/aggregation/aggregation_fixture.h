@@ -14,6 +14,7 @@
 
 #include "aggregation/CTotalDataSyukei.h"
 #include "datastore/store/CVelmoraData.h"
+#include "../xlsx_cells.h"
 
 namespace aggregation_test {
 
@@ -49,8 +50,6 @@ std::string ReadFile(const std::filesystem::path& path);
 // The names (cp932) of the files in a folder, in name order.
 std::vector<std::string> FileNames(const std::filesystem::path& folder);
 
-// The cells of an xlsx workbook's first sheet as openpyxl reads them, converted to cp932,
-// each row without trailing empty cells.
-std::vector<std::vector<std::string>> ReadXlsxCells(const std::filesystem::path& path);
+using ::ReadXlsxCells;
 
 }  // namespace aggregation_test

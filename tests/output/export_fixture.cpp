@@ -91,47 +91,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-std::vector<std::vector<std::string>> ReadXlsxCells(const fs::path& path) {
-  // Debian's python3 with its python3-openpyxl package, whatever else the PATH offers.
-  const std::string command = "/usr/bin/python3 '" +
-                              (DataFolder() / "read_xlsx.py").string() + "' '" + path.string() +
-                              "'";
-  std::string output;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-      output.append(buffer, count);
-    }
-    EXPECT_EQ(pclose(pipe), 0) << "the reader could not open " << path;
-  }
-  std::vector<std::vector<std::string>> rows;
-  for (const std::string& line : SplitLines(output)) {
-    std::vector<std::string> cells(1);
-    for (std::size_t position = 0; position < line.size(); ++position) {
-      const char byte = line[position];
-      if (byte == '\t') {
-        cells.emplace_back();
-      } else if (byte == '\\' && position + 1 < line.size()) {
-        const char escaped = line[++position];
-        cells.back() += escaped == 't'   ? '\t'
-                        : escaped == 'r' ? '\r'
-                        : escaped == 'n' ? '\n'
-                                         : escaped;
-      } else {
-        cells.back() += byte;
-      }
-    }
-    for (std::string& cell : cells) {
-      cell = platform::Utf8ToCp932(cell);
-    }
-    while (!cells.empty() && cells.back().empty()) {
-      cells.pop_back();
-    }
-    rows.push_back(std::move(cells));
-  }
-  return rows;
-}
 
 std::vector<std::vector<std::string>> CsvCells(const std::string& text) {
   std::vector<std::vector<std::string>> rows;

@@ -9,6 +9,7 @@
 
 #include "datastore/store/COutputSettings.h"
 #include "datastore/store/CVelmoraData.h"
+#include "../xlsx_cells.h"
 
 namespace output_test {
 
@@ -44,9 +45,7 @@ std::string ReadFile(const std::filesystem::path& path);
 // The lines of a text (cp932 bytes) without their CR LF.
 std::vector<std::string> SplitLines(const std::string& text);
 
-// The cells of an xlsx workbook's first sheet as a real reader (openpyxl) sees them, each
-// row without its trailing empty cells, converted to cp932.
-std::vector<std::vector<std::string>> ReadXlsxCells(const std::filesystem::path& path);
+using ::ReadXlsxCells;
 
 // The cells a text export file stands for: its lines through the program's CSV reader,
 // each without its trailing empty fields.
