@@ -26,7 +26,7 @@ struct BenchData {
   std::filesystem::path scratch;   // a folder the jobs may write into
   // --condition: the aggregation of the job "aggregate", or the comparison of the compare jobs
   std::filesystem::path condition;
-  std::filesystem::path out;        // --out: where "aggregate" writes its files; empty: none
+  std::filesystem::path out;        // --out: where "aggregate" and the files jobs write; empty: none
   std::string timeStamp;            // --timestamp: for the names of those files
   // The pages of the comparison jobs, the first being the page compared on: --page, or the
   // generated years of --years.

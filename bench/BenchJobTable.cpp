@@ -1,6 +1,7 @@
 #include "bench/BenchJobTable.h"
 
 #include "bench/AggregateJob.h"
+#include "bench/CompareFilesJob.h"
 #include "bench/CompareJob.h"
 #include "bench/ConditionFileLoadJob.h"
 #include "bench/CopyJob.h"
@@ -107,6 +108,16 @@ const std::vector<BenchJobEntry>& BenchJobs() {
        &Make<CompareJobOf<HIKAKU_PAIR, AREA_PREFECTURE>>},
       {"compare-pair-city", "regional multi-year comparison by municipality",
        &Make<CompareJobOf<HIKAKU_PAIR, AREA_CITY>>},
+      {"files-away", "CSV and xlsx of the facility multi-year table (into --out DIR)",
+       &Make<CompareFilesJobOf<HIKAKU_AWAY, AREA_NATION>>},
+      {"files-incs", "CSV and xlsx of the increase/decrease table (one substance: --condition)",
+       &Make<CompareFilesJobOf<HIKAKU_INCS, AREA_NATION>>},
+      {"files-pair-nation", "CSV and xlsx of the regional table over the whole country",
+       &Make<CompareFilesJobOf<HIKAKU_PAIR, AREA_NATION>>},
+      {"files-pair-prefecture", "CSV and xlsx of the regional table, a file per prefecture",
+       &Make<CompareFilesJobOf<HIKAKU_PAIR, AREA_PREFECTURE>>},
+      {"files-pair-city", "CSV and xlsx of the regional table, a file per municipality",
+       &Make<CompareFilesJobOf<HIKAKU_PAIR, AREA_CITY>>},
       {"load-register", "loads a facility register ten times a country's (400,000 lines)",
        &Make<RegisterLoadJob>},
       {"load-conditions", "loads a condition file of 2 x 40,000 alternatives in the dialog",

@@ -50,11 +50,12 @@ const char* BenchOptions::Usage() {
   return "usage: velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]\n"
          "                     [--generate N [--year Y] [--years Y,Y...]] [--page P,M[,I]]...\n"
          "                     [--repeat K]\n"
-         "                     [--condition FILE [--out DIR [--timestamp YYYYMMDDhhmmss]]] JOB...\n"
+         "                     [--condition FILE] [--out DIR [--timestamp YYYYMMDDhhmmss]] JOB...\n"
          "The job aggregate runs the aggregation that FILE names (see bench/AggregationRequest.h)\n"
          "and writes its files into DIR. The compare jobs compare the pages (--page, repeated,\n"
          "the first being the page compared on, or the years of --years generated with\n"
-         "--generate) under the comparison FILE names (see bench/BenchCondition.h).\n";
+         "--generate) under the comparison FILE names (see bench/BenchCondition.h); the files\n"
+         "jobs write that comparison's table files into DIR.\n";
 }
 
 std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& arguments,
@@ -118,9 +119,8 @@ std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& 
     error = "--generate and --plant exclude each other";
     return std::nullopt;
   }
-  if ((!options.out.empty() && options.condition.empty()) ||
-      (!options.timeStamp.empty() && options.out.empty())) {
-    error = "--out needs --condition, --timestamp needs --out";
+  if (!options.timeStamp.empty() && options.out.empty()) {
+    error = "--timestamp needs --out";
     return std::nullopt;
   }
   if (!options.years.empty() && (options.generate == 0 || !options.pages.empty())) {

@@ -2,7 +2,7 @@
 // The command line of velmora_bench:
 //   velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]
 //                 [--generate N [--year Y] [--years Y,Y...]] [--page P,M[,I]]... [--repeat K]
-//                 [--condition FILE [--out DIR [--timestamp YYYYMMDDhhmmss]]] JOB...
+//                 [--condition FILE] [--out DIR [--timestamp YYYYMMDDhhmmss]] JOB...
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +17,7 @@ struct BenchOptions {
   int year = 2021;
   int repeat = 5;
   std::filesystem::path condition;  // the aggregation or comparison file of the jobs
-  std::filesystem::path out;        // where the job "aggregate" writes its files
+  std::filesystem::path out;        // where "aggregate" and the files jobs write their files
   std::string timeStamp;            // fixed time stamp of their names
   // Pages of the comparison jobs: given files ("PLANT,MATTER[,INDUSTRY]" per --page), or
   // generated years of --generate N facilities each.

@@ -19,7 +19,7 @@ class CompareJob : public BenchJob {
   bool Setup(const BenchData& data, std::string& error) override;
   bool Run(const BenchData& data, std::string& error) override;
 
- private:
+ protected:
   bool LoadPages(const BenchData& data, std::string& error);
 
   int m_nKind;
