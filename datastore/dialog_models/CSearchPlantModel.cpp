@@ -47,11 +47,10 @@ int CSearchPlantModel::CountFacilitiesInPrefecture(const CVelmoraData* store,
   return count;
 }
 
-CSearchPlantModel::CSearchPlantModel(const CVelmoraData* store,
-                                     const CSearchTypeMaster& prefectures, int prefRecord,
-                                     std::vector<std::string>& result)
-    : m_result(result) {
-  ForEachFacility(store, prefectures, prefRecord, [this, store](int record) {
+std::vector<CSearchPlantModel::Line> CSearchPlantModel::FacilitiesInPrefecture(
+    const CVelmoraData* store, const CSearchTypeMaster& prefectures, int prefRecord) {
+  std::vector<Line> lines;
+  ForEachFacility(store, prefectures, prefRecord, [&lines, store](int record) {
     Line line;
     line.plantRecord = record;
     std::string field;
@@ -63,8 +62,15 @@ CSearchPlantModel::CSearchPlantModel(const CVelmoraData* store,
     store->GetPlantField(record, nameColumn, kFieldBuffer, field);
     line.text += ' ';
     line.text += field;
-    m_facilities.push_back(std::move(line));
+    lines.push_back(std::move(line));
   });
+  return lines;
+}
+
+CSearchPlantModel::CSearchPlantModel(const CVelmoraData* store,
+                                     const CSearchTypeMaster& prefectures, int prefRecord,
+                                     std::vector<std::string>& result)
+    : m_facilities(FacilitiesInPrefecture(store, prefectures, prefRecord)), m_result(result) {
   FillList();
 }
 

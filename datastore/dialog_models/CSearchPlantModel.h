@@ -24,6 +24,10 @@ class CSearchPlantModel {
   // `prefRecord` of `prefectures`); 0 without a store or for a record outside the table.
   static int CountFacilitiesInPrefecture(const CVelmoraData* store,
                                          const CSearchTypeMaster& prefectures, int prefRecord);
+  // Those facilities as unticked lines, in list order.
+  static std::vector<Line> FacilitiesInPrefecture(const CVelmoraData* store,
+                                                  const CSearchTypeMaster& prefectures,
+                                                  int prefRecord);
 
   // Shows every facility of the prefecture (FillList). `result` is the caller's list of
   // chosen facilities, read for the ticks and appended to by Ok().

@@ -1,9 +1,9 @@
-#include "shell/app/HikakuAwayChoices.h"
+#include "comparison/dialog_models/HikakuAwayChoices.h"
 
 #include "datastore/conditions/CSyukeiItem.h"
 
 void HikakuAwayChoices::WriteInto(CSyukeiItem& condition) const {
-  condition.m_nPairMatter = m_bPairMatter != 0 ? condition.m_mstChem.m_nRecords : -1;
+  condition.m_nPairMatter = m_bMatter != 0 ? condition.m_mstChem.m_nRecords : -1;
   condition.m_nAwayMatter = m_bAwayMatter != 0 ? m_nMatterIndex : -1;
   condition.m_nAwayExhaust = m_bExhaust != 0 ? m_nExhaustIndex : -1;
 }

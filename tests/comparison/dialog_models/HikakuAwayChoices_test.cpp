@@ -1,6 +1,6 @@
 // The remembered multi-year comparison choices as they reach the comparison condition,
 // including the substance choice of the regional mode.
-#include "shell/app/HikakuAwayChoices.h"
+#include "comparison/dialog_models/HikakuAwayChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ TEST(HikakuAwayChoicesTest, SwitchedOnChoicesReachTheCondition) {
   CSyukeiItem condition;
   condition.m_mstChem.m_nRecords = 515;
   HikakuAwayChoices choices;
-  choices.m_bPairMatter = 1;
+  choices.m_bMatter = 1;
   choices.m_bAwayMatter = 1;
   choices.m_nMatterIndex = 12;
   choices.m_bExhaust = 1;

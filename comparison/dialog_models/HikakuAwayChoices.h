@@ -1,0 +1,26 @@
+#pragma once
+// The choices of the multi-year comparison set-up "経年比較設定画面": what the main frame hands
+// to the dialog (all 0 and empty before the first run), what the dialog returns on OK and the
+// frame remembers for the next opening. After OK they are written into the current page's
+// comparison condition before the job starts.
+#include <string>
+#include <vector>
+
+class CSyukeiItem;
+
+struct HikakuAwayChoices {
+  int m_nMode = 0;          // 0 regional (HIKAKU_PAIR), 1 facility (HIKAKU_AWAY)
+  int m_nAreaLevel = 0;     // SyukeiArea of the regional mode
+  int m_bMatter = 0;        // "第一種指定化学物質を指定" of the regional mode
+  int m_nPrefIndex = 0;     // prefecture record of the facility mode
+  std::vector<std::string> m_arrPlants;  // chosen facilities, upper-case reference numbers
+  int m_bAwayMatter = 0;    // "第一種指定化学物質を指定" of the facility mode
+  int m_nMatterIndex = 0;   // its substance record
+  int m_bExhaust = 0;       // "排出先を指定"
+  int m_nExhaustIndex = 0;  // its MediumKind
+
+  // The substance and destination choices as the comparison reads them: m_nPairMatter (the
+  // substance table's record count with the regional switch on, else -1), m_nAwayMatter and
+  // m_nAwayExhaust (the index with their switch on, else -1).
+  void WriteInto(CSyukeiItem& condition) const;
+};
