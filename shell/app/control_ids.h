@@ -200,3 +200,44 @@ constexpr int IDC_PREVIEW_FORM = 975;        // form number, digits only
 constexpr int IDC_PREVIEW_PAGE = 976;        // page in the form, digits only
 constexpr int IDC_PREVIEW_FORM_COUNT = 977;  // number of forms, read-only
 constexpr int IDC_PREVIEW_PAGE_COUNT = 978;  // pages of the form, read-only
+
+// The comparison set-ups (dialogs 181 and 182): the controls both have.
+constexpr int IDC_HIKAKU_CURRENT_NAME = 1165;  // data-set name of the current page, read-only
+constexpr int IDC_HIKAKU_PREF_LIST = 1167;     // prefecture names
+constexpr int IDC_HIKAKU_SHOW_PLANTS = 1206;   // display of the chosen facilities
+constexpr int IDC_HIKAKU_SELECT_PLANTS = 1210; // "選択"
+constexpr int IDC_HIKAKU_CLEAR_PLANTS = 1205;  // "クリア"
+constexpr int IDC_HIKAKU_MATTER_LIST = 969;    // substances
+
+// Multi-year comparison set-up (dialog 181). The area radios count SyukeiArea from 1219.
+constexpr int IDC_CFGAWAY_PAGES = 1164;        // the other pages, ticked to be compared
+constexpr int IDC_CFGAWAY_REGIONAL = 1216;     // "地域の経年変化を表示"
+constexpr int IDC_CFGAWAY_FACILITY = 1217;     // "個別事業所の経年変化を表示"
+constexpr int IDC_CFGAWAY_NATION = 1219;       // "全国　（全データ）を一括で集計"
+constexpr int IDC_CFGAWAY_PREF = 1220;         // "都道府県別に集計"
+constexpr int IDC_CFGAWAY_CITY = 1221;         // "市区町村別に集計"
+constexpr int IDC_CFGAWAY_SHOW_PREF = 1222;
+constexpr int IDC_CFGAWAY_SELECT_PREF = 1224;
+constexpr int IDC_CFGAWAY_CLEAR_PREF = 1225;
+constexpr int IDC_CFGAWAY_SHOW_CITY = 1223;
+constexpr int IDC_CFGAWAY_SELECT_CITY = 1226;
+constexpr int IDC_CFGAWAY_CLEAR_CITY = 1227;
+constexpr int IDC_CFGAWAY_PAIR_MATTER = 966;   // "第一種指定化学物質を指定" of the regional mode
+constexpr int IDC_CFGAWAY_SHOW_CHEM = 1215;
+constexpr int IDC_CFGAWAY_SELECT_CHEM = 1228;
+constexpr int IDC_CFGAWAY_CLEAR_CHEM = 1229;
+constexpr int IDC_CFGAWAY_AWAY_MATTER = 967;   // "第一種指定化学物質を指定" of the facility mode
+constexpr int IDC_CFGAWAY_EXHAUST = 964;       // "排出先を指定"
+constexpr int IDC_CFGAWAY_EXHAUST_LIST = 968;  // the six media
+
+// Increase/decrease set-up (dialog 182). The medium radios count MediumKind from 1230.
+constexpr int IDC_CFGINCS_BASE_LIST = 1170;    // the other pages, one chosen as the base
+constexpr int IDC_CFGINCS_MATTER = 1202;       // "第一種指定化学物質を指定"
+constexpr int IDC_CFGINCS_RANGE = 1201;        // "増減範囲を指定"
+constexpr int IDC_CFGINCS_MEDIUM_FIRST = 1230; // "大気" to "廃棄物" (1230-1235)
+constexpr int IDC_CFGINCS_RATE = 1194;         // "増減割合(%)"
+constexpr int IDC_CFGINCS_AMOUNT = 1195;       // "増減量(kg)"
+constexpr int IDC_CFGINCS_AMOUNT_MIN = 1197;   // kilogram bounds: 以上, 以下
+constexpr int IDC_CFGINCS_AMOUNT_MAX = 1198;
+constexpr int IDC_CFGINCS_RATE_MIN = 1199;     // percent bounds: 以上, 以下
+constexpr int IDC_CFGINCS_RATE_MAX = 1200;
