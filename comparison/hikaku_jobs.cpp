@@ -66,3 +66,7 @@ bool StartComparePair(CVelmoraData& store, std::vector<CVelmoraData*> pages) {
   }
   return Start(store, std::move(pages), &CHikakuWorker::ComparePair);
 }
+
+CTotalDataHikaku* GetCompareResult(CVelmoraData& store) {
+  return dynamic_cast<CTotalDataHikaku*>(store.GetHikakuResult());
+}

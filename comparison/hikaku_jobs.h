@@ -12,6 +12,7 @@
 // (SelectListedRows) and stay so until the page's next marking.
 #include <vector>
 
+class CTotalDataHikaku;
 class CVelmoraData;
 
 // Facility multi-year comparison (HIKAKU_AWAY): all substances of the facilities, or the
@@ -23,3 +24,6 @@ bool StartCompareIncs(CVelmoraData& store, std::vector<CVelmoraData*> pages);
 // Regional multi-year comparison (HIKAKU_PAIR) by the condition's m_nArea. Every compared page
 // gets a new empty result; only the store's own is filled.
 bool StartComparePair(CVelmoraData& store, std::vector<CVelmoraData*> pages);
+
+// The store's comparison result; nullptr before its first comparison.
+CTotalDataHikaku* GetCompareResult(CVelmoraData& store);

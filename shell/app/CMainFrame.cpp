@@ -196,6 +196,8 @@ void CMainFrame::OnMenuCommand(wxCommandEvent& event) {
     case ID_PRINT_FORMS: OnPrintForms(); break;
     case ID_PRINT_LIST: OnPrintList(); break;
     case ID_SYUKEI: OnSyukei(); break;
+    case ID_HIKAKU_AWAY: OnHikakuAway(); break;
+    case ID_HIKAKU_INCS: OnHikakuIncs(); break;
     case ID_MENU_PRINT_FORMS: PostCommand(ID_PRINT_FORMS); break;
     case ID_MENU_PRINT_LIST: PostCommand(ID_PRINT_LIST); break;
     case ID_MENU_HIKAKU_AWAY: PostCommand(ID_HIKAKU_AWAY); break;

@@ -27,6 +27,8 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "comparison/dialog_models/HikakuAwayChoices.h"
+#include "comparison/dialog_models/HikakuIncsChoices.h"
 #include "datastore/import/CImportFiles.h"
 #include "datastore/store/CJobError.h"
 #include "datastore/masters/CSearchTypeMaster.h"
@@ -37,6 +39,7 @@
 class CDlgInnerTab;
 class CDlgProgress;
 class CDlgbarMain;
+class CVelmoraData;
 class CVelmoraView;
 class CWndSyukeiTableSplit;
 class WindowMessageEvent;
@@ -139,6 +142,15 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   void OpenSyukeiTableWindow();
   // The result window is gone: its page's result is freed and every command returns.
   void OnSyukeiTableDestroyed();
+  // Ask for a comparison's choices in its set-up dialog, remember them for the next time,
+  // fill the view's compared pages and start the comparison job of the current page
+  // (CMainFrame_comparison.cpp).
+  void OnHikakuAway();
+  void OnHikakuIncs();
+  // The compared pages' stores, the current page first, lent the facility register.
+  std::vector<CVelmoraData*> PrepareComparison(CDlgInnerTab& page);
+  // After a comparison that found rows: the result window over the compared pages.
+  void OpenHikakuTableWindow();
   // After a starter: when it started the job, the job's timer and the busy state.
   void StartJobPolling(int timer, bool started);
   void OnTimer(wxTimerEvent& event);
@@ -191,6 +203,9 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   // The range (SyukeiArea) and item kind (SyukeiKind) of the last confirmed aggregation set-up.
   int m_nSyukeiArea = 0;
   int m_nSyukeiKind = 0;
+  // The choices of the last confirmed comparison set-ups.
+  HikakuAwayChoices m_hikakuAwayChoices;
+  HikakuIncsChoices m_hikakuIncsChoices;
   // 0 once the master check failed: closing does not ask then.
   int m_bConfirmOnClose = 1;
   CSearchTypeMaster m_mstRegister;

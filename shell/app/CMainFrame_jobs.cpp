@@ -11,6 +11,8 @@
 #include "datastore/store/EJobState.h"
 #include "datastore/store/EViewMode.h"
 #include "aggregation/aggregation_jobs.h"
+#include "comparison/CTotalDataHikaku.h"
+#include "comparison/hikaku_jobs.h"
 #include "output/export/output_jobs.h"
 #include "platform/wx_text.h"
 #include "shell/aggregation/CDlgCfgSyukei.h"
@@ -254,7 +256,10 @@ void CMainFrame::PollJob(int timer) {
 }
 
 void CMainFrame::HandleJobEnd(int timer, CDlgInnerTab& page) {
-  const JobOutcome outcome = JobPolling::OutcomeOf(timer, page.m_data.GetJobState());
+  const CTotalDataHikaku* comparison =
+      timer == TIMER_JOB_HIKAKU ? GetCompareResult(page.m_data) : nullptr;
+  const JobOutcome outcome = JobPolling::OutcomeOf(
+      timer, page.m_data.GetJobState(), comparison != nullptr && comparison->GetRowCount() > 0);
   if (outcome.clearListBusy) page.m_bListBusy = 0;
   if (outcome.showJobError) {
     CJobError error;
@@ -280,8 +285,14 @@ void CMainFrame::HandleJobEnd(int timer, CDlgInnerTab& page) {
     error.m_nCode = JOBERR_CLIPBOARD;
     ShowJobError(error);
   }
+  if (outcome.showNothingFound) {
+    platform::Messages().Show("VIZI ぽるもん",
+                              "集計の結果、条件に該当するデータが見付かりませんでした。",
+                              platform::MessageIcon::Information, platform::MessageButtons::Ok);
+  }
   SetCommandMask(outcome.mask);
   if (outcome.openResultWindow && timer == TIMER_JOB_SYUKEI) OpenSyukeiTableWindow();
+  if (outcome.openResultWindow && timer == TIMER_JOB_HIKAKU) OpenHikakuTableWindow();
   if (outcome.redrawFrame) Refresh();
 }
 

@@ -1,0 +1,272 @@
+// The comparison commands as the user meets them on the four demo years: each set-up dialog
+// with its first choices, the pages and conditions chosen in it, the comparison job it
+// starts, the refusals that keep it open, and what the frame does when the job ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+#include "../gui_test_environment.h"
+#include "comparison/CTotalDataHikaku.h"
+#include "comparison/hikaku_jobs.h"
+#include "comparison/hikaku_kinds.h"
+#include "datastore/conditions/CSyukeiItem.h"
+#include "datastore/store/EJobState.h"
+#include "main_frame_driving.h"
+#include "modal_script.h"
+#include "platform/message_service.h"
+#include "platform/paths.h"
+#include "platform/wx_text.h"
+#include "shell/app/ECommandMask.h"
+#include "shell/app/control_ids.h"
+#include "shell/comparison/CDlgCfgHikakuAway.h"
+#include "shell/comparison/CDlgCfgHikakuIncs.h"
+#include "shell/dialogs/CDlgSearchPlant.h"
+#include "shell/pages/CDlgInnerTab.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kYears[] = {2009, 2021, 2022, 2023};
+
+std::string Shown(const CLayoutDialog& dialog, int id) {
+  wxString text = dialog.Control<wxTextCtrl>(id)->GetValue();
+  text.Replace("\n", "\r\n");
+  return platform::FromWx(text);
+}
+
+bool Enabled(const CLayoutDialog& dialog, int id) { return dialog.Item(id)->IsEnabled(); }
+
+void Type(const CLayoutDialog& dialog, int id, const char* text) {
+  dialog.Control<wxTextCtrl>(id)->SetValue(text);
+}
+
+// The main frame with the demo years imported in order; the last, 2023, is the current page.
+class ComparisonCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::InstallMessageService(&messages_);
+    platform::SetModuleFolder(fs::path(VELMORA_SOURCE_DIR) / "data");
+    running_ = std::make_unique<RunningFrame>();
+    for (const int year : kYears) ASSERT_TRUE(ImportDemoDataSet(Frame(), year)) << year;
+    ASSERT_EQ(View().m_arrPages.size(), 4u);
+    messages_.shown.clear();  // the notices about older code tables
+  }
+
+  void TearDown() override {
+    running_.reset();
+    platform::SetModuleFolder({});
+    platform::InstallMessageService(nullptr);
+  }
+
+  CVelmoraView& View() const { return running_->View(); }
+  CDlgInnerTab& Page(int index) const { return *View().m_arrPages[static_cast<std::size_t>(index)]; }
+  CVelmoraData& Store() const { return View().m_pCurrentPage->m_data; }
+  CSyukeiItem& Condition() const { return Store().GetHikakuItem(); }
+  const wxWeakRef<CMainFrame>& Frame() const { return running_->Frame(); }
+
+  template <typename Dialog>
+  void RunCommand(ModalScript& script, int command, std::function<void(Dialog&)> step) {
+    script.Then<Dialog>(std::move(step));
+    SendMenuCommand(*Frame(), command);
+    EXPECT_TRUE(script.Done());
+  }
+
+  // Waits for the comparison job; true when it found rows (the frame said nothing), false
+  // when it found none (the frame said so).
+  bool ComparisonFoundRows() {
+    EXPECT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_HIKAKU));
+    EXPECT_EQ(Store().GetJobState(), JOB_DONE);
+    // With no result window yet every command returns in either case.
+    EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
+    const CTotalDataHikaku* result = GetCompareResult(Store());
+    EXPECT_NE(result, nullptr);
+    const bool found = result != nullptr && result->GetRowCount() > 0;
+    if (found) {
+      EXPECT_TRUE(messages_.shown.empty());
+    } else if (messages_.shown.size() == 1) {
+      EXPECT_EQ(messages_.shown[0].caption, "VIZI ぽるもん");
+      EXPECT_EQ(messages_.shown[0].text, "集計の結果、条件に該当するデータが見付かりませんでした。");
+    } else {
+      ADD_FAILURE() << "the frame said " << messages_.shown.size() << " things";
+    }
+    messages_.shown.clear();
+    return found;
+  }
+
+  platform::RecordingMessageService messages_;
+  std::unique_ptr<RunningFrame> running_;
+};
+
+}  // namespace
+
+TEST_F(ComparisonCommandTest, RegionalComparisonOfAllFourYears) {
+  ModalScript script;
+  RunCommand<CDlgCfgHikakuAway>(script, ID_HIKAKU_AWAY, [&](CDlgCfgHikakuAway& dialog) {
+    EXPECT_EQ(platform::FromWx(dialog.GetTitle()), "経年比較設定画面");
+    EXPECT_EQ(Shown(dialog, IDC_HIKAKU_CURRENT_NAME), Page(3).m_strSheetName);
+    auto& pages = *dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES);
+    ASSERT_EQ(pages.GetCount(), 3u);
+    EXPECT_EQ(platform::FromWx(pages.GetString(0)), Page(0).m_strSheetName);
+    // First use: regional, whole country, nothing to choose.
+    EXPECT_TRUE(dialog.Control<wxRadioButton>(IDC_CFGAWAY_REGIONAL)->GetValue());
+    EXPECT_TRUE(dialog.Control<wxRadioButton>(IDC_CFGAWAY_NATION)->GetValue());
+    EXPECT_FALSE(Enabled(dialog, IDC_CFGAWAY_SELECT_PREF));
+    EXPECT_FALSE(Enabled(dialog, IDC_HIKAKU_PREF_LIST));
+    EXPECT_EQ(Shown(dialog, IDC_HIKAKU_SHOW_PLANTS), "条件指定なし");
+
+    // No page ticked: refused, the dialog stays.
+    Click(dialog, IDOK);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "比較するタブを 1つ以上、4つまで選択してください。");
+    messages_.shown.clear();
+    EXPECT_TRUE(dialog.IsModal());
+
+    // The municipality level waits for a municipality.
+    Select(dialog, IDC_CFGAWAY_CITY);
+    EXPECT_FALSE(Enabled(dialog, IDOK));
+    Select(dialog, IDC_CFGAWAY_NATION);
+    for (unsigned int line = 0; line < 3; ++line) Toggle(pages, line);
+    Click(dialog, IDOK);
+  });
+  EXPECT_EQ(Condition().m_nCompareKind, HIKAKU_PAIR);
+  EXPECT_EQ(Condition().m_nArea, 0);
+  EXPECT_EQ(Condition().m_nPairMatter, -1);
+  EXPECT_EQ(View().m_arrComparePages,
+            (std::vector<CDlgInnerTab*>{&Page(3), &Page(0), &Page(1), &Page(2)}));
+  EXPECT_TRUE(ComparisonFoundRows());
+
+  // The next opening ticks the same pages.
+  RunCommand<CDlgCfgHikakuAway>(script, ID_HIKAKU_AWAY, [](CDlgCfgHikakuAway& dialog) {
+    auto& pages = *dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES);
+    for (unsigned int line = 0; line < 3; ++line) EXPECT_TRUE(pages.IsChecked(line)) << line;
+    Click(dialog, IDCANCEL);
+  });
+  EXPECT_FALSE(Frame()->IsPolling(TIMER_JOB_HIKAKU));
+}
+
+TEST_F(ComparisonCommandTest, FacilityComparisonOfOnePickedFacilityAndSubstance) {
+  ModalScript script;
+  std::string picked;
+  RunCommand<CDlgCfgHikakuAway>(script, ID_HIKAKU_AWAY, [&](CDlgCfgHikakuAway& dialog) {
+    Select(dialog, IDC_CFGAWAY_FACILITY);
+    EXPECT_FALSE(Enabled(dialog, IDC_CFGAWAY_NATION));
+    EXPECT_TRUE(Enabled(dialog, IDC_HIKAKU_PREF_LIST));
+    EXPECT_FALSE(Enabled(dialog, IDC_HIKAKU_MATTER_LIST));
+    EXPECT_FALSE(Enabled(dialog, IDC_CFGAWAY_EXHAUST));
+    auto& prefectures = *dialog.Control<wxChoice>(IDC_HIKAKU_PREF_LIST);
+    EXPECT_EQ(prefectures.GetCount(), static_cast<unsigned int>(Condition().m_mstPref.m_nRecords));
+    EXPECT_EQ(prefectures.GetSelection(), 0);
+
+    script.Then<CDlgSearchPlant>([&](CDlgSearchPlant& picker) {
+      auto& list = *picker.Control<wxCheckListBox>(IDC_PLANT_LIST);
+      ASSERT_GT(list.GetCount(), 0u);
+      picked = platform::FromWx(list.GetString(0));
+      Toggle(list, 0);
+      Click(picker, IDOK);
+    });
+    Click(dialog, IDC_HIKAKU_SELECT_PLANTS);
+    EXPECT_EQ(Shown(dialog, IDC_HIKAKU_SHOW_PLANTS), picked);
+
+    // Another prefecture would drop the facility: No keeps it.
+    messages_.answers.push_back(platform::MessageResult::No);
+    Choose(prefectures, 12);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "選択した事業所をクリアします。よろしいですか？");
+    messages_.shown.clear();
+    EXPECT_EQ(prefectures.GetSelection(), 0);
+    EXPECT_EQ(Shown(dialog, IDC_HIKAKU_SHOW_PLANTS), picked);
+
+    Tick(dialog, IDC_CFGAWAY_AWAY_MATTER);
+    EXPECT_TRUE(Enabled(dialog, IDC_HIKAKU_MATTER_LIST));
+    EXPECT_TRUE(Enabled(dialog, IDC_CFGAWAY_EXHAUST));
+    EXPECT_FALSE(Enabled(dialog, IDC_CFGAWAY_EXHAUST_LIST));
+    Tick(dialog, IDC_CFGAWAY_EXHAUST);
+    EXPECT_TRUE(Enabled(dialog, IDC_CFGAWAY_EXHAUST_LIST));
+    Choose(*dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST), 1);
+    Choose(*dialog.Control<wxChoice>(IDC_CFGAWAY_EXHAUST_LIST), 5);
+    Toggle(*dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES), 1);
+    Click(dialog, IDOK);
+  });
+  EXPECT_EQ(Condition().m_nCompareKind, HIKAKU_AWAY);
+  EXPECT_EQ(Condition().m_nPref, 0);
+  EXPECT_EQ(Condition().m_arrPlants.size(), 1u);
+  EXPECT_EQ(Condition().m_nAwayMatter, 1);
+  EXPECT_EQ(Condition().m_nAwayExhaust, 5);
+  EXPECT_EQ(View().m_arrComparePages, (std::vector<CDlgInnerTab*>{&Page(3), &Page(1)}));
+  ComparisonFoundRows();
+
+  // The next opening offers the facility choice again.
+  RunCommand<CDlgCfgHikakuAway>(script, ID_HIKAKU_AWAY, [&](CDlgCfgHikakuAway& dialog) {
+    EXPECT_TRUE(dialog.Control<wxRadioButton>(IDC_CFGAWAY_FACILITY)->GetValue());
+    EXPECT_EQ(Shown(dialog, IDC_HIKAKU_SHOW_PLANTS), picked);
+    EXPECT_EQ(dialog.Control<wxChoice>(IDC_CFGAWAY_EXHAUST_LIST)->GetSelection(), 5);
+    EXPECT_TRUE(dialog.Control<wxCheckBox>(IDC_CFGAWAY_EXHAUST)->GetValue());
+    Click(dialog, IDCANCEL);
+  });
+}
+
+TEST_F(ComparisonCommandTest, IncreaseDecreaseAgainstAChosenBasePage) {
+  ModalScript script;
+  RunCommand<CDlgCfgHikakuIncs>(script, ID_HIKAKU_INCS, [&](CDlgCfgHikakuIncs& dialog) {
+    EXPECT_EQ(platform::FromWx(dialog.GetTitle()), "増減比較設定画面");
+    EXPECT_EQ(Shown(dialog, IDC_HIKAKU_CURRENT_NAME), Page(3).m_strSheetName);
+    auto& bases = *dialog.Control<wxChoice>(IDC_CFGINCS_BASE_LIST);
+    ASSERT_EQ(bases.GetCount(), 3u);
+    EXPECT_EQ(bases.GetSelection(), 0);
+    EXPECT_FALSE(Enabled(dialog, IDC_HIKAKU_MATTER_LIST));
+    EXPECT_FALSE(Enabled(dialog, IDC_CFGINCS_RATE_MIN));
+    EXPECT_FALSE(Enabled(dialog, IDC_CFGINCS_MEDIUM_FIRST));
+
+    Choose(bases, 2);
+    Tick(dialog, IDC_CFGINCS_RANGE);
+    EXPECT_TRUE(Enabled(dialog, IDC_CFGINCS_MEDIUM_FIRST));
+    EXPECT_TRUE(Enabled(dialog, IDC_CFGINCS_RATE_MIN));
+    EXPECT_FALSE(Enabled(dialog, IDC_CFGINCS_AMOUNT_MIN));
+    Type(dialog, IDC_CFGINCS_RATE_MIN, "10");
+    Type(dialog, IDC_CFGINCS_RATE_MAX, "5");
+    Click(dialog, IDOK);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "検索条件：増減割合(%)の指定に誤りがあります。");
+    EXPECT_EQ(messages_.shown[0].caption, "VIZI ぽるもん 入力エラー");
+    messages_.shown.clear();
+    EXPECT_TRUE(dialog.IsModal());
+
+    // No change reaches 99999999 kg: nothing is found.
+    Select(dialog, IDC_CFGINCS_AMOUNT);
+    EXPECT_FALSE(Enabled(dialog, IDC_CFGINCS_RATE_MIN));
+    Type(dialog, IDC_CFGINCS_AMOUNT_MIN, "99999999");
+    Select(dialog, IDC_CFGINCS_MEDIUM_FIRST + 1);
+    Click(dialog, IDOK);
+  });
+  EXPECT_EQ(Condition().m_nCompareKind, HIKAKU_INCS);
+  EXPECT_EQ(Condition().m_nRangeUnit, 1);
+  EXPECT_EQ(Condition().m_nRangeMin, 99999999);
+  EXPECT_EQ(Condition().m_nIncsExhaust, 1);
+  EXPECT_EQ(Condition().m_nIncsMatter, -1);
+  EXPECT_EQ(View().m_arrComparePages, (std::vector<CDlgInnerTab*>{&Page(3), &Page(2)}));
+  EXPECT_FALSE(ComparisonFoundRows());
+
+  // Next time: the range as chosen, the base list on its first page again.
+  RunCommand<CDlgCfgHikakuIncs>(script, ID_HIKAKU_INCS, [&](CDlgCfgHikakuIncs& dialog) {
+    EXPECT_EQ(dialog.Control<wxChoice>(IDC_CFGINCS_BASE_LIST)->GetSelection(), 0);
+    EXPECT_TRUE(dialog.Control<wxRadioButton>(IDC_CFGINCS_AMOUNT)->GetValue());
+    EXPECT_TRUE(dialog.Control<wxRadioButton>(IDC_CFGINCS_MEDIUM_FIRST + 1)->GetValue());
+    EXPECT_EQ(Shown(dialog, IDC_CFGINCS_AMOUNT_MIN), "99999999");
+    EXPECT_EQ(Shown(dialog, IDC_CFGINCS_RATE_MIN), "");
+    Type(dialog, IDC_CFGINCS_AMOUNT_MIN, "");
+    Click(dialog, IDOK);
+  });
+  EXPECT_EQ(View().m_arrComparePages, (std::vector<CDlgInnerTab*>{&Page(3), &Page(0)}));
+  EXPECT_EQ(Condition().m_nRangeMin, 2147483647);
+  ComparisonFoundRows();
+}
