@@ -11,6 +11,7 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
+#include <wx/app.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -78,6 +79,8 @@ class ComparisonCommandTest : public ::testing::Test {
   void RunCommand(ModalScript& script, int command, std::function<void(Dialog&)> step) {
     script.Then<Dialog>(std::move(step));
     SendMenuCommand(*Frame(), command);
+    // The items of the bar's pop-up menu post their command.
+    for (int round = 0; round < 100 && !script.Done(); ++round) wxTheApp->Yield();
     EXPECT_TRUE(script.Done());
   }
 
@@ -145,8 +148,8 @@ TEST_F(ComparisonCommandTest, RegionalComparisonOfAllFourYears) {
             (std::vector<CDlgInnerTab*>{&Page(3), &Page(0), &Page(1), &Page(2)}));
   EXPECT_TRUE(ComparisonFoundRows());
 
-  // The next opening ticks the same pages.
-  RunCommand<CDlgCfgHikakuAway>(script, ID_HIKAKU_AWAY, [](CDlgCfgHikakuAway& dialog) {
+  // The next opening, from the 比較 button's menu, ticks the same pages.
+  RunCommand<CDlgCfgHikakuAway>(script, ID_MENU_HIKAKU_AWAY, [](CDlgCfgHikakuAway& dialog) {
     auto& pages = *dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES);
     for (unsigned int line = 0; line < 3; ++line) EXPECT_TRUE(pages.IsChecked(line)) << line;
     Click(dialog, IDCANCEL);
@@ -256,8 +259,9 @@ TEST_F(ComparisonCommandTest, IncreaseDecreaseAgainstAChosenBasePage) {
   EXPECT_EQ(View().m_arrComparePages, (std::vector<CDlgInnerTab*>{&Page(3), &Page(2)}));
   EXPECT_FALSE(ComparisonFoundRows());
 
-  // Next time: the range as chosen, the base list on its first page again.
-  RunCommand<CDlgCfgHikakuIncs>(script, ID_HIKAKU_INCS, [&](CDlgCfgHikakuIncs& dialog) {
+  // Next time, from the 比較 button's menu: the range as chosen, the base list on its first
+  // page again.
+  RunCommand<CDlgCfgHikakuIncs>(script, ID_MENU_HIKAKU_INCS, [&](CDlgCfgHikakuIncs& dialog) {
     EXPECT_EQ(dialog.Control<wxChoice>(IDC_CFGINCS_BASE_LIST)->GetSelection(), 0);
     EXPECT_TRUE(dialog.Control<wxRadioButton>(IDC_CFGINCS_AMOUNT)->GetValue());
     EXPECT_TRUE(dialog.Control<wxRadioButton>(IDC_CFGINCS_MEDIUM_FIRST + 1)->GetValue());
