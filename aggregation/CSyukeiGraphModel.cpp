@@ -188,7 +188,8 @@ void CSyukeiGraphModel::GetPrintInfo(COutputSettings& settings) const {
       break;
   }
   settings.m_nPagesPerGroup = (items - 1) / settings.m_nLinesPerPage + 1;
-  settings.m_nPageCount = m_nKind == SYUKEI_MATTER ? settings.m_nPagesPerGroup * GetAreaCount()
-                                                   : GetAreaCount();
+  // A bar graph takes as many pages as its bars need; a pie one page.
+  settings.m_nPageCount = m_nKind == SYUKEI_EXHAUST ? GetAreaCount()
+                                                   : settings.m_nPagesPerGroup * GetAreaCount();
   settings.m_nDisplayCount = items;
 }

@@ -32,8 +32,10 @@ const BarLayout& LayoutFor(const platform::DrawingContext& dc) {
   static const BarLayout screen{20,  &g_fontGothic12, 300, {5, 5}, 10, 350, 60,
                                 {365, 425, 485, 545, 605, 665}, 170, g_colorGraphBand,
                                 210, 299, 30, 34, 170, 60, 64, 140};
-  static const BarLayout printer{40,  &g_fontGothic33, 800, {10, 5}, 30, 450, 150,
-                                 {490, 640, 790, 940, 1085, 1235}, 220, g_colorBtnFace,
+  // On paper the legend stands over the plot, so that the longest unit label
+  // "(kg(ダイオキシン類はmg-TEQ))" fits between the area name and the legend.
+  static const BarLayout printer{40,  &g_fontGothic33, 800, {10, 5}, 30, 800, 150,
+                                 {840, 990, 1140, 1290, 1440, 1590}, 310, g_colorBtnFace,
                                  570, 799, 80, 84, 470, 160, 164, 390};
   return dc.IsPrinter() ? printer : screen;
 }
@@ -62,9 +64,11 @@ void CTotalGraphSyukeiBar::Draw(platform::DrawingContext& dc, platform::Point or
                                 const SyukeiGraphStyle& style) const {
   const BarLayout& layout = LayoutFor(dc);
   const int h = layout.rowHeight;
-  // Never more rows than the area has items.
-  const int rows =
-      m_pResult != nullptr ? std::clamp(style.barCount, 0, m_pResult->GetCols()) : 0;
+  // Never more rows than the area has items from the first bar on.
+  const int first = std::max(style.firstBar, 0);
+  const int rows = m_pResult != nullptr
+                       ? std::clamp(style.barCount, 0, std::max(m_pResult->GetCols() - first, 0))
+                       : 0;
   const platform::Rect block{style.blockRect.left + origin.x, style.blockRect.top + origin.y,
                              style.blockRect.right + origin.x, style.blockRect.bottom + origin.y};
   const platform::Rect plot{block.left + layout.plotLeft, block.top + h, block.right,
@@ -101,7 +105,7 @@ void CTotalGraphSyukeiBar::Draw(platform::DrawingContext& dc, platform::Point or
   const int nameX = matter ? layout.matterNameX : layout.industryNameX;
   const int nameWidth = matter ? layout.matterNameWidth : layout.industryNameWidth;
   for (int row = 0; row < rows; ++row) {
-    const CSyukeiCell& cell = m_pResult->Cell(m_nRow, row);
+    const CSyukeiCell& cell = m_pResult->Cell(m_nRow, first + row);
     const int top = plot.top + row * h;
     const platform::Rect codeCell{block.left + 2, top, block.left + layout.codeCellRight, top + h};
     const platform::Rect valueCell{codeCell.right, top, block.left + layout.valueCellRight,
@@ -139,7 +143,7 @@ void CTotalGraphSyukeiBar::Draw(platform::DrawingContext& dc, platform::Point or
   dc.SetPen(g_colorBlack, 0);
   const int plotWidth = plot.right - plot.left;
   for (int row = 0; row < rows; ++row) {
-    const CSyukeiCell& cell = m_pResult->Cell(m_nRow, row);
+    const CSyukeiCell& cell = m_pResult->Cell(m_nRow, first + row);
     int x = plot.left + 2;
     const int top = plot.top + row * h + 5;
     const int bottom = plot.top + (row + 1) * h - 5;

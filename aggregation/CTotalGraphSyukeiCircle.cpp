@@ -26,7 +26,9 @@ struct PieLayout {
 const PieLayout& LayoutFor(const platform::DrawingContext& dc) {
   static const PieLayout screen{&g_fontGothic12, 14, {17, 10}, true, {180, 43}, 63, 20, 25, 15,
                                 45, 180, g_colorGraphBand};
-  static const PieLayout printer{&g_fontGothic48, 50, {50, 10}, false, {600, 1000}, 1223, 60,
+  // On paper the unit label heads the legend's amounts, below the lowest pie label (at
+  // (600, 1000) it ran into the labels of the lower left).
+  static const PieLayout printer{&g_fontGothic48, 50, {50, 10}, false, {550, 1160}, 1223, 60,
                                  25, 50, 90, 550, g_colorBtnFace};
   return dc.IsPrinter() ? printer : screen;
 }

@@ -14,6 +14,9 @@ struct SyukeiGraphStyle {
                                                 0xCCFFFF, 0x663399, 0xFF9999};
   // N: the bars per bar graph, the first N items of an area.
   int barCount = 1;
+  // The item of the first bar: 0, except on the later pages of a printed bar graph that
+  // needs more than one page.
+  int firstBar = 0;
   // The block of one graph, relative to the origin it is drawn at.
   platform::Rect blockRect{0, 0, 630, 320};
   // The pie, relative to the block's origin, and the fill of a pie with nothing in it.

@@ -73,3 +73,24 @@ SyukeiTablePage PlanSyukeiTablePage(const COutputSettings& settings, int page, i
   plan.hasTotal = block == items / lines;
   return plan;
 }
+
+SyukeiGraphPage PlanSyukeiGraphPage(const COutputSettings& settings, int page, int areaCount,
+                                    int itemCount) {
+  SyukeiGraphPage plan;
+  const bool pie = settings.m_nKind == PRINT_SYUKEI_GRAPH_EXHAUST;
+  const int pagesPerArea = pie ? 1 : settings.m_nPagesPerGroup;
+  const int lines = settings.m_nLinesPerPage;
+  if (page < 1 || page > settings.m_nPageCount || pagesPerArea <= 0 || lines <= 0 ||
+      (page - 1) / pagesPerArea >= areaCount) {
+    return plan;
+  }
+  plan.area = (page - 1) / pagesPerArea;
+  if (pie) {
+    return plan;
+  }
+  const int bars = std::clamp(settings.m_nDisplayCount, 0, itemCount);
+  const long long first = static_cast<long long>((page - 1) % pagesPerArea) * lines;
+  plan.firstBar = static_cast<int>(std::min<long long>(first, bars));
+  plan.barCount = std::clamp(bars - plan.firstBar, 0, lines);
+  return plan;
+}

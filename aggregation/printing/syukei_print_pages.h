@@ -1,7 +1,7 @@
 #pragma once
-// How an aggregation table print is cut into pages: the print request the result window
-// fills before the preview (page count, lines per page, pages per area) and what one page
-// of it holds. Toolkit-free.
+// How an aggregation table or graph print is cut into pages: the print request the result
+// window fills before the preview (page count, lines per page, pages per area) and what one
+// page of it holds. Toolkit-free.
 //
 // By destination (print kind 3) a page holds up to 24 areas of two lines each. By industry
 // (4) and by substance (5) every area starts on a page of its own; a page holds 47 or 48
@@ -35,4 +35,18 @@ struct SyukeiTablePage {
 // The content of page `page` (1-based) of the request, for a result of `areaCount` areas
 // and `itemCount` items per area; empty (no lines, no total) for a page outside the print.
 SyukeiTablePage PlanSyukeiTablePage(const COutputSettings& settings, int page, int areaCount,
+                                    int itemCount);
+
+// What one page of a graph print holds: area `area`'s pie (kind 13) or its bars firstBar to
+// firstBar + barCount - 1 (kinds 14 and 15, lines per page bars a page, as many pages an area
+// as its bars need).
+struct SyukeiGraphPage {
+  int area = -1;  // -1 for a page outside the print
+  int firstBar = 0;
+  int barCount = 0;
+};
+
+// The content of page `page` (1-based) of a graph request over `areaCount` areas of
+// `itemCount` items each.
+SyukeiGraphPage PlanSyukeiGraphPage(const COutputSettings& settings, int page, int areaCount,
                                     int itemCount);

@@ -1,12 +1,10 @@
 #include "aggregation/printing/syukei_table_frame.h"
 
-#include <cstdio>
-
 #include "aggregation/CTotalDataSyukei.h"
 #include "aggregation/SyukeiColumn.h"
+#include "aggregation/printing/syukei_page_heading.h"
 #include "datastore/helpers/number_helpers.h"
 #include "datastore/helpers/text_helpers.h"
-#include "output/printing/ViewPrintState.h"
 #include "platform/shared_resources.h"
 
 namespace {
@@ -107,15 +105,8 @@ void SelectSyukeiThickPen(platform::DrawingContext& dc) { dc.SetPen(g_colorBlack
 void DrawSyukeiTableFrame(const ViewPrintState& view, const CTotalDataSyukei& result,
                           const SyukeiPrintColumns& columns, int pageNumberY,
                           platform::DrawingContext& dc) {
-  dc.SetTextAlign(platform::ALIGN_LEFT | platform::ALIGN_TOP);
-  dc.TextOut(45, 75, result.m_strTitle1);
-  dc.TextOut(45, 110, result.m_strTitle2);
+  DrawSyukeiPageHeading(view, result, 2740, pageNumberY, dc);
   dc.SetTextAlign(platform::ALIGN_RIGHT | platform::ALIGN_TOP);
-  dc.TextOut(2740, 75, view.m_strPrintDate);
-  char page[64];
-  std::snprintf(page, sizeof page, "%d/%dページ", view.m_nCurrentPrintPage,
-                view.m_printSettings.m_nPageCount);
-  dc.TextOut(2740, pageNumberY, page);
   dc.TextOut(columns.right, 120, result.m_strUnit);
   DrawHeaderBand(columns, dc);
 }

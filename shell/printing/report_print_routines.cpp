@@ -1,5 +1,6 @@
 #include "shell/printing/report_print_routines.h"
 
+#include "aggregation/printing/syukei_graph_print.h"
 #include "aggregation/printing/syukei_table_print.h"
 #include "comparison/printing/hikaku_print_routines.h"
 #include "datastore/store/COutputSettings.h"
@@ -13,6 +14,10 @@ void RegisterReportPrintRoutines(PrintRoutineTable& table) {
   for (const int kind : {PRINT_SYUKEI_TABLE_EXHAUST, PRINT_SYUKEI_TABLE_INDUSTRY,
                          PRINT_SYUKEI_TABLE_MATTER}) {
     table.Register(kind, &PrintSyukeiTable);
+  }
+  for (const int kind : {PRINT_SYUKEI_GRAPH_EXHAUST, PRINT_SYUKEI_GRAPH_INDUSTRY,
+                         PRINT_SYUKEI_GRAPH_MATTER}) {
+    table.Register(kind, &PrintSyukeiGraph);
   }
   RegisterHikakuPrintRoutines(table);
 }

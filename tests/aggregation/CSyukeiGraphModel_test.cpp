@@ -160,7 +160,8 @@ TEST_F(SyukeiGraphModelTest, PrintRequestPerKind) {
   };
   const PrintCase cases[] = {
       {SYUKEI_EXHAUST, AREA_PREFECTURE, 25, PRINT_SYUKEI_GRAPH_EXHAUST, 24, 2, 3},
-      {SYUKEI_INDUSTRY, AREA_PREFECTURE, 48, PRINT_SYUKEI_GRAPH_INDUSTRY, 47, 2, 3},
+      // 48 industry bars take two pages an area: no bar runs off the page.
+      {SYUKEI_INDUSTRY, AREA_PREFECTURE, 48, PRINT_SYUKEI_GRAPH_INDUSTRY, 47, 2, 6},
       {SYUKEI_MATTER, AREA_PREFECTURE, 61, PRINT_SYUKEI_GRAPH_MATTER, 60, 2, 6},
       {SYUKEI_MATTER, AREA_NATION, 3, PRINT_SYUKEI_GRAPH_MATTER, 60, 1, 1},
   };

@@ -8,14 +8,15 @@
 //
 // DIR is "csvfiles" or the folder that holds it. K is the print kind: 1 notification forms of
 // every facility (with --checked of the checked rows only: every row is checked), 0 the
-// substance list, 16 the facility list, 3, 4 and 5 the aggregation table by destination,
-// industry and substance of every row at area level A (0 whole country, 1 every prefecture;
+// substance list, 16 the facility list, 3, 4 and 5 the aggregation table and 13, 14 and 15
+// the aggregation graph by destination, industry and substance of every row at area level A (0 whole country, 1 every prefecture;
 // default 1), the first T items of each area (default all), the columns whose flag in FLAGS
 // (ten digits 0 or 1 in column order, default all 1) is 1. Pages N .. N+P-1 (default 1 and 1)
 // are written to PREFIX-<page>.png at S pixels per logical unit (default 1, the logical page
 // size). Needs a display (xvfb-run works).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include <wx/app.h>
 #include <wx/image.h>
 
+#include "aggregation/CSyukeiGraphModel.h"
 #include "aggregation/CTotalDataSyukei.h"
 #include "aggregation/aggregation_jobs.h"
 #include "aggregation/printing/syukei_print_pages.h"
@@ -31,6 +33,7 @@
 #include "datastore/store/CVelmoraData.h"
 #include "output/printing/print_preparation.h"
 #include "platform/cp932.h"
+#include "platform/RecordingDrawingContext.h"
 #include "platform/paths.h"
 #include "shell/printing/report_print_routines.h"
 #include "shell/app/JobErrorMessage.h"
@@ -98,16 +101,21 @@ bool LoadDataSet(CVelmoraData& store, const RenderOptions& options) {
 }
 
 bool IsAggregationTableKind(int kind) {
-  return kind == PRINT_SYUKEI_TABLE_EXHAUST || kind == PRINT_SYUKEI_TABLE_INDUSTRY ||
-         kind == PRINT_SYUKEI_TABLE_MATTER;
+  return kind >= PRINT_SYUKEI_TABLE_EXHAUST && kind <= PRINT_SYUKEI_TABLE_MATTER;
+}
+
+bool IsAggregationGraphKind(int kind) {
+  return kind >= PRINT_SYUKEI_GRAPH_EXHAUST && kind <= PRINT_SYUKEI_GRAPH_MATTER;
 }
 
 // Aggregates every row at the option's area level by the print kind's item kind and asks for
-// the table print as the result window does; false when the aggregation fails.
+// the table or graph print as the result and graph windows do; false when the aggregation
+// fails.
 bool PrepareAggregationPrint(CVelmoraData& store, const RenderOptions& options,
                              ViewPrintState& view) {
   CSyukeiItem& item = store.GetSyukeiItem();
-  item.m_nKind = options.kind - PRINT_SYUKEI_TABLE_EXHAUST;
+  item.m_nKind = IsAggregationGraphKind(options.kind) ? options.kind - PRINT_SYUKEI_GRAPH_EXHAUST
+                                                      : options.kind - PRINT_SYUKEI_TABLE_EXHAUST;
   item.m_nArea = options.area;
   if (!StartAggregate(store)) return false;
   while (store.GetJobState() == JOB_RUNNING) ::usleep(10000);
@@ -117,9 +125,17 @@ bool PrepareAggregationPrint(CVelmoraData& store, const RenderOptions& options,
   char year[64];
   std::snprintf(year, sizeof year, "排出年度：%4d年度", result->m_nYear);
   result->m_strTitle2 = year;
-  const int items = options.top >= 0 ? options.top : result->GetCols();
+  // The sort panel keeps the top N within the items.
+  const int items = options.top >= 0 ? std::min(options.top, result->GetCols()) : result->GetCols();
   COutputSettings request;
-  FillSyukeiTablePrintInfo(options.kind, result->GetAreaCount(), items, request);
+  if (IsAggregationGraphKind(options.kind)) {
+    platform::RecordingDrawingContext measuring;
+    CSyukeiGraphModel graphs;
+    graphs.SetResult(*result, measuring, items);
+    graphs.GetPrintInfo(request);
+  } else {
+    FillSyukeiTablePrintInfo(options.kind, result->GetAreaCount(), items, request);
+  }
   store.SetOutputSettings(request);
   for (std::size_t column = 0; column < view.m_syukeiPrintLayout.size(); ++column) {
     view.m_syukeiPrintLayout[column] = options.columns[column] == '1' ? 1 : 0;
@@ -157,7 +173,7 @@ int RenderPages(const RenderOptions& options) {
     return 1;
   }
   ViewPrintState view;
-  if (!IsAggregationTableKind(options.kind)) {
+  if (!IsAggregationTableKind(options.kind) && !IsAggregationGraphKind(options.kind)) {
     PreparePrint(store, options);
   } else if (!PrepareAggregationPrint(store, options, view)) {
     std::fputs("velmora_render: the aggregation failed\n", stderr);

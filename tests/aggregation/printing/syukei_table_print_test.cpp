@@ -3,11 +3,6 @@
 // with their 合計 line.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <filesystem>
-#include <cstdio>
-#include <fstream>
-
 #include "../../recording_lookups.h"
 #include "../aggregation_fixture.h"
 #include "aggregation/CTotalDataSyukeiExhaust.h"
@@ -17,6 +12,7 @@
 #include "aggregation/printing/syukei_table_print.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "platform/shared_resources.h"
+#include "syukei_print_fixture.h"
 
 using namespace aggregation_test;
 using recording_test::HasLine;
@@ -26,18 +22,6 @@ using recording_test::TextCallAt;
 using Recording = platform::RecordingDrawingContext;
 
 namespace {
-
-constexpr std::array<int, 10> kAllColumns = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-
-ViewPrintState ViewOn(const COutputSettings& settings, int page,
-                      const std::array<int, 10>& columns = kAllColumns) {
-  ViewPrintState view;
-  view.m_printSettings = settings;
-  view.m_nCurrentPrintPage = page;
-  view.m_strPrintDate = "2026/12/14";
-  view.m_syukeiPrintLayout = columns;
-  return view;
-}
 
 Recording DrawPage(const ViewPrintState& view, const CTotalDataSyukei& result,
                    const CSearchItem& search) {
@@ -61,19 +45,6 @@ bool HasTotalLine(const Recording& dc) {
     if (call.from.x == 46 && call.text == "合計") return true;
   }
   return false;
-}
-
-// A code table of `count` records, record i (from 1) formatted from i twice.
-void LoadNumberedTable(CSearchTypeMaster& table, const std::filesystem::path& path, int count,
-                       const char* format) {
-  std::ofstream file(path, std::ios::binary);
-  for (int record = 1; record <= count; ++record) {
-    char line[64];
-    std::snprintf(line, sizeof line, format, record, record);
-    file << line << "\r\n";
-  }
-  file.close();
-  table.Load(2, path, "");
 }
 
 // A destination result by prefecture over a table of `areas` prefectures named "県01",
@@ -288,17 +259,7 @@ TEST(SyukeiTablePages, ExactMultiplesLeaveNoPageWithItsHeaderAlone) {
   EXPECT_FALSE(outside.hasTotal);
 }
 
-class ItemPrintTest : public ::testing::Test {
- protected:
-  void SetUp() override { LoadFixture(m_store); }
-
-  CTotalDataSyukei& Aggregate(int kind, int area) {
-    EXPECT_EQ(RunAggregate(m_store, kind, area), JOB_DONE);
-    return Result(m_store);
-  }
-
-  CVelmoraData m_store;
-};
+using ItemPrintTest = FixtureAggregationTest;
 
 TEST_F(ItemPrintTest, SubstanceTableWithADioxinItemAndItsTotal) {
   CTotalDataSyukei& result = Aggregate(SYUKEI_MATTER, AREA_NATION);
@@ -365,17 +326,10 @@ TEST_F(ItemPrintTest, SubstancePagesOfFortySevenAndFortyEightItems) {
 }
 
 TEST(IndustryPrint, TotalOfAFullPageGoesToTheNextPage) {
-  // 47 industries in the whole country, industry i with i kg in 大気.
   TemporaryFolder folder;
   CSyukeiItem item;
-  LoadNumberedTable(item.m_mstIndustry, folder.Path() / "industry.csv", 47, "%04d,業種%02d");
-  item.m_nKind = SYUKEI_INDUSTRY;
-  item.m_nArea = AREA_NATION;
   CTotalDataSyukeiIndustry result;
-  result.SetCondition(&item);
-  result.Create(1, 47);
-  for (int col = 0; col < 47; ++col) result.Cell(0, col).dAmounts[MEDIUM_AIR] = col + 1;
-  result.CalcTotals();
+  MakeIndustryResult(folder.Path(), 47, item, result);
   COutputSettings settings;
   FillSyukeiTablePrintInfo(PRINT_SYUKEI_TABLE_INDUSTRY, 1, 47, settings);
   ASSERT_EQ(settings.m_nPageCount, 2);
@@ -383,8 +337,8 @@ TEST(IndustryPrint, TotalOfAFullPageGoesToTheNextPage) {
 
   const Recording full = DrawPage(ViewOn(settings, 1), result, search);
   EXPECT_EQ(TextAt(full, 44, 174), "全国(全データ)");
-  EXPECT_EQ(TextAt(full, 46, 228), "0001 業種01");
-  EXPECT_EQ(TextAt(full, 46, 228 + 36 * 46), "0047 業種47");
+  EXPECT_EQ(TextAt(full, 46, 228), "0001 業種001");
+  EXPECT_EQ(TextAt(full, 46, 228 + 36 * 46), "0047 業種047");
   EXPECT_FALSE(HasTotalLine(full));
   EXPECT_EQ(TextAt(full, 2740, 1920), "1/2ページ");
   EXPECT_TRUE(HasLine(full, 40, 1914, 2740, 1914));
