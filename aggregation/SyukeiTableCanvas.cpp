@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aggregation/CTotalDataSyukei.h"
+#include "aggregation/printing/syukei_print_pages.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/store/COutputSettings.h"
 #include "platform/shared_resources.h"
@@ -101,27 +102,9 @@ void SyukeiTableCanvas::Draw(platform::DrawingContext& dc) const {
 int SyukeiTableCanvas::GetPrintInfo(COutputSettings& settings) const {
   const int count = m_nDisplayCount;
   const int areas = m_pResult != nullptr ? m_pResult->GetAreaCount() : 0;
-  switch (m_nKind) {
-    case SYUKEI_INDUSTRY:
-      settings.m_nKind = PRINT_SYUKEI_TABLE_INDUSTRY;
-      settings.m_nLinesPerPage = 47;
-      settings.m_nPagesPerGroup = (count - 1) / 47 + 1;
-      settings.m_nPageCount = settings.m_nPagesPerGroup * areas;
-      break;
-    case SYUKEI_MATTER:
-      // N / 48 + 1 (not (N - 1) / 48 + 1): the substance print pages by this count.
-      settings.m_nKind = PRINT_SYUKEI_TABLE_MATTER;
-      settings.m_nLinesPerPage = 48;
-      settings.m_nPagesPerGroup = count / 48 + 1;
-      settings.m_nPageCount = settings.m_nPagesPerGroup * areas;
-      break;
-    default:
-      settings.m_nKind = PRINT_SYUKEI_TABLE_EXHAUST;
-      settings.m_nLinesPerPage = 24;
-      settings.m_nPageCount = (areas - 1) / 24 + 1;
-      settings.m_nTotalLines = areas;
-      break;
-  }
-  settings.m_nDisplayCount = count;
+  const int kind = m_nKind == SYUKEI_INDUSTRY ? PRINT_SYUKEI_TABLE_INDUSTRY
+                   : m_nKind == SYUKEI_MATTER ? PRINT_SYUKEI_TABLE_MATTER
+                                              : PRINT_SYUKEI_TABLE_EXHAUST;
+  FillSyukeiTablePrintInfo(kind, areas, count, settings);
   return count;
 }

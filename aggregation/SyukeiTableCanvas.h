@@ -63,8 +63,8 @@ class SyukeiTableCanvas {
   // colour, the unit label over the first block, the blocks that meet it.
   void Draw(platform::DrawingContext& dc) const;
 
-  // The print request of the table: the print kind of the result's kind, lines per page, pages
-  // and item count (N). Other fields keep what they hold. Returns N.
+  // The print request of the table (FillSyukeiTablePrintInfo): the print kind of the result's
+  // kind, lines per page, pages and item count (N). Other fields keep what they hold. Returns N.
   int GetPrintInfo(COutputSettings& settings) const;
 
  private:
