@@ -138,7 +138,11 @@ void CTotalGraphHikaku::DrawFrame(platform::DrawingContext& dc, const platform::
   dc.TextOut(area.left + sizes.legendTextX[1], area.top + 4, "移動量");
   if (sizes.printer) {
     dc.TextOut(area.left + 1485, area.top - 27, kNote);
-    dc.TextOut(area.left + 2300, area.top + 4, m_strUnit);
+    // The unit label ends at the graph's right edge, above the note: on the headings' line
+    // the longest label, "(kg(ダイオキシン類はmg-TEQ))", ran past the paper's edge.
+    dc.SetTextAlign(platform::ALIGN_RIGHT | platform::ALIGN_TOP);
+    dc.TextOut(area.right, area.top - 60, m_strUnit);
+    dc.SetTextAlign(platform::ALIGN_LEFT | platform::ALIGN_TOP);
   } else {
     dc.TextOut(area.left + 685, area.top + 4, std::string(kNote) + "  " + m_strUnit);
   }

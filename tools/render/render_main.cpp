@@ -5,6 +5,7 @@
 //                  [--first N] [--pages P] [--checked] [--scale S] --out PREFIX
 //
 //                  [--area A] [--top T] [--columns FLAGS]
+//                  [--with PLANT,MATTER[,INDUSTRY]]... [--pref P] [--substance S] [--medium M]
 //
 // DIR is "csvfiles" or the folder that holds it. K is the print kind: 1 notification forms of
 // every facility (with --checked of the checked rows only: every row is checked), 0 the
@@ -13,14 +14,21 @@
 // default 1), the first T items of each area (default all), the columns whose flag in FLAGS
 // (ten digits 0 or 1 in column order, default all 1) is 1. Pages N .. N+P-1 (default 1 and 1)
 // are written to PREFIX-<page>.png at S pixels per logical unit (default 1, the logical page
-// size). Needs a display (xvfb-run works).
+// size). The comparison kinds 7 to 11, 17 and 18 compare the data set with each --with data set
+// (in that order; 11 and 18 take one) over prefecture record P of the facility kinds, substance
+// record S of the one-substance kinds 9, 10 and 18, medium M (0 大気 .. 5 廃棄物) of kind 10
+// and area level A of kind 7, showing T rows (kind 7: substance lines; default all).
+// Needs a display (xvfb-run works).
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -38,6 +46,7 @@
 #include "shell/printing/report_print_routines.h"
 #include "shell/app/JobErrorMessage.h"
 #include "shell/app/JobPolling.h"
+#include "tools/render/ComparisonPrintSetup.h"
 #include "tools/render/PageRenderer.h"
 
 namespace {
@@ -56,6 +65,8 @@ struct RenderOptions {
   int area = AREA_PREFECTURE;
   int top = -1;
   std::string columns = "1111111111";
+  std::vector<std::string> compared;  // further data sets: "PLANT,MATTER[,INDUSTRY]"
+  ComparisonChoice comparison;
 };
 
 // The program reads "csvfiles" beside itself: the option names that folder or its parent.
@@ -87,6 +98,10 @@ bool ParseOptions(int argc, char** argv, RenderOptions& options) {
     else if (name == "--area") options.area = std::atoi(value.c_str());
     else if (name == "--top") options.top = std::atoi(value.c_str());
     else if (name == "--columns") options.columns = value;
+    else if (name == "--with") options.compared.push_back(value);
+    else if (name == "--pref") options.comparison.prefecture = std::atoi(value.c_str());
+    else if (name == "--substance") options.comparison.substance = std::atoi(value.c_str());
+    else if (name == "--medium") options.comparison.medium = std::atoi(value.c_str());
     else return false;
   }
   return !options.plant.empty() && !options.matter.empty() && !options.out.empty() &&
@@ -160,6 +175,37 @@ void PreparePrint(CVelmoraData& store, const RenderOptions& options) {
   }
 }
 
+// Loads the further data sets of a comparison and runs it; false with a message.
+bool PrepareComparison(CVelmoraData& store, const RenderOptions& options,
+                       std::vector<std::unique_ptr<CVelmoraData>>& further) {
+  std::vector<CVelmoraData*> pages{&store};
+  for (const std::string& files : options.compared) {
+    RenderOptions set = options;
+    std::istringstream parts(files);
+    std::string part;
+    std::getline(parts, part, ',');
+    set.plant = part;
+    std::getline(parts, part, ',');
+    set.matter = part;
+    set.industry = std::getline(parts, part, ',') ? std::filesystem::path(part) : std::filesystem::path();
+    further.push_back(std::make_unique<CVelmoraData>());
+    if (!LoadDataSet(*further.back(), set)) {
+      std::fprintf(stderr, "velmora_render: %s cannot be loaded\n", files.c_str());
+      return false;
+    }
+    pages.push_back(further.back().get());
+  }
+  ComparisonChoice choice = options.comparison;
+  choice.area = options.area;
+  choice.top = options.top;
+  std::string error;
+  if (!PrepareComparisonPrint(options.kind, pages, choice, error)) {
+    std::fprintf(stderr, "velmora_render: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
 // Loads, prepares and writes the pages; the process's exit code.
 int RenderPages(const RenderOptions& options) {
   wxInitAllImageHandlers();
@@ -173,7 +219,10 @@ int RenderPages(const RenderOptions& options) {
     return 1;
   }
   ViewPrintState view;
-  if (!IsAggregationTableKind(options.kind) && !IsAggregationGraphKind(options.kind)) {
+  std::vector<std::unique_ptr<CVelmoraData>> comparedStores;
+  if (IsComparisonPrintKind(options.kind)) {
+    if (!PrepareComparison(store, options, comparedStores)) return 1;
+  } else if (!IsAggregationTableKind(options.kind) && !IsAggregationGraphKind(options.kind)) {
     PreparePrint(store, options);
   } else if (!PrepareAggregationPrint(store, options, view)) {
     std::fputs("velmora_render: the aggregation failed\n", stderr);
@@ -203,7 +252,9 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fputs("usage: velmora_render --csvfiles DIR --plant F --matter F [--industry F] --kind K\n"
                "                      [--first N] [--pages P] [--checked] [--scale S] --out PREFIX\n"
-               "                      [--area A] [--top T] [--columns FLAGS]\n",
+               "                      [--area A] [--top T] [--columns FLAGS]\n"
+               "                      [--with PLANT,MATTER[,INDUSTRY]]... [--pref P] [--substance S]\n"
+               "                      [--medium M]\n",
                stderr);
     return 2;
   }

@@ -52,6 +52,11 @@ TEST(HikakuGraphPrint, EachPageDrawsItsSliceOfLinesInsideThePage) {
   EXPECT_EQ(title->text, "物質別経年比較(事業所別) ( 北海道 )");
   EXPECT_EQ(title->state.font, g_fontGothic33);
   EXPECT_EQ(GraphGround(whole), (platform::Rect{100, 200, 2800, 200 + 15 * 40 + 110}));
+  // The longest unit label stays on the page, at the graph's right edge above the note.
+  const auto unit = TextCallAt(whole, 2800, 140);
+  ASSERT_TRUE(unit);
+  EXPECT_EQ(unit->text, "(kg(ダイオキシン類はmg-TEQ))");
+  EXPECT_EQ(unit->box.right, 2800);
   const auto fills = whole.CallsOf(Recording::Kind::FillSolidRect);
   EXPECT_EQ(fills.front().color, g_colorWhite);
   EXPECT_EQ(g_colorBtnFace, screenFace);
