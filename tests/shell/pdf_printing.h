@@ -32,13 +32,15 @@ inline void OnEndPrint(GtkPrintOperation*, GtkPrintContext*, gpointer data) {
 }
 }  // extern "C"
 
-// Prints `printout` on A4 landscape into the PDF file `file` as wx's GTK printer prints to a
-// printer, but with GTK's export action: a print without a dialog finds no printer on a
-// machine without one, and GTK never picks its print-to-file printer by itself.
-inline bool PrintToPdf(wxPrintout& printout, const std::filesystem::path& file) {
+// Prints `printout` on A4 (landscape unless told otherwise) into the PDF file `file` as wx's
+// GTK printer prints to a printer, but with GTK's export action: a print without a dialog
+// finds no printer on a machine without one, and GTK never picks its print-to-file printer by
+// itself.
+inline bool PrintToPdf(wxPrintout& printout, const std::filesystem::path& file,
+                       wxPrintOrientation orientation = wxLANDSCAPE) {
   wxPrintData data;
   data.SetPaperId(wxPAPER_A4);
-  data.SetOrientation(wxLANDSCAPE);
+  data.SetOrientation(orientation);
   data.ConvertToNative();
   wxPrintDialogData dialogData(data);
   wxGtkPrinter printer(&dialogData);
