@@ -14,8 +14,6 @@ class CTotalDataSyukei;
 
 class SyukeiResultWindowModel {
  public:
-  static constexpr int kBandHeight = 205;  // the bands above the table
-
   // Binds the store's result (not owned; it outlives the window).
   void SetupResult(CTotalDataSyukei& result);
   CTotalDataSyukei* GetResult() const { return m_pResult; }

@@ -27,11 +27,17 @@
 
 namespace {
 
-constexpr int kBandHeight = SyukeiResultWindowModel::kBandHeight;
+// The bands' area is at least this high; taller when the bands need it.
+constexpr int kMinimumBandHeight = 205;
+// Below the bands, five lines of the sunken edge above the table.
+constexpr int kEdgeLines = 5;
 // The button band's right edge and top, the sort band's place, before horizontal scrolling.
+// The sort band stands right over the table's columns.
 constexpr int kBarRight = 946;
 constexpr int kBarTop = 10;
-const wxPoint kSortPanelPosition(5, 70);
+constexpr int kSortPanelLeft = 5;
+constexpr int kSortPanelTop = 70;
+constexpr int kBandGap = 4;
 
 wxColour ToColour(platform::Color color) {
   return wxColour(platform::RedOf(color), platform::GreenOf(color), platform::BlueOf(color));
@@ -60,7 +66,7 @@ void CWndSyukeiTableSplit::SetupResult(CTotalDataSyukei& result) {
   m_model.SetupResult(result);
 
   m_pBand = new wxWindow(this, wxID_ANY, wxPoint(0, 0),
-                         wxSize(GetClientSize().GetWidth(), kBandHeight));
+                         wxSize(GetClientSize().GetWidth(), kMinimumBandHeight));
   m_pBand->SetBackgroundStyle(wxBG_STYLE_PAINT);
   m_pBand->Bind(wxEVT_PAINT, &CWndSyukeiTableSplit::OnPaintBand, this);
 
@@ -68,15 +74,24 @@ void CWndSyukeiTableSplit::SetupResult(CTotalDataSyukei& result) {
   m_pBar->Create(m_pBand);
   m_pBar->SetOwnerWindow(this);
   m_pBar->SetTitles(m_model.GetTitle1(), m_model.GetTitle2());
-  m_barPosition = wxPoint(kBarRight - m_pBar->GetClientSize().GetWidth(), kBarTop);
+  // A band wider or taller than its place (a large dialog font) starts at the left edge and
+  // pushes the sort band down, so that neither covers the other.
+  const wxSize bar = m_pBar->GetSize();
+  m_barPosition = wxPoint(std::max(0, kBarRight - bar.GetWidth()), kBarTop);
 
   m_pSortPanel = new CDlgCPanelSyukeiSort;
   m_pSortPanel->Create(m_pBand);
   m_pSortPanel->InitPanel(this, m_model.GetFirstColumnCaption(),
                           m_model.Canvas().GetItemCount());
+  m_sortPanelPosition =
+      wxPoint(kSortPanelLeft, std::max(kSortPanelTop, kBarTop + bar.GetHeight() + kBandGap));
+  m_nBandHeight =
+      std::max(kMinimumBandHeight, m_sortPanelPosition.y + m_pSortPanel->GetSize().GetHeight() +
+                                       kBandGap + kEdgeLines);
+  m_pBand->SetSize(GetClientSize().GetWidth(), m_nBandHeight);
   PlacePanels();
 
-  m_pTable = new CWndSyukeiTable(this, m_model.Canvas(), wxPoint(0, kBandHeight),
+  m_pTable = new CWndSyukeiTable(this, m_model.Canvas(), wxPoint(0, m_nBandHeight),
                                  wxSize(100, 100));
   m_pTable->SetReady(true);
   m_bReady = true;
@@ -171,7 +186,7 @@ void CWndSyukeiTableSplit::OnContentHScroll(int offset) {
 void CWndSyukeiTableSplit::PlacePanels() {
   if (m_pBar != nullptr) m_pBar->Move(m_barPosition.x - m_nOffset, m_barPosition.y);
   if (m_pSortPanel != nullptr) {
-    m_pSortPanel->Move(kSortPanelPosition.x - m_nOffset, kSortPanelPosition.y);
+    m_pSortPanel->Move(m_sortPanelPosition.x - m_nOffset, m_sortPanelPosition.y);
   }
 }
 
@@ -182,7 +197,7 @@ void CWndSyukeiTableSplit::SizeToContent(bool useFrameRect) {
   const wxSize window = GetSize();
   const wxSize largest(m_model.Canvas().GetContentWidth() + window.GetWidth() - client.GetWidth(),
                        m_model.Canvas().GetContentHeight() + window.GetHeight() -
-                           client.GetHeight() + kBandHeight);
+                           client.GetHeight() + m_nBandHeight);
   SetMaxSize(largest);
   const wxRect from =
       useFrameRect && m_pMainFrame != nullptr ? m_pMainFrame->GetRect() : GetRect();
@@ -190,8 +205,9 @@ void CWndSyukeiTableSplit::SizeToContent(bool useFrameRect) {
           std::min(from.height, largest.GetHeight()));
   // A size that did not change sends no size event: the table takes the client area here.
   const wxSize now = GetClientSize();
-  m_pBand->SetSize(0, 0, now.GetWidth(), kBandHeight);
-  m_pTable->SetSize(0, kBandHeight, now.GetWidth(), std::max(now.GetHeight() - kBandHeight, 0));
+  m_pBand->SetSize(0, 0, now.GetWidth(), m_nBandHeight);
+  m_pTable->SetSize(0, m_nBandHeight, now.GetWidth(),
+                    std::max(now.GetHeight() - m_nBandHeight, 0));
   const wxSize table = m_pTable->GetClientSize();
   m_pTable->UpdateScrollBars(table.GetWidth(), table.GetHeight());
 }
@@ -200,9 +216,9 @@ void CWndSyukeiTableSplit::OnSize(wxSizeEvent& event) {
   event.Skip();
   if (!m_bReady) return;
   const wxSize client = GetClientSize();
-  m_pBand->SetSize(0, 0, client.GetWidth(), kBandHeight);
-  m_pTable->SetSize(0, kBandHeight, client.GetWidth(),
-                    std::max(client.GetHeight() - kBandHeight, 0));
+  m_pBand->SetSize(0, 0, client.GetWidth(), m_nBandHeight);
+  m_pTable->SetSize(0, m_nBandHeight, client.GetWidth(),
+                    std::max(client.GetHeight() - m_nBandHeight, 0));
 }
 
 void CWndSyukeiTableSplit::OnCharHook(wxKeyEvent& event) {
@@ -234,15 +250,16 @@ void CWndSyukeiTableSplit::OnPaintBand(wxPaintEvent&) {
   const int width = m_pBand->GetClientSize().GetWidth();
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.SetBrush(wxBrush(ToColour(g_colorBtnFace)));
-  dc.DrawRectangle(0, 0, width, kBandHeight);
+  dc.DrawRectangle(0, 0, width, m_nBandHeight);
   if (!m_bReady) return;
   // The sunken edge between the bands and the table.
   const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
   const wxColour lines[] = {*wxWHITE, face, face,
                             wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW), *wxBLACK};
-  for (int line = 0; line < 5; ++line) {
+  for (int line = 0; line < kEdgeLines; ++line) {
+    const int y = m_nBandHeight - kEdgeLines + line;
     dc.SetPen(wxPen(lines[line]));
-    dc.DrawLine(0, kBandHeight - 5 + line, width, kBandHeight - 5 + line);
+    dc.DrawLine(0, y, width, y);
   }
 }
 

@@ -85,6 +85,8 @@ class CWndSyukeiTableSplit : public wxFrame {
   CDlgCPanelSyukeiSort* m_pSortPanel = nullptr;
   CWndSyukeiTable* m_pTable = nullptr;
   wxPoint m_barPosition;
+  wxPoint m_sortPanelPosition;
+  int m_nBandHeight = 0;  // the bands' area above the table
   int m_nOffset = 0;  // the table's horizontal scroll position
   // Set once the window is set up; cleared for good when it closes.
   bool m_bReady = false;
