@@ -41,7 +41,9 @@ class CDlgProgress;
 class CDlgbarMain;
 class CVelmoraData;
 class CVelmoraView;
+class CVelmoraData;
 class CWndSyukeiTableSplit;
+class CWndHikakuGraphSplit;
 class WindowMessageEvent;
 class wxBoxSizer;
 class wxDocument;
@@ -172,6 +174,11 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   // The preview of the view's print request as preview kind `previewKind`; the preview gets
   // the current page's store and, for notification forms, shows its navigation bar.
   void OpenPreview(int previewKind);
+  // Makes the data page of `store` the current one, as a result print needs; false when no
+  // page holds it or it could not be shown.
+  bool BringPageForward(const CVelmoraData& store);
+  // The year-trend graph of the comparison graph window `graph` (WM_PRINT_HIKAKU_GRAPH).
+  void OnPrintHikakuGraph(CWndHikakuGraphSplit* graph);
 
   // ---- window messages ---------------------------------------------------------------------
   void OnWindowMessage(WindowMessageEvent& event);
@@ -190,6 +197,8 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   // The page whose aggregation result the aggregation window shows.
   CDlgInnerTab* m_pSyukeiPage = nullptr;
   wxWindow* m_pHikakuWindow = nullptr;
+  // The graph window whose print the preview shows; it steps aside while the preview is open.
+  wxWindow* m_pPreviewedGraph = nullptr;
   // One timer per job kind, TIMER_JOB_IMPORT to TIMER_JOB_HIKAKU.
   std::array<wxTimer, 7> m_jobTimers;
   int m_nCommandMask = 0;

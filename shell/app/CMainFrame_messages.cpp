@@ -58,6 +58,9 @@ void CMainFrame::OnWindowMessage(WindowMessageEvent& event) {
       // remembered choices.
       PostCommand(ID_SYUKEI);
       break;
+    case WM_PRINT_HIKAKU_GRAPH:
+      OnPrintHikakuGraph(reinterpret_cast<CWndHikakuGraphSplit*>(event.GetWParam()));
+      break;
     default:
       event.Skip();
       return;

@@ -8,6 +8,7 @@
 #include "shell/app/CVelmoraView.h"
 #include "shell/aggregation/CWndSyukeiTableSplit.h"
 #include "shell/pages/CViewTabCtrl.h"
+#include "shell/comparison/CWndHikakuGraphSplit.h"
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/printing/CDlgPrintSelect.h"
 #include "shell/printing/CPreviewViewCustom.h"
@@ -49,19 +50,22 @@ void CMainFrame::OnPrintList() {
 
 void CMainFrame::OnPrintSyukeiTable() {
   if (m_pSyukeiWindow == nullptr || m_pSyukeiPage == nullptr) return;
-  // The print reads the current page's result: the page the aggregation ran on comes first.
-  const std::vector<CDlgInnerTab*>& pages = m_pView->m_arrPages;
-  const auto page = std::find(pages.begin(), pages.end(), m_pSyukeiPage);
-  if (page == pages.end()) return;
-  if (m_pView->m_pCurrentPage != m_pSyukeiPage) {
-    m_pView->m_tabCtrl->SetSelection(static_cast<std::size_t>(page - pages.begin()));
-    if (m_pView->m_pCurrentPage != m_pSyukeiPage) return;
-  }
+  if (!BringPageForward(m_pSyukeiPage->m_data)) return;
   const auto& columns = m_pSyukeiWindow->GetColumnChecks();
   std::copy(columns.begin(), columns.end(), m_pView->m_syukeiPrintLayout.begin());
   m_pSyukeiWindow->GetPrintInfo(m_pView->m_printSettings);
   m_pSyukeiPage->m_data.SetOutputSettings(m_pView->m_printSettings);
   OpenPreview(PRINT_SYUKEI_TABLE);
+}
+
+void CMainFrame::OnPrintHikakuGraph(CWndHikakuGraphSplit* graph) {
+  if (graph == nullptr || !BringPageForward(graph->GetStore())) return;
+  graph->GetPrintInfo(m_pView->m_printSettings);
+  m_pView->m_pCurrentPage->m_data.SetOutputSettings(m_pView->m_printSettings);
+  m_pPreviewedGraph = graph;
+  OpenPreview(PRINT_HIKAKU_GRAPH);
+  // A preview that did not open hid nothing.
+  if (!m_bPreviewMode) m_pPreviewedGraph = nullptr;
 }
 
 void CMainFrame::OpenPreview(int previewKind) {
@@ -90,6 +94,8 @@ void CMainFrame::OnSetPreviewMode(bool entering, CPreviewFrame* preview) {
     case PRINT_HIKAKU_TABLE:
     case PRINT_HIKAKU_GRAPH:
       if (m_pHikakuWindow != nullptr) m_pHikakuWindow->Show(!entering);
+      if (m_pPreviewedGraph != nullptr) m_pPreviewedGraph->Show(!entering);
+      if (!entering) m_pPreviewedGraph = nullptr;
       break;
     default:
       break;
