@@ -48,6 +48,18 @@ void CMainFrame::OnPrintList() {
   OpenPreview(request.m_nKind);
 }
 
+bool CMainFrame::BringPageForward(const CVelmoraData& store) {
+  // The print reads the current page's result: the page the analysis ran on comes first.
+  const std::vector<CDlgInnerTab*>& pages = m_pView->m_arrPages;
+  const auto page = std::find_if(pages.begin(), pages.end(),
+                                 [&](const CDlgInnerTab* tab) { return &tab->m_data == &store; });
+  if (page == pages.end()) return false;
+  if (m_pView->m_pCurrentPage != *page) {
+    m_pView->m_tabCtrl->SetSelection(static_cast<std::size_t>(page - pages.begin()));
+  }
+  return m_pView->m_pCurrentPage == *page;
+}
+
 void CMainFrame::OnPrintSyukeiTable() {
   if (m_pSyukeiWindow == nullptr || m_pSyukeiPage == nullptr) return;
   if (!BringPageForward(m_pSyukeiPage->m_data)) return;

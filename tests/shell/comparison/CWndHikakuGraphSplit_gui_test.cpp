@@ -19,6 +19,7 @@
 #include "datastore/masters/facility_register.h"
 #include "datastore/store/COutputSettings.h"
 #include "innertab_fixture.h"
+#include "main_frame_driving.h"
 #include "message_recording_frame.h"
 #include "modal_script.h"
 #include "platform/clock.h"
@@ -34,6 +35,8 @@
 #include "shell/comparison/CWndHikakuGraph.h"
 #include "shell/comparison/CWndHikakuGraphSplit.h"
 #include "shell/dialogs/CDlgSyukeiCsvOut.h"
+#include "shell/pages/CDlgInnerTab.h"
+#include "shell/printing/CPreviewFrame.h"
 
 namespace {
 
@@ -281,4 +284,50 @@ TEST_F(HikakuGraphWindowTest, GoesWithTheMainFrame) {
   frame_ = nullptr;
   LetWindowsSettle();
   EXPECT_FALSE(host);
+}
+
+// The print button through the program's main frame: the page of the result comes forward,
+// the preview of print kind 17 opens with the graph's request and the graph steps aside
+// while it is open.
+TEST(HikakuGraphPrintTest, PrintOpensThePreviewOfTheGraphsPage) {
+  platform::RecordingMessageService messages;
+  platform::InstallMessageService(&messages);
+  platform::SetModuleFolder(fs::path(VELMORA_SOURCE_DIR) / "data");
+  {
+    RunningFrame running;
+    ASSERT_TRUE(ImportDemoDataSet(running.Frame(), 2023));
+    ASSERT_TRUE(ImportDemoDataSet(running.Frame(), 2021));
+    CVelmoraView& view = running.View();
+    ASSERT_EQ(view.m_arrPages.size(), 2u);
+    CDlgInnerTab* resultPage = view.m_arrPages[0];
+    ASSERT_NE(view.m_pCurrentPage, resultPage);
+    CSearchTypeMaster plantRegister;
+    ASSERT_TRUE(LoadFacilityRegister(plantRegister));
+    CVelmoraData& first = resultPage->m_data;
+    first.SetRegister(&plantRegister);
+    first.GetHikakuItem().m_nCompareKind = HIKAKU_AWAY;
+    first.GetHikakuItem().m_nPref = kHokkaido;
+    ASSERT_TRUE(StartCompareAway(first, {&first, &view.m_arrPages[1]->m_data}));
+    ASSERT_EQ(innertab_fixture::WaitForJob(first), JOB_DONE);
+    const int rows = static_cast<CTotalDataHikaku*>(first.GetHikakuResult())->GetRowCount();
+
+    CMainFrame& frame = *running.Frame();
+    CWndHikakuGraphSplit* host = CWndHikakuGraphSplit::Open(
+        &frame, &frame, {&first, &view.m_arrPages[1]->m_data}, rows);
+    LetWindowsSettle();
+    Press(*host, IDC_GRAPHPANEL_PRINT);
+    ASSERT_TRUE(frame.IsPreviewMode());
+    EXPECT_EQ(view.m_pCurrentPage, resultPage);
+    EXPECT_EQ(view.m_printSettings.m_nKind, PRINT_HIKAKU_GRAPH);
+    EXPECT_EQ(view.m_printSettings.m_nDisplayCount, rows);
+    EXPECT_FALSE(host->IsShown());
+    frame.GetPreviewFrame()->Close(true);
+    LetWindowsSettle();
+    EXPECT_FALSE(frame.IsPreviewMode());
+    EXPECT_TRUE(host->IsShown());
+    host->Destroy();
+    LetWindowsSettle();
+  }
+  platform::SetModuleFolder({});
+  platform::InstallMessageService(nullptr);
 }
