@@ -8,21 +8,20 @@
 #include "aggregation/SyukeiKind.h"
 #include "aggregation/syukei_selection.h"
 #include "datastore/conditions/CSyukeiItem.h"
-#include "datastore/helpers/number_helpers.h"
 #include "datastore/helpers/year_helpers.h"
+#include "datastore/store/CMatterAmountCache.h"
 #include "datastore/store/CVelmoraData.h"
 #include "platform/numbers.h"
 
 namespace {
 
-// Attachment columns (from 0) of the amounts in MediumKind order; 廃棄物 stands in column 14
-// of the 15-column layout and in column 15 of the 41-column one.
-constexpr int kAmountColumns[MEDIUM_COUNT] = {5, 6, 8, 9, 13, 15};
-constexpr int kWasteColumnBefore2010 = 14;
-constexpr int kSubstanceColumn = 3;
-// A row's substance is read from its line in the adding pass, so that the line is read once.
+// A row's substance is read in the adding pass, with its amounts.
 constexpr int kSubstanceOnItsLine = -3;
-constexpr int kUnitColumn = 4;
+static_assert(+AMOUNT_AIR == +MEDIUM_AIR && +AMOUNT_WATER == +MEDIUM_WATER &&
+                  +AMOUNT_SOIL == +MEDIUM_SOIL && +AMOUNT_LANDFILL == +MEDIUM_LANDFILL &&
+                  +AMOUNT_SEWER == +MEDIUM_SEWAGE && +AMOUNT_OFFSITE == +MEDIUM_WASTE &&
+                  +AMOUNT_COUNT == +MEDIUM_COUNT,
+              "the kept amounts are in the order of the destinations");
 constexpr int kIndustryColumnBefore2023 = 20;
 constexpr int kIndustryColumnFrom2023 = 21;
 constexpr std::size_t kResidentReadBudget = 4 << 20;
@@ -64,11 +63,8 @@ void CSyukeiWorker::Run() {
   if (m_nKind != SYUKEI_MATTER) {
     m_counted.assign(static_cast<std::size_t>(m_store.GetPlantCount()), 0);
   }
-  for (const platform::SharedReadFile* file :
-       {m_store.GetPlantFileHandle(), m_store.GetMatterFileHandle()}) {
-    if (file != nullptr) {
-      m_pages.Watch(file->Contents());
-    }
+  if (const platform::SharedReadFile* file = m_store.GetPlantFileHandle()) {
+    m_pages.Watch(file->Contents());
   }
 
   // Each row's records, read once.
@@ -81,7 +77,6 @@ void CSyukeiWorker::Run() {
       RowPlace& place = m_places[static_cast<std::size_t>(entry)];
       place.plantRecord = row->m_nPlantRecord;
       place.matterRecord = row->m_nMatterRecord;
-      place.before2010 = m_store.GetMatterIndexValue(MATTERIDX_COLUMNS, place.matterRecord) == 15;
     }
   }
   const double rows = entries;
@@ -258,8 +253,7 @@ int CSyukeiWorker::IndustryItem(int plantRecord) {
   return item;
 }
 
-int CSyukeiWorker::SubstanceItem(std::string_view numberField) {
-  const int number = platform::AtoI(numberField);
+int CSyukeiWorker::SubstanceItem(int number) {
   const auto known = m_substanceItems.find(number);
   if (known != m_substanceItems.end()) {
     return known->second;
@@ -273,26 +267,22 @@ int CSyukeiWorker::SubstanceItem(std::string_view numberField) {
 }
 
 void CSyukeiWorker::AddRows(double unitsPerRow) {
+  const CMatterAmountCache& lines = m_store.MatterAmountsInJob();
   for (RowPlace& place : m_places) {
     m_store.ThrowIfCancelled();
     const bool placed = place.area >= 0 || place.parentArea >= 0;
-    if (placed && (place.item >= 0 || place.item == kSubstanceOnItsLine)) {
-      m_store.ReadMatterLine(place.matterRecord, m_line);
-      m_pages.Count(m_line.size());
-      m_fields.Split(m_line, kAmountColumns[MEDIUM_WASTE] + 1);
-      if (place.item == kSubstanceOnItsLine) {
-        place.item = SubstanceItem(m_fields.Field(kSubstanceColumn));
-      }
-      if (place.item >= 0) {
-        AddLine(place);
-      }
+    if (placed && place.item == kSubstanceOnItsLine) {
+      place.item = SubstanceItem(lines.Substance(place.matterRecord));
+    }
+    if (placed && place.item >= 0) {
+      AddLine(lines, place);
     }
     StepProgress(unitsPerRow);
   }
 }
 
-// Adds the line in m_fields into the cells of the row's areas and item.
-void CSyukeiWorker::AddLine(const RowPlace& place) {
+// Adds the row's attachment line into the cells of the row's areas and item.
+void CSyukeiWorker::AddLine(const CMatterAmountCache& lines, const RowPlace& place) {
   // Destinations and industries count a facility once in each cell it belongs to.
   bool firstOfFacility = true;
   if (m_nKind != SYUKEI_MATTER && place.plantRecord >= 0 &&
@@ -302,12 +292,8 @@ void CSyukeiWorker::AddLine(const RowPlace& place) {
     counted = 1;
   }
   double amounts[MEDIUM_COUNT];
-  for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
-    const int column = medium == MEDIUM_WASTE && place.before2010 ? kWasteColumnBefore2010
-                                                             : kAmountColumns[medium];
-    amounts[medium] = platform::AtoF(m_fields.Field(column));
-  }
-  const bool milligrams = IsMgTeqUnit(m_fields.Field(kUnitColumn));
+  lines.ReadAmounts(m_store, place.matterRecord, amounts);
+  const bool milligrams = lines.IsMgTeq(place.matterRecord);
   if (m_nKind == SYUKEI_MATTER) {
     (milligrams ? m_bDioxinMark : m_bKilogramMark) = true;
   }

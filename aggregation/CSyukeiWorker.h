@@ -2,8 +2,9 @@
 // The aggregation job's worker: it walks the store's row list, finds the area (or, for a
 // municipality inside a city with wards, the two areas) and the item of every row, adds the
 // row's amounts and counts into those cells, totals them and names the unit. It runs on the
-// store's job thread, reads the store through its locked operations only, and ends early by
-// throwing INSIDE_CANCEL or std::bad_alloc to the store's job engine.
+// store's job thread, reads the store through its locked operations and the amounts the store
+// keeps of its attachment lines, and ends early by throwing INSIDE_CANCEL or std::bad_alloc to
+// the store's job engine.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "datastore/import/CCsvLineFields.h"
 #include "platform/mapped_page_budget.h"
 
+class CMatterAmountCache;
 class CVelmoraData;
 class CSyukeiItem;
 class CTotalDataSyukei;
@@ -33,7 +35,6 @@ class CSyukeiWorker {
     int area = -1;
     int parentArea = -1;
     int item = -1;
-    bool before2010 = false;  // the 15-column attachment layout
   };
 
   void CreateGrid();
@@ -42,14 +43,14 @@ class CSyukeiWorker {
   void MatchRows(double unitsPerRow);
   // The adding pass over the rows with a place; `unitsPerRow` of progress per row.
   void AddRows(double unitsPerRow);
-  void AddLine(const RowPlace& place);
+  void AddLine(const CMatterAmountCache& lines, const RowPlace& place);
   void SetUnitLabel();
 
   int PrefectureArea(int plantRecord);
   void CityAreas(int plantRecord, RowPlace& place);
   int ItemOf(const RowPlace& place);
   int IndustryItem(int plantRecord);
-  int SubstanceItem(std::string_view numberField);
+  int SubstanceItem(int number);
   void StepProgress(double units);
 
   CVelmoraData& m_store;
@@ -80,7 +81,7 @@ class CSyukeiWorker {
   std::string m_text;
   std::string m_line;
   CCsvLineFields m_fields;
-  // The job reads every listed line of the mapped basic files; the pages it has read are let
-  // go as it goes, so the walk adds little to the process's memory.
+  // The industries read the main-sheet lines of the listed facilities; the pages read are let
+  // go as the job goes, so the walk adds little to the process's memory.
   platform::MappedPageBudget m_pages;
 };

@@ -29,8 +29,8 @@ void ReleaseMappedPages(std::string_view part) {
   const auto start = (first + pageSize - 1) & ~(pageSize - 1);
   const auto end = (first + part.size()) & ~(pageSize - 1);
   if (start < end) {
-    // The pages are read-only and never written, so dropping them loses nothing; a failure
-    // only leaves them resident.
+    // Dropping the pages loses nothing that is read again; a failure only leaves them
+    // resident.
     ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
   }
 }

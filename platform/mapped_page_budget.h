@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// Lets go of the resident pages that lie wholly inside `part` of a read-only file mapping.
+// Lets go of the resident pages that lie wholly inside `part` of a read-only file mapping (a
+// later read maps them again) or of private memory whose contents are not needed again.
 void ReleaseMappedPages(std::string_view part);
 
 class MappedPageBudget {

@@ -34,8 +34,9 @@ constexpr int kChunksPerThread = 4;
 // start of every chunk), so that even a file of very long lines answers a cancel at once.
 constexpr std::size_t kCheckBytes = 64 << 10;
 constexpr std::size_t kCheckLines = 64;
-// A chunk lets go of the mapped pages behind it after this much; nothing reads them again.
-constexpr std::size_t kReleaseBytes = 1 << 20;
+// The pass lets go of the mapped pages behind it in pieces of at least this much; nothing reads
+// them again. Each release costs about as much as reading a few hundred kilobytes.
+constexpr std::size_t kReleaseBytes = 4 << 20;
 // Field starts noted per line: more than any layout has, so a longer line is still counted.
 constexpr int kNotedFieldStarts = kMatterColumnCountFrom2010 + 1;
 // The passes fill the first half of the progress, the join the second.
@@ -100,10 +101,9 @@ void CBasicFileImport::OpenFiles(const std::filesystem::path& requestedIndustryF
 }
 
 template <class Line, class ReadLine>
-void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
-                                  std::size_t linesBefore, bool secondKey,
-                                  std::size_t leastLineBytes, LineChunks<Line>& chunks,
-                                  ReadLine readLine) {
+void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, const Line* firstLine,
+                                  bool secondKey, std::size_t leastLineBytes,
+                                  LineChunks<Line>& chunks, ReadLine readLine) {
   const std::string_view contents = file.contents;
   const std::size_t size = std::max(contents.size(), start);
   const std::size_t rest = size - start;
@@ -123,19 +123,37 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
         std::max(bounds[chunk - 1], lineEnd == std::string_view::npos ? size : lineEnd + 1);
   }
 
-  const std::size_t firstChunk = chunks.size();
-  chunks.resize(firstChunk + static_cast<std::size_t>(count));
+  // A line the caller has read comes first, in a chunk of its own. A well-formed line has at
+  // least `leastLineBytes` bytes; one more is room for a line without its end or a malformed
+  // one, which ends the chunk.
+  const std::size_t firstChunk = firstLine != nullptr ? 1 : 0;
+  std::vector<std::size_t> capacities(firstChunk, 1);
+  for (int chunk = 0; chunk < count; ++chunk) {
+    capacities.push_back((bounds[static_cast<std::size_t>(chunk) + 1] -
+                          bounds[static_cast<std::size_t>(chunk)]) / leastLineBytes + 1);
+  }
+  chunks.Allocate(capacities);
+  if (firstLine != nullptr) {
+    chunks.Lines(0)[0] = *firstLine;
+    chunks.SetSize(0, 1);
+  }
+
   std::vector<ChunkError> errors(static_cast<std::size_t>(count));
   std::vector<char> inOrder(static_cast<std::size_t>(count), 1);
   std::atomic<int> firstError = count;
+  // The pages of the file are let go of behind the chunks that have ended, in large pieces.
+  std::mutex releaseLock;
+  std::vector<char> ended(static_cast<std::size_t>(count), 0);
+  std::size_t firstRunning = 0;
+  std::size_t released = start;
   platform::RunChunks(count, [&](int chunk, int worker) {
     m_store.ThrowIfCancelled();
     WorkerScratch& scratch = m_scratch[static_cast<std::size_t>(worker)];
-    LineChunk<Line>& lines = chunks[firstChunk + static_cast<std::size_t>(chunk)];
+    const std::size_t index = firstChunk + static_cast<std::size_t>(chunk);
+    Line* const lines = chunks.Lines(index);
+    std::size_t kept = 0;
     const std::size_t end = bounds[static_cast<std::size_t>(chunk) + 1];
     std::size_t position = bounds[static_cast<std::size_t>(chunk)];
-    lines.reserve((end - position) / leastLineBytes + 1);
-    std::size_t released = position;
     std::size_t uncounted = 0;
     std::size_t uncountedLines = 0;
     // A chunk after one with a malformed line is of no use any more.
@@ -150,11 +168,11 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
         uncounted = 0;
         uncountedLines = 0;
       }
-      Line& entry = lines.emplace_back();
+      Line& entry = lines[kept];
       entry.offset = static_cast<std::uint32_t>(position);
+      entry.length = static_cast<std::uint32_t>(line.size());
       if (const int code = readLine(scratch, line, entry); code != 0) {
-        lines.pop_back();
-        errors[static_cast<std::size_t>(chunk)] = {lines.size(), code};
+        errors[static_cast<std::size_t>(chunk)] = {kept, code};
         for (int seen = firstError.load(); chunk < seen;) {
           if (firstError.compare_exchange_weak(seen, chunk)) {
             break;
@@ -163,51 +181,51 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start,
         break;
       }
       // Files written in key order, as they usually are, need no sort.
-      if (lines.size() > 1 && IndexedLineBefore(entry, lines[lines.size() - 2], secondKey)) {
+      if (kept > 0 && IndexedLineBefore(entry, lines[kept - 1], secondKey)) {
         inOrder[static_cast<std::size_t>(chunk)] = 0;
       }
+      ++kept;
       position = next;
-      if (position - released >= kReleaseBytes) {
-        platform::ReleaseMappedPages(contents.substr(released, position - released));
-        released = position;
-      }
     }
+    chunks.SetSize(index, kept);
     AddPassBytes(uncounted);
-    platform::ReleaseMappedPages(contents.substr(released, position - released));
+    std::lock_guard lock(releaseLock);
+    ended[static_cast<std::size_t>(chunk)] = 1;
+    while (firstRunning < ended.size() && ended[firstRunning] != 0) {
+      ++firstRunning;
+    }
+    if (bounds[firstRunning] - released >= kReleaseBytes) {
+      platform::ReleaseMappedPages(contents.substr(released, bounds[firstRunning] - released));
+      released = bounds[firstRunning];
+    }
   });
 
   if (const int chunk = firstError.load(); chunk < count) {
-    std::size_t lineNumber = linesBefore + errors[static_cast<std::size_t>(chunk)].line + 1;
-    for (std::size_t earlier = firstChunk; earlier < firstChunk + static_cast<std::size_t>(chunk);
+    std::size_t lineNumber = errors[static_cast<std::size_t>(chunk)].line + 1;
+    for (std::size_t earlier = 0; earlier < firstChunk + static_cast<std::size_t>(chunk);
          ++earlier) {
-      lineNumber += chunks[earlier].size();
+      lineNumber += chunks.Size(earlier);
     }
     throw CCsvfileFormatException(file.path, static_cast<int>(lineNumber),
                                   errors[static_cast<std::size_t>(chunk)].code);
   }
+  platform::ReleaseMappedPages(contents.substr(released));
   bool sorted = std::find(inOrder.begin(), inOrder.end(), 0) == inOrder.end();
   const Line* previous = nullptr;
-  std::size_t total = 0;
-  for (const LineChunk<Line>& lines : chunks) {
-    if (!lines.empty()) {
-      sorted = sorted && (previous == nullptr || !IndexedLineBefore(lines.front(), *previous,
+  for (std::size_t chunk = 0; chunk < chunks.ChunkCount(); ++chunk) {
+    if (chunks.Size(chunk) > 0) {
+      const Line* lines = chunks.Lines(chunk);
+      sorted = sorted && (previous == nullptr || !IndexedLineBefore(lines[0], *previous,
                                                                     secondKey));
-      previous = &lines.back();
-      total += lines.size();
+      previous = &lines[chunks.Size(chunk) - 1];
     }
   }
   if (!sorted) {
-    LineChunk<Line> all;
-    all.reserve(total);
-    for (LineChunk<Line>& lines : chunks) {
-      all.insert(all.end(), lines.begin(), lines.end());
-      LineChunk<Line>().swap(lines);
-    }
-    std::sort(all.begin(), all.end(), [secondKey](const Line& left, const Line& right) {
-      return IndexedLineBefore(left, right, secondKey);
-    });
-    chunks.clear();
-    chunks.push_back(std::move(all));
+    chunks.Gather();
+    std::sort(chunks.Lines(0), chunks.Lines(0) + chunks.Size(0),
+              [secondKey](const Line& left, const Line& right) {
+                return IndexedLineBefore(left, right, secondKey);
+              });
   }
 }
 
@@ -311,6 +329,7 @@ std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
   m_store.GetHikakuItem().LoadMasters(m_strYear);
   m_store.ThrowIfCancelled();
   entry.offset = 0;
+  entry.length = static_cast<std::uint32_t>(line.size());
   FillPlantLine(scratch, line, entry);
   return line.size();
 }
@@ -370,11 +389,11 @@ void CBasicFileImport::SetAreaCodes(WorkerScratch& scratch, PlantLine& entry) {
 }
 
 void CBasicFileImport::IndexPlantFile() {
-  m_plantLines.emplace_back(1);
-  const std::size_t firstLine = ReadFirstPlantLine(m_plantLines.front().front());
+  PlantLine first;
+  const std::size_t firstLine = ReadFirstPlantLine(first);
   AddPassBytes(firstLine);
   // A main-sheet line has at least one byte per field.
-  IndexLines(m_plantFile, firstLine, 1, false, kPlantColumnCount, m_plantLines,
+  IndexLines(m_plantFile, firstLine, &first, false, kPlantColumnCount, m_plantLines,
              [this](WorkerScratch& scratch, std::string_view line, PlantLine& entry) {
                return ReadPlantLine(scratch, line, entry);
              });
@@ -383,14 +402,16 @@ void CBasicFileImport::IndexPlantFile() {
 void CBasicFileImport::IndexMatterFile() {
   // The layout follows the data year; a line of the other layout is a wrong field count.
   const int columns = MatterColumnCount(m_nYear);
-  IndexLines(m_matterFile, 0, 0, true, static_cast<std::size_t>(columns), m_matterLines,
+  IndexLines<IndexedLine>(m_matterFile, 0, nullptr, true, static_cast<std::size_t>(columns),
+                          m_matterLines,
              [columns](WorkerScratch& scratch, std::string_view line, IndexedLine& entry) {
                return ReadKeyedLine(scratch, line, columns, kMatterAttachNoColumn, entry);
              });
 }
 
 void CBasicFileImport::IndexIndustryFile() {
-  IndexLines(m_industryFile, 0, 0, true, kIndustryColumnCount, m_industryLines,
+  IndexLines<IndexedLine>(m_industryFile, 0, nullptr, true, kIndustryColumnCount,
+                          m_industryLines,
              [](WorkerScratch& scratch, std::string_view line, IndexedLine& entry) {
                return ReadKeyedLine(scratch, line, kIndustryColumnCount, kIndustryCodeColumn,
                                     entry);

@@ -51,12 +51,13 @@ class CBasicFileImport {
 
   void OpenFiles(const std::filesystem::path& requestedIndustryFile);
 
-  // The pass over `file` from byte `start`: `readLine(scratch, line, entry)` validates a line
-  // and fills its entry, returning 0 or the line's error code. Fills `chunks` in file order,
-  // throws the first malformed line's error (its number counted after `linesBefore` lines)
-  // and leaves the lines in index order when they were not already.
+  // The pass over `file` from byte `start`, after `firstLine` when the caller has read the
+  // line before `start`: `readLine(scratch, line, entry)` validates a line and fills its entry
+  // (offset and length filled in), returning 0 or the line's error code. Fills `chunks` in
+  // file order, throws the first malformed line's error with its line number and leaves the
+  // lines in index order when they were not already.
   template <class Line, class ReadLine>
-  void IndexLines(const BasicFile& file, std::size_t start, std::size_t linesBefore,
+  void IndexLines(const BasicFile& file, std::size_t start, const Line* firstLine,
                   bool secondKey, std::size_t leastLineBytes, LineChunks<Line>& chunks,
                   ReadLine readLine);
   void IndexPlantFile();

@@ -14,15 +14,15 @@
 
 namespace {
 
-// Walks the kept lines of a file in index order, giving each line's record number; a chunk is
-// freed as soon as the walk has left it, since the join needs no line twice.
+// Walks the kept lines of a file in index order, giving each line's record number; the lines
+// behind it are let go of as it goes, since the join needs no line twice.
 template <class Line>
 class LineCursor {
  public:
   explicit LineCursor(LineChunks<Line>& chunks) : m_chunks(chunks) { Settle(); }
 
-  bool Done() const { return m_chunk == m_chunks.size(); }
-  const Line& operator*() const { return m_chunks[m_chunk][m_index]; }
+  bool Done() const { return m_chunk == m_chunks.ChunkCount(); }
+  const Line& operator*() const { return m_chunks.Lines(m_chunk)[m_index]; }
   int Record() const { return m_record; }
   void Next() {
     ++m_index;
@@ -32,10 +32,12 @@ class LineCursor {
 
  private:
   void Settle() {
-    while (m_chunk < m_chunks.size() && m_index == m_chunks[m_chunk].size()) {
-      LineChunk<Line>().swap(m_chunks[m_chunk]);
+    while (m_chunk < m_chunks.ChunkCount() && m_index == m_chunks.Size(m_chunk)) {
       ++m_chunk;
       m_index = 0;
+    }
+    if (!Done()) {
+      m_chunks.ReleaseBefore(&**this);
     }
   }
 
@@ -44,15 +46,6 @@ class LineCursor {
   std::size_t m_index = 0;
   int m_record = 0;
 };
-
-template <class Line>
-std::size_t CountLines(const LineChunks<Line>& chunks) {
-  std::size_t lines = 0;
-  for (const LineChunk<Line>& chunk : chunks) {
-    lines += chunk.size();
-  }
-  return lines;
-}
 
 }  // namespace
 
@@ -64,14 +57,14 @@ void CBasicFileImport::ThrowLineWithoutFacility(const BasicFile& file, std::uint
 // a facility's lines follow each other, and a line that sorts before the facility at hand
 // belongs to no facility at all.
 void CBasicFileImport::Join() {
-  const std::size_t plants = CountLines(m_plantLines);
-  const std::size_t substances = CountLines(m_matterLines);
+  const std::size_t plants = m_plantLines.TotalSize();
+  const std::size_t substances = m_matterLines.TotalSize();
   std::vector<CPlantIndexEntry> plantIndex;
   plantIndex.reserve(plants);
   std::vector<CMatterIndexEntry> matterIndex;
   matterIndex.reserve(substances);
   std::vector<CIndustryIndexEntry> industryIndex;
-  industryIndex.reserve(CountLines(m_industryLines));
+  industryIndex.reserve(m_industryLines.TotalSize());
   std::vector<CDataRowRecord> rows;
   rows.reserve(substances);
   std::vector<CDataListEntry> plantList;
@@ -91,6 +84,7 @@ void CBasicFileImport::Join() {
     const PlantLine& facility = *plant;
     CPlantIndexEntry& entry = plantIndex.emplace_back();
     entry.m_nOffset = static_cast<int>(facility.offset);
+    entry.m_nLength = static_cast<int>(facility.length);
     std::memcpy(entry.m_szPref, facility.pref, sizeof entry.m_szPref);
     std::memcpy(entry.m_szCity, facility.city, sizeof entry.m_szCity);
     entry.m_nColumns = m_nPlantColumns;
@@ -117,7 +111,8 @@ void CBasicFileImport::Join() {
       row.m_nPlantRecord = plant.Record();
       row.m_nMatterRecord = substance.Record();
       row.m_nFirstMatter = entry.m_nFirstMatter;
-      matterIndex.push_back(CMatterIndexEntry{static_cast<int>(line.offset), 0, matterColumns});
+      matterIndex.push_back(CMatterIndexEntry{static_cast<int>(line.offset),
+                                              static_cast<int>(line.length), 0, matterColumns});
       substance.Next();
       ++joined;
     }
@@ -128,7 +123,8 @@ void CBasicFileImport::Join() {
     }
     const int firstIndustry = industry.Record();
     while (!industry.Done() && std::strcmp((*industry).key, facility.key) == 0) {
-      industryIndex.push_back(CIndustryIndexEntry{static_cast<int>((*industry).offset), 0});
+      industryIndex.push_back(CIndustryIndexEntry{static_cast<int>((*industry).offset),
+                                                  static_cast<int>((*industry).length), 0});
       industry.Next();
     }
     const int industries = industry.Record() - firstIndustry;

@@ -1,13 +1,15 @@
 #pragma once
-// What the import's single pass over a basic file keeps of each line: its offset and the keys
-// the sort of the index and the join need, read from the line once. Lines are kept in chunks
-// of the file, one vector per chunk, in file order.
+// What the import's single pass over a basic file keeps of each line: its offset and length and
+// the keys the sort of the index and the join need, read from the line once. Lines are kept in
+// chunks of the file, in file order.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "datastore/store/CDataRowRecord.h"
 #include "datastore/store/CPlantIndexEntry.h"
+#include "platform/mapped_page_budget.h"
 #include "platform/page_allocator.h"
 
 struct IndexedLine {
@@ -19,6 +21,7 @@ struct IndexedLine {
   // which sorts by the reference number alone.
   std::int32_t number;
   std::uint32_t offset;
+  std::uint32_t length;  // with the line end
 };
 
 // A main-sheet line also keeps the area codes of its prefecture and municipality names.
@@ -44,11 +47,84 @@ inline bool IndexedLineBefore(const IndexedLine& left, const IndexedLine& right,
   return left.offset > right.offset;
 }
 
-// The lines of one chunk of a file, in their own pages, so that a chunk the join has passed
-// returns its memory at once.
+// The kept lines of one file: chunks in file order, all in one mapping of their own, and once
+// sorted one chunk in index order. Each chunk has room for the most lines its part of the file
+// can hold, and only the pages its lines are written to become resident. The mapping is let go
+// of in a few large pieces: in this system every release of pages is costly.
 template <class Line>
-using LineChunk = std::vector<Line, platform::PageAllocator<Line>>;
+class LineChunks {
+ public:
+  LineChunks() = default;
+  ~LineChunks() { Free(); }
+  LineChunks(const LineChunks&) = delete;
+  LineChunks& operator=(const LineChunks&) = delete;
 
-// The lines of one file: chunks in file order, and once sorted one chunk in index order.
-template <class Line>
-using LineChunks = std::vector<LineChunk<Line>>;
+  // Lays out chunks of room for `capacities` lines each, empty; throws std::bad_alloc.
+  void Allocate(const std::vector<std::size_t>& capacities) {
+    Free();
+    std::size_t total = 0;
+    for (const std::size_t capacity : capacities) {
+      m_chunks.push_back({total, 0});
+      total += capacity;
+    }
+    m_nCapacity = std::max<std::size_t>(total, 1);
+    m_lines = platform::PageAllocator<Line>().allocate(m_nCapacity);
+  }
+
+  std::size_t ChunkCount() const { return m_chunks.size(); }
+  Line* Lines(std::size_t chunk) { return m_lines + m_chunks[chunk].first; }
+  const Line* Lines(std::size_t chunk) const { return m_lines + m_chunks[chunk].first; }
+  std::size_t Size(std::size_t chunk) const { return m_chunks[chunk].size; }
+  void SetSize(std::size_t chunk, std::size_t size) { m_chunks[chunk].size = size; }
+  std::size_t TotalSize() const {
+    std::size_t total = 0;
+    for (const Chunk& chunk : m_chunks) {
+      total += chunk.size;
+    }
+    return total;
+  }
+
+  // Moves the lines of every chunk together into one chunk, in chunk order (in place: a chunk
+  // starts at or after the end of the lines before it).
+  void Gather() {
+    std::size_t end = 0;
+    for (const Chunk& chunk : m_chunks) {
+      std::memmove(static_cast<void*>(m_lines + end), m_lines + chunk.first,
+                   chunk.size * sizeof(Line));
+      end += chunk.size;
+    }
+    m_chunks.assign(1, {0, end});
+  }
+
+  // Lets go of the pages of the lines before `line` once they make up a large piece; the walk
+  // that calls it reads none of them again.
+  void ReleaseBefore(const Line* line) {
+    const std::size_t bytes = static_cast<std::size_t>(line - m_lines) * sizeof(Line);
+    if (bytes - m_nReleasedBytes >= kReleaseBytes) {
+      platform::ReleaseMappedPages({reinterpret_cast<const char*>(m_lines) + m_nReleasedBytes,
+                                    bytes - m_nReleasedBytes});
+      m_nReleasedBytes = bytes;
+    }
+  }
+
+  void Free() {
+    if (m_lines != nullptr) {
+      platform::PageAllocator<Line>().deallocate(m_lines, m_nCapacity);
+    }
+    m_lines = nullptr;
+    m_nCapacity = 0;
+    m_nReleasedBytes = 0;
+    m_chunks.clear();
+  }
+
+ private:
+  static constexpr std::size_t kReleaseBytes = 2 << 20;
+  struct Chunk {
+    std::size_t first;  // the chunk's first line in the mapping
+    std::size_t size;
+  };
+  Line* m_lines = nullptr;
+  std::size_t m_nCapacity = 0;
+  std::size_t m_nReleasedBytes = 0;
+  std::vector<Chunk> m_chunks;
+};

@@ -10,5 +10,6 @@ enum EIndustryIndexField {
 
 struct CIndustryIndexEntry {
   int m_nOffset = 0;
+  int m_nLength = 0;  // as CMatterIndexEntry's
   std::int8_t m_bSelected = 0;
 };

@@ -11,6 +11,9 @@ enum EMatterIndexField {
 
 struct CMatterIndexEntry {
   int m_nOffset = 0;
+  // Bytes of the line with its line end, as the import found them; 0 when the line's end is
+  // yet to be found (an offset set on its own).
+  int m_nLength = 0;
   std::int8_t m_bSelected = 0;
   int m_nColumns = 0;
 };

@@ -19,6 +19,7 @@ struct CPlantIndexEntry {
   static constexpr int kCityLength = 3;
 
   int m_nOffset = 0;
+  int m_nLength = 0;  // as CMatterIndexEntry's
   int m_nFirstMatter = 0;
   std::uint16_t m_nMatterCount = 0;
   char m_szPref[kPrefLength + 1] = {};  // NUL-terminated

@@ -6,6 +6,7 @@
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/helpers/year_helpers.h"
+#include "datastore/store/CMatterAmountCache.h"
 
 CVelmoraData::CVelmoraData()
     : m_syukeiItem(std::make_unique<CSyukeiItem>()),
@@ -30,6 +31,7 @@ void CVelmoraData::ResetAll() {
   m_matterIndex = {};
   m_industryIndex = {};
   m_rows = {};
+  m_matterAmounts.reset();
   m_rowList = {};
   m_plantList = {};
   m_printGroups = {};

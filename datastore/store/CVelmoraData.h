@@ -34,6 +34,7 @@
 #include "datastore/store/EJobState.h"
 #include "platform/shared_read_file.h"
 
+class CMatterAmountCache;
 class CSearchItem;
 class CSearchTypeMaster;
 struct CSortColumn;
@@ -116,6 +117,10 @@ class CVelmoraData {
   const CPlantIndexEntry* PlantEntryInJob(int record) const { return PlantEntry(record); }
   const CMatterIndexEntry* MatterEntryInJob(int record) const { return MatterEntry(record); }
   const CDataRowRecord* RowInJob(int row) const;
+  // The amounts, substance and unit of every attachment record, read from the file by the
+  // first job that asks (on its threads; it throws as CMatterAmountCache::Build does) and
+  // kept until the data set is cleared.
+  const CMatterAmountCache& MatterAmountsInJob();
 
   // ---- import -----------------------------------------------------------------------------
   // The notice of the code tables older than the data year of the main sheet `plantFile`:
@@ -316,8 +321,7 @@ class CVelmoraData {
   void FinishJobWithError(CJobError error);
   void JoinJobThread();
 
-  void GetField(const platform::SharedReadFile& file, int offset, int column, int maxSize,
-                std::string& field) const;
+  std::string_view IndustryLine(int record) const;
   const CPlantIndexEntry* PlantEntry(int record) const;
   const CMatterIndexEntry* MatterEntry(int record) const;
   const CIndustryIndexEntry* IndustryEntry(int record) const;
@@ -350,6 +354,7 @@ class CVelmoraData {
   std::vector<CMatterIndexEntry> m_matterIndex;
   std::vector<CIndustryIndexEntry> m_industryIndex;
   std::vector<CDataRowRecord> m_rows;
+  std::unique_ptr<CMatterAmountCache> m_matterAmounts;
   std::vector<CDataListEntry> m_rowList;
   std::vector<CDataListEntry> m_plantList;
   int m_nSelectedRowCount = 0;

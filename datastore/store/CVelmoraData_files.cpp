@@ -1,5 +1,6 @@
 // The store's basic files: opening, closing and reading fields and lines through the mapping.
 #include "datastore/store/CVelmoraData.h"
+#include "datastore/store/CMatterAmountCache.h"
 #include "datastore/import/basic_file_lines.h"
 #include "datastore/helpers/csv_reader.h"
 #include "datastore/helpers/text_helpers.h"
@@ -64,14 +65,30 @@ void CVelmoraData::CloseIndustryFile() {
   m_industryFile.Close();
 }
 
-void CVelmoraData::GetField(const platform::SharedReadFile& file, int offset, int column,
-                            int maxSize, std::string& field) const {
-  if (GetCsvField(LineAt(file.Contents(), offset), column, field) < 0 || maxSize <= 1) {
+namespace {
+
+// The line of an index entry: as long as the import found it, or up to its end when the entry
+// has no length.
+std::string_view LineOf(const platform::SharedReadFile& file, int offset, int length) {
+  const std::string_view contents = file.Contents();
+  if (length <= 0) {
+    return LineAt(contents, offset);
+  }
+  if (offset < 0 || static_cast<std::size_t>(offset) >= contents.size()) {
+    return {};
+  }
+  return contents.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+}
+
+void ReadField(std::string_view line, int column, int maxSize, std::string& field) {
+  if (GetCsvField(line, column, field) < 0 || maxSize <= 1) {
     field.clear();
   } else if (field.size() >= static_cast<std::size_t>(maxSize)) {
     field = LeftString(field, maxSize - 1);
   }
 }
+
+}  // namespace
 
 void CVelmoraData::GetPlantField(int record, int column, int maxSize, std::string& field) const {
   std::lock_guard lock(m_lock);
@@ -85,33 +102,30 @@ void CVelmoraData::GetMatterField(int record, int column, int maxSize, std::stri
 
 void CVelmoraData::GetPlantFieldInJob(int record, int column, int maxSize,
                                       std::string& field) const {
-  const CPlantIndexEntry* entry = PlantEntry(record);
-  if (entry == nullptr) {
-    field.clear();
-    return;
-  }
-  GetField(m_plantFile, entry->m_nOffset, column, maxSize, field);
+  ReadField(PlantLineInJob(record), column, maxSize, field);
 }
 
 void CVelmoraData::GetMatterFieldInJob(int record, int column, int maxSize,
                                        std::string& field) const {
-  const CMatterIndexEntry* entry = MatterEntry(record);
-  if (entry == nullptr) {
-    field.clear();
-    return;
-  }
-  GetField(m_matterFile, entry->m_nOffset, column, maxSize, field);
+  ReadField(MatterLineInJob(record), column, maxSize, field);
 }
 
 std::string_view CVelmoraData::PlantLineInJob(int record) const {
   const CPlantIndexEntry* entry = PlantEntry(record);
-  return entry == nullptr ? std::string_view() : LineAt(m_plantFile.Contents(), entry->m_nOffset);
+  return entry == nullptr ? std::string_view()
+                          : LineOf(m_plantFile, entry->m_nOffset, entry->m_nLength);
 }
 
 std::string_view CVelmoraData::MatterLineInJob(int record) const {
   const CMatterIndexEntry* entry = MatterEntry(record);
   return entry == nullptr ? std::string_view()
-                          : LineAt(m_matterFile.Contents(), entry->m_nOffset);
+                          : LineOf(m_matterFile, entry->m_nOffset, entry->m_nLength);
+}
+
+std::string_view CVelmoraData::IndustryLine(int record) const {
+  const CIndustryIndexEntry* entry = IndustryEntry(record);
+  return entry == nullptr ? std::string_view()
+                          : LineOf(m_industryFile, entry->m_nOffset, entry->m_nLength);
 }
 
 void CVelmoraData::GetMatterFieldAlt(int record, int column, int maxSize,
@@ -122,12 +136,7 @@ void CVelmoraData::GetMatterFieldAlt(int record, int column, int maxSize,
 void CVelmoraData::GetIndustryField(int record, int column, int maxSize,
                                     std::string& field) const {
   std::lock_guard lock(m_lock);
-  const CIndustryIndexEntry* entry = IndustryEntry(record);
-  if (entry == nullptr) {
-    field.clear();
-    return;
-  }
-  GetField(m_industryFile, entry->m_nOffset, column, maxSize, field);
+  ReadField(IndustryLine(record), column, maxSize, field);
 }
 
 void CVelmoraData::ReadPlantLine(int record, std::string& line) const {
@@ -142,7 +151,15 @@ void CVelmoraData::ReadMatterLine(int record, std::string& line) const {
 
 void CVelmoraData::ReadIndustryLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
-  const CIndustryIndexEntry* entry = IndustryEntry(record);
-  line.assign(entry == nullptr ? std::string_view()
-                                : LineAt(m_industryFile.Contents(), entry->m_nOffset));
+  line.assign(IndustryLine(record));
+}
+
+const CMatterAmountCache& CVelmoraData::MatterAmountsInJob() {
+  if (!m_matterAmounts) {
+    auto amounts = std::make_unique<CMatterAmountCache>();
+    amounts->Build(*this);
+    std::lock_guard lock(m_lock);
+    m_matterAmounts = std::move(amounts);
+  }
+  return *m_matterAmounts;
 }

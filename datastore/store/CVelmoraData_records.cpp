@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "datastore/store/CVelmoraData.h"
+#include "datastore/store/CMatterAmountCache.h"
 #include "datastore/helpers/text_helpers.h"
 
 namespace {
@@ -99,6 +100,7 @@ void CVelmoraData::AllocPlantIndex(int count) {
 
 void CVelmoraData::AllocMatterIndex(int count) {
   std::lock_guard lock(m_lock);
+  m_matterAmounts.reset();
   Allocate(m_matterIndex, count);
 }
 
@@ -114,6 +116,7 @@ void CVelmoraData::ReplacePlantIndex(std::vector<CPlantIndexEntry> index) {
 
 void CVelmoraData::ReplaceMatterIndex(std::vector<CMatterIndexEntry> index) {
   std::lock_guard lock(m_lock);
+  m_matterAmounts.reset();
   m_matterIndex = std::move(index);
 }
 
@@ -231,6 +234,7 @@ void CVelmoraData::SetPlantIndexValue(int kind, int record, int value) {
   switch (kind) {
     case PLANTIDX_OFFSET:
       entry->m_nOffset = value;
+      entry->m_nLength = 0;
       break;
     case PLANTIDX_FIRST_MATTER:
       entry->m_nFirstMatter = value;
@@ -255,9 +259,13 @@ void CVelmoraData::SetMatterIndexValue(int kind, int record, int value) {
   if (entry == nullptr) {
     return;
   }
+  if (kind == MATTERIDX_OFFSET || kind == MATTERIDX_COLUMNS) {
+    m_matterAmounts.reset();  // read from another line or layout
+  }
   switch (kind) {
     case MATTERIDX_OFFSET:
       entry->m_nOffset = value;
+      entry->m_nLength = 0;
       break;
     case MATTERIDX_SELECTED:
       entry->m_bSelected = Flag(value);
@@ -279,6 +287,7 @@ void CVelmoraData::SetIndustryIndexValue(int kind, int record, int value) {
   switch (kind) {
     case INDUSTRYIDX_OFFSET:
       entry->m_nOffset = value;
+      entry->m_nLength = 0;
       break;
     case INDUSTRYIDX_SELECTED:
       entry->m_bSelected = Flag(value);
