@@ -8,6 +8,7 @@
 #include "aggregation/SyukeiKind.h"
 #include "aggregation/syukei_selection.h"
 #include "datastore/conditions/CSyukeiItem.h"
+#include "datastore/import/CCsvLineFields.h"
 #include "datastore/helpers/year_helpers.h"
 #include "datastore/store/CMatterAmountCache.h"
 #include "datastore/store/CVelmoraData.h"
@@ -62,6 +63,9 @@ void CSyukeiWorker::Run() {
   CreateGrid();
   if (m_nKind != SYUKEI_MATTER) {
     m_counted.assign(static_cast<std::size_t>(m_store.GetPlantCount()), 0);
+  }
+  if (m_nArea == AREA_PREFECTURE) {
+    m_plantAreas.assign(static_cast<std::size_t>(m_store.GetPlantCount()), -2);
   }
   if (const platform::SharedReadFile* file = m_store.GetPlantFileHandle()) {
     m_pages.Watch(file->Contents());
@@ -159,9 +163,17 @@ void CSyukeiWorker::MatchRows(double unitsPerRow) {
 }
 
 int CSyukeiWorker::PrefectureArea(int plantRecord) {
+  const bool inStore =
+      plantRecord >= 0 && static_cast<std::size_t>(plantRecord) < m_plantAreas.size();
+  if (inStore && m_plantAreas[static_cast<std::size_t>(plantRecord)] != -2) {
+    return m_plantAreas[static_cast<std::size_t>(plantRecord)];
+  }
   m_store.GetPlantIndexText(PLANTIDX_PREF, plantRecord, m_text);
   const auto known = m_prefectureAreas.find(m_text);
   if (known != m_prefectureAreas.end()) {
+    if (inStore) {
+      m_plantAreas[static_cast<std::size_t>(plantRecord)] = known->second;
+    }
     return known->second;
   }
   const int area = ScanCodes(static_cast<int>(m_areaRecords.size()), std::string_view(m_text),
@@ -232,13 +244,13 @@ int CSyukeiWorker::IndustryItem(int plantRecord) {
   if (item != -2) {
     return item;
   }
-  // The main industry (主たる業種) moved one column to the right after 2022.
-  m_store.ReadPlantLine(plantRecord, m_line);
-  m_pages.Count(m_line.size());
-  m_fields.Split(m_line, kIndustryColumnFrom2023 + 1);
-  const int column = IsYearFrom2023(platform::AtoI(m_fields.Field(1))) ? kIndustryColumnFrom2023
-                                                                       : kIndustryColumnBefore2023;
-  m_text.assign(m_fields.Field(column));
+  // The main industry (主たる業種) moved one column to the right after 2022. The two fields
+  // are read in place, on the job's thread.
+  m_pages.Count(m_store.PlantLineInJob(plantRecord).size());
+  m_store.GetPlantFieldInJob(plantRecord, 1, CCsvLineFields::kFieldBufferSize, m_text);
+  const int column = IsYearFrom2023(platform::AtoI(m_text)) ? kIndustryColumnFrom2023
+                                                            : kIndustryColumnBefore2023;
+  m_store.GetPlantFieldInJob(plantRecord, column, CCsvLineFields::kFieldBufferSize, m_text);
   const auto known = m_industryItems.find(m_text);
   if (known != m_industryItems.end()) {
     item = known->second;

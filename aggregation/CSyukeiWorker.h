@@ -10,7 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "datastore/import/CCsvLineFields.h"
 #include "platform/mapped_page_budget.h"
 
 class CMatterAmountCache;
@@ -75,12 +74,12 @@ class CSyukeiWorker {
   std::unordered_map<std::string, int> m_industryItems;
   std::unordered_map<int, int> m_substanceItems;
   std::vector<int> m_plantIndustry;  // per main-sheet record, -2 until looked up
+  std::vector<int> m_plantAreas;     // prefecture areas, the same way
 
   bool m_bDioxinMark = false;
   bool m_bKilogramMark = false;
   std::string m_text;
   std::string m_line;
-  CCsvLineFields m_fields;
   // The industries read the main-sheet lines of the listed facilities; the pages read are let
   // go as the job goes, so the walk adds little to the process's memory.
   platform::MappedPageBudget m_pages;
