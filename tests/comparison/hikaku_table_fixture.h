@@ -26,6 +26,7 @@ class ComparedTables {
   CVelmoraData& First() { return m_pages.Page(0); }
   CVelmoraData& Page(int index) { return m_pages.Page(index); }
   CSyukeiItem& Condition() { return First().GetHikakuItem(); }
+  std::vector<CVelmoraData*> Stores() { return m_pages.Stores(); }
   CTotalDataHikaku& Result() {
     return *static_cast<CTotalDataHikaku*>(First().GetHikakuResult());
   }
