@@ -313,11 +313,7 @@ void CWndSyukeiTableSplit::OutputFiles() {
   std::filesystem::path failedFile;
   if (!m_model.WriteFiles(folder, GetTimeStamp(), failedFile)) {
     // Nothing of this output is left; the message names the file that failed.
-    CJobError error;
-    error.m_nCode = JOBERR_NONE;
-    error.m_strFile = platform::Cp932FromPath(failedFile);
-    const JobErrorMessage message = JobErrorMessage::For(error);
-    platform::Messages().Show(message.caption, message.text, message.icon, message.buttons);
+    ShowFileOutputFailed(failedFile);
     return;
   }
   platform::Messages().Show("VIZI ぽるもん", "ファイル出力が完了しました。",

@@ -153,6 +153,9 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   std::vector<CVelmoraData*> PrepareComparison(CDlgInnerTab& page);
   // After a comparison that found rows: the result window over the compared pages.
   void OpenHikakuTableWindow();
+  void OnHikakuTableClosed();
+  void OnHikakuTableDestroyed();
+  void OnPrintHikakuTable();
   // After a starter: when it started the job, the job's timer and the busy state.
   void StartJobPolling(int timer, bool started);
   void OnTimer(wxTimerEvent& event);

@@ -4,14 +4,18 @@
 
 #include "comparison/hikaku_jobs.h"
 #include "comparison/hikaku_kinds.h"
+#include "comparison/printing/hikaku_print_pages.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CVelmoraView.h"
+#include "shell/app/command_ids.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/JobPolling.h"
 #include "shell/comparison/CDlgCfgHikakuAway.h"
 #include "shell/comparison/CDlgCfgHikakuIncs.h"
+#include "shell/comparison/CWndHikakuTableSplit.h"
 #include "shell/pages/CDlgInnerTab.h"
+#include "shell/pages/CViewTabCtrl.h"
 
 namespace {
 
@@ -86,8 +90,55 @@ void CMainFrame::OnHikakuIncs() {
 }
 
 void CMainFrame::OpenHikakuTableWindow() {
-  // The result window "経年比較" over the view's compared pages belongs here; it keeps
-  // CMD_MASK_BUSY until it reports its destruction. Until it exists the results stay in the
-  // compared pages' stores and every command returns.
+  CDlgInnerTab* page = m_pView->m_arrComparePages.empty() ? nullptr
+                                                          : m_pView->m_arrComparePages.front();
+  if (page == nullptr || GetCompareResult(page->m_data) == nullptr) {
+    SetCommandMask(CMD_MASK_ALL);
+    return;
+  }
+  // Every job waits until the window reports its destruction: the compared pages stay open.
+  SetCommandMask(CMD_MASK_BUSY);
+  std::vector<CVelmoraData*> stores;
+  for (CDlgInnerTab* compared : m_pView->m_arrComparePages) stores.push_back(&compared->m_data);
+  auto* window = new CWndHikakuTableSplit(this);
+  m_pHikakuWindow = window;
+  window->SetupResult(stores);
+}
+
+void CMainFrame::OnHikakuTableClosed() {
+  // The set-up of the comparison just shown, with the remembered choices.
+  CDlgInnerTab* page = CurrentPage();
+  if (page == nullptr) return;
+  PostCommand(page->m_data.GetHikakuItem().m_nCompareKind == HIKAKU_INCS ? ID_HIKAKU_INCS
+                                                                         : ID_HIKAKU_AWAY);
+}
+
+void CMainFrame::OnHikakuTableDestroyed() {
+  m_pHikakuWindow = nullptr;
+  for (CDlgInnerTab* compared : m_pView->m_arrComparePages) {
+    compared->m_data.SetHikakuResult(nullptr);
+  }
+  m_pView->m_arrComparePages.clear();
+  Raise();
+  Show();
   SetCommandMask(CMD_MASK_ALL);
+}
+
+void CMainFrame::OnPrintHikakuTable() {
+  auto* window = dynamic_cast<CWndHikakuTableSplit*>(m_pHikakuWindow);
+  if (window == nullptr || m_pView->m_arrComparePages.empty()) return;
+  // The print reads the current page's result: the first compared page comes first.
+  CDlgInnerTab* first = m_pView->m_arrComparePages.front();
+  const std::vector<CDlgInnerTab*>& pages = m_pView->m_arrPages;
+  const auto page = std::find(pages.begin(), pages.end(), first);
+  if (page == pages.end()) return;
+  if (m_pView->m_pCurrentPage != first) {
+    m_pView->m_tabCtrl->SetSelection(static_cast<std::size_t>(page - pages.begin()));
+    if (m_pView->m_pCurrentPage != first) return;
+  }
+  const HikakuTableSet& table = window->GetTable();
+  FillHikakuTablePrintInfo(table.GetPrintKind(), table.Result(), table.GetDisplayCount(),
+                           m_pView->m_printSettings);
+  first->m_data.SetOutputSettings(m_pView->m_printSettings);
+  OpenPreview(PRINT_HIKAKU_TABLE);
 }

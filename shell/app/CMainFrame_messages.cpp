@@ -53,6 +53,15 @@ void CMainFrame::OnWindowMessage(WindowMessageEvent& event) {
     case WM_SYUKEI_TABLE_DESTROYED:
       OnSyukeiTableDestroyed();
       break;
+    case WM_PRINT_HIKAKU_TABLE:
+      OnPrintHikakuTable();
+      break;
+    case WM_HIKAKU_TABLE_DESTROYED:
+      OnHikakuTableDestroyed();
+      break;
+    case WM_HIKAKU_TABLE_CLOSED:
+      OnHikakuTableClosed();
+      break;
     case WM_SYUKEI_TABLE_CLOSED:
       // After the window's own handlers have returned: the set-up dialog again, with the
       // remembered choices.

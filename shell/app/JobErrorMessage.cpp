@@ -1,5 +1,7 @@
 #include "shell/app/JobErrorMessage.h"
 
+#include "platform/paths.h"
+
 #include <string_view>
 
 namespace {
@@ -92,4 +94,12 @@ JobErrorMessage JobErrorMessage::For(const CJobError& error, std::string_view jo
       break;
   }
   return message;
+}
+
+void ShowFileOutputFailed(const std::filesystem::path& failedFile) {
+  CJobError error;
+  error.m_nCode = JOBERR_NONE;
+  error.m_strFile = platform::Cp932FromPath(failedFile);
+  const JobErrorMessage message = JobErrorMessage::For(error);
+  platform::Messages().Show(message.caption, message.text, message.icon, message.buttons);
 }

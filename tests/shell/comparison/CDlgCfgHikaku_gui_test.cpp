@@ -30,6 +30,7 @@
 #include "shell/app/control_ids.h"
 #include "shell/comparison/CDlgCfgHikakuAway.h"
 #include "shell/comparison/CDlgCfgHikakuIncs.h"
+#include "shell/comparison/CWndHikakuTableSplit.h"
 #include "shell/dialogs/CDlgSearchPlant.h"
 #include "shell/pages/CDlgInnerTab.h"
 
@@ -84,19 +85,31 @@ class ComparisonCommandTest : public ::testing::Test {
     EXPECT_TRUE(script.Done());
   }
 
+  static void CloseResultWindow() {
+    for (wxWindow* window : wxTopLevelWindows) {
+      if (dynamic_cast<CWndHikakuTableSplit*>(window) != nullptr) window->Close();
+    }
+    for (int round = 0; round < 20; ++round) wxTheApp->Yield();
+  }
+
   // Waits for the comparison job; true when it found rows (the frame said nothing), false
   // when it found none (the frame said so).
   bool ComparisonFoundRows() {
     EXPECT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_HIKAKU));
     EXPECT_EQ(Store().GetJobState(), JOB_DONE);
-    // With no result window yet every command returns in either case.
-    EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
     const CTotalDataHikaku* result = GetCompareResult(Store());
     EXPECT_NE(result, nullptr);
     const bool found = result != nullptr && result->GetRowCount() > 0;
     if (found) {
       EXPECT_TRUE(messages_.shown.empty());
+      // The result window shows the rows and holds every job back; its close box frees the
+      // result and every command returns.
+      EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_BUSY);
+      CloseResultWindow();
+      EXPECT_EQ(GetCompareResult(Store()), nullptr);
+      EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
     } else if (messages_.shown.size() == 1) {
+      EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
       EXPECT_EQ(messages_.shown[0].caption, "VIZI ぽるもん");
       EXPECT_EQ(messages_.shown[0].text, "集計の結果、条件に該当するデータが見付かりませんでした。");
     } else {
