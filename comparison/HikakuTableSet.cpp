@@ -92,6 +92,8 @@ void HikakuTableSet::Sort(int direction, int key) {
   Rebind();
 }
 
+int HikakuTableSet::GetGraphRowCount() const { return GetShownBlocks(); }
+
 int HikakuTableSet::GetShownBlocks() const {
   if (m_nKind == HIKAKU_PAIR) return GetBlockCount();
   return std::min(m_nDisplayCount, GetBlockCount());
@@ -147,8 +149,9 @@ int HikakuTableSet::HitFacility(platform::DrawingContext& dc, platform::Point po
 
 bool HikakuTableSet::WriteFiles(bool excel, const std::filesystem::path& folder,
                                 const std::string& timeStamp,
-                                std::filesystem::path& failedFile) const {
+                                std::filesystem::path& failedFile) {
   if (m_models.empty()) return true;
+  Rebind();
   const CTotalTableHikaku& first = *m_models.front();
   if (m_bIncsMatter) {
     return excel ? first.OutputIncsMatterExcel(folder, timeStamp, failedFile)

@@ -56,8 +56,12 @@ class HikakuTableSet {
 
   // The table's files (CSV when `excel` is false, else xlsx) into `folder`; false with
   // `failedFile` when one could not be written (nothing of the output is left then).
+  // The models bind again first: the result's title, which names the files, is the table's
+  // again even after a graph of the result has set its own.
   bool WriteFiles(bool excel, const std::filesystem::path& folder, const std::string& timeStamp,
-                  std::filesystem::path& failedFile) const;
+                  std::filesystem::path& failedFile);
+  // The rows a graph of the table shows: the top N, for the regional kind every region.
+  int GetGraphRowCount() const;
 
  private:
   // The blocks shown: every region for the regional kind, the top N rows for the others.

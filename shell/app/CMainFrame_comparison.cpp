@@ -15,7 +15,6 @@
 #include "shell/comparison/CDlgCfgHikakuIncs.h"
 #include "shell/comparison/CWndHikakuTableSplit.h"
 #include "shell/pages/CDlgInnerTab.h"
-#include "shell/pages/CViewTabCtrl.h"
 
 namespace {
 
@@ -127,15 +126,8 @@ void CMainFrame::OnHikakuTableDestroyed() {
 void CMainFrame::OnPrintHikakuTable() {
   auto* window = dynamic_cast<CWndHikakuTableSplit*>(m_pHikakuWindow);
   if (window == nullptr || m_pView->m_arrComparePages.empty()) return;
-  // The print reads the current page's result: the first compared page comes first.
   CDlgInnerTab* first = m_pView->m_arrComparePages.front();
-  const std::vector<CDlgInnerTab*>& pages = m_pView->m_arrPages;
-  const auto page = std::find(pages.begin(), pages.end(), first);
-  if (page == pages.end()) return;
-  if (m_pView->m_pCurrentPage != first) {
-    m_pView->m_tabCtrl->SetSelection(static_cast<std::size_t>(page - pages.begin()));
-    if (m_pView->m_pCurrentPage != first) return;
-  }
+  if (!BringPageForward(first->m_data)) return;
   const HikakuTableSet& table = window->GetTable();
   FillHikakuTablePrintInfo(table.GetPrintKind(), table.Result(), table.GetDisplayCount(),
                            m_pView->m_printSettings);

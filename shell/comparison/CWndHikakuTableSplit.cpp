@@ -18,6 +18,7 @@
 #include "shell/app/JobErrorMessage.h"
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/window_messages.h"
+#include "shell/comparison/CWndHikakuGraphSplit.h"
 #include "shell/comparison/CWndHikakuTable.h"
 #include "shell/controls/program_icon.h"
 #include "shell/dialogs/CDlgSyukeiCsvOut.h"
@@ -56,9 +57,19 @@ CWndHikakuTableSplit::CWndHikakuTableSplit(wxWindow* owner)
       m_pMainFrame(owner) {
   SetIcon(ProgramIcon(ICON_HIKAKU));
   Bind(wxEVT_CLOSE_WINDOW, &CWndHikakuTableSplit::OnClose, this);
+  Bind(EVT_WINDOW_MESSAGE, &CWndHikakuTableSplit::OnWindowMessage, this);
+}
+
+void CWndHikakuTableSplit::OnWindowMessage(WindowMessageEvent& event) {
+  if (event.GetMessage() != WM_PRINT_HIKAKU_GRAPH || !m_bReady) {
+    event.Skip();
+    return;
+  }
+  event.SetResult(SendWindowMessage(m_pMainFrame, WM_PRINT_HIKAKU_GRAPH, event.GetWParam()));
 }
 
 void CWndHikakuTableSplit::SetupResult(const std::vector<CVelmoraData*>& pages) {
+  m_pages = pages;
   m_table.SetData(pages);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   CreateBand();
@@ -132,6 +143,7 @@ void CWndHikakuTableSplit::SetDisplayCount(int count) {
   m_pTableWindow->SetReady(false);
   m_table.SetDisplayCount(count);
   m_pTopCount->SetValue(m_table.GetDisplayCount());
+  if (m_pGraph) m_pGraph->SetDisplayCount(m_table.GetGraphRowCount());
   m_pTableWindow->UpdateContentSize();
   m_pTableWindow->SetReady(true);
 }
@@ -142,6 +154,8 @@ void CWndHikakuTableSplit::OnClose(wxCloseEvent&) {
   // From here on nothing of the result is shown: the main frame frees it on the report.
   m_bReady = false;
   if (m_pTableWindow != nullptr) m_pTableWindow->SetReady(false);
+  // The graph reads the same result.
+  if (m_pGraph) m_pGraph->Destroy();
   Hide();
   SendWindowMessage(m_pMainFrame, WM_HIKAKU_TABLE_DESTROYED);
   Destroy();
@@ -154,7 +168,12 @@ void CWndHikakuTableSplit::CloseResult() {
 }
 
 void CWndHikakuTableSplit::ShowGraph() {
-  // The year-trend graph window of the result opens here.
+  if (!m_bReady) return;
+  if (m_pGraph) {
+    m_pGraph->Raise();
+    return;
+  }
+  m_pGraph = CWndHikakuGraphSplit::Open(this, m_pMainFrame, m_pages, m_table.GetGraphRowCount());
 }
 
 void CWndHikakuTableSplit::PrintTable() {

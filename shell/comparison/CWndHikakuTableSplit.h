@@ -6,17 +6,20 @@
 //
 // Reports to the main frame, all sent: WM_PRINT_HIKAKU_TABLE (印刷), WM_SHOW_JIGYOSYO (a
 // facility name clicked), WM_HIKAKU_TABLE_DESTROYED when the window goes (the frame frees the
-// results then) and, after 戻る has closed the window, WM_HIKAKU_TABLE_CLOSED.
+// results then; the graph window of the result goes first) and, after 戻る has closed the window, WM_HIKAKU_TABLE_CLOSED.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/weakref.h>
 
 #include "comparison/HikakuTableSet.h"
 
 class CVelmoraData;
+class CWndHikakuGraphSplit;
 class CWndHikakuTable;
+class WindowMessageEvent;
 class wxChoice;
 class wxSpinCtrl;
 
@@ -32,6 +35,7 @@ class CWndHikakuTableSplit : public wxFrame {
   void SetupResult(const std::vector<CVelmoraData*>& pages);
 
   const HikakuTableSet& GetTable() const { return m_table; }
+  CWndHikakuGraphSplit* GetGraph() const { return m_pGraph.get(); }
   CWndHikakuTable* GetTableWindow() const { return m_pTableWindow; }
 
   // ---- the band ----------------------------------------------------------------------------
@@ -51,7 +55,11 @@ class CWndHikakuTableSplit : public wxFrame {
  private:
   void CreateBand();
   void OnClose(wxCloseEvent& event);
+  // The graph window's print request goes on to the main frame.
+  void OnWindowMessage(WindowMessageEvent& event);
 
+  std::vector<CVelmoraData*> m_pages;
+  wxWeakRef<CWndHikakuGraphSplit> m_pGraph;
   wxWindow* m_pMainFrame;
   HikakuTableSet m_table;
   wxWindow* m_pBand = nullptr;

@@ -31,6 +31,7 @@
 #include "shell/app/control_ids.h"
 #include "shell/comparison/CDlgCfgHikakuAway.h"
 #include "shell/comparison/CDlgCfgHikakuIncs.h"
+#include "shell/comparison/CWndHikakuGraphSplit.h"
 #include "shell/dialogs/CDlgSyukeiCsvOut.h"
 #include "shell/pages/CDlgInnerTab.h"
 
@@ -141,7 +142,11 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedAndBack)
   EXPECT_EQ(table.GetDisplayCount(), 3);
   EXPECT_LT(table.GetContentSize().height, tallBefore);
 
-  // ファイル出力 as CSV into a folder of our own: the files the table's writer writes.
+  // グラフ表示: the graph of the three rows, over the same result.
+  window->ShowGraph();
+  ASSERT_NE(window->GetGraph(), nullptr);
+
+  // ファイル出力 as CSV into a folder of our own, the graph open: the files the table's writer writes.
   fs::current_path(folder_ / "window");
   {
     ModalScript script;
@@ -153,7 +158,12 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedAndBack)
   EXPECT_EQ(messages_.shown[0].text, "ファイル出力が完了しました。");
   messages_.shown.clear();
   fs::path failed;
-  ASSERT_TRUE(table.WriteFiles(false, folder_ / "writer", "20000101000000", failed));
+  HikakuTableSet writer;
+  std::vector<CVelmoraData*> stores;
+  for (CDlgInnerTab* page : running_->View().m_arrComparePages) stores.push_back(&page->m_data);
+  writer.SetData(stores);
+  writer.SetDisplayCount(3);
+  ASSERT_TRUE(writer.WriteFiles(false, folder_ / "writer", "20000101000000", failed));
   const auto written = FilesWithoutTimeStamp(folder_ / "window");
   EXPECT_FALSE(written.empty());
   EXPECT_EQ(written, FilesWithoutTimeStamp(folder_ / "writer"));
@@ -172,6 +182,9 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedAndBack)
   script.Then<CDlgCfgHikakuIncs>([](CDlgCfgHikakuIncs& dialog) { Click(dialog, IDCANCEL); });
   window->CloseResult();
   EXPECT_EQ(Window(), nullptr);
+  for (wxWindow* other : wxTopLevelWindows) {
+    EXPECT_FALSE(other->IsShown() && dynamic_cast<CWndHikakuGraphSplit*>(other) != nullptr);
+  }
   EXPECT_EQ(GetCompareResult(Store()), nullptr);
   EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
   for (int round = 0; round < 100 && !script.Done(); ++round) wxTheApp->Yield();
