@@ -34,6 +34,7 @@ void CSyukeiGraphModel::SetResult(const CTotalDataSyukei& result,
       pie->SetData(measuring, exhaust, area, kMediumNames, m_style);
       m_blocks.push_back(std::move(pie));
     }
+    ScrollTo(0, 0);
     return;
   }
   m_style = ScreenBarGraphStyle(result, barCount);
@@ -43,6 +44,7 @@ void CSyukeiGraphModel::SetResult(const CTotalDataSyukei& result,
     bar->m_bMatter = m_nKind == SYUKEI_MATTER ? 1 : 0;
     m_blocks.push_back(std::move(bar));
   }
+  ScrollTo(0, 0);
 }
 
 void CSyukeiGraphModel::SetBarCount(int barCount) {
@@ -50,6 +52,7 @@ void CSyukeiGraphModel::SetBarCount(int barCount) {
   if (m_nKind != SYUKEI_EXHAUST) {
     m_style.blockRect = {0, 0, 900, (m_style.barCount + 1) * kSyukeiBarRowHeight + 30};
   }
+  ScrollTo(0, 0);
 }
 
 platform::Size CSyukeiGraphModel::GetCanvasSize() const {
@@ -66,18 +69,18 @@ platform::Point CSyukeiGraphModel::BlockOrigin(int area) const {
   return {kMargin, area * m_style.blockRect.Height() + kMargin};
 }
 
-bool CSyukeiGraphModel::IsBlockVisible(int scrollY, int clientHeight, int area) const {
+bool CSyukeiGraphModel::IsBlockVisible(int area) const {
   const int top = BlockOrigin(area).y;
-  return std::max(scrollY, 0) <= top + m_style.blockRect.Height() &&
-         top <= std::min(GetContentSize().height, scrollY + clientHeight);
+  return std::max(GetScrollY(), 0) <= top + m_style.blockRect.Height() &&
+         top <= std::min(GetContentSize().height, GetScrollY() + GetVisibleHeight());
 }
 
-int CSyukeiGraphModel::HitTestBlock(platform::Point scroll, platform::Point client) const {
+int CSyukeiGraphModel::HitTestBlock(platform::Point client) const {
   const platform::Rect& block = m_style.blockRect;
   for (int area = 0; area < GetAreaCount(); ++area) {
     const platform::Point origin = BlockOrigin(area);
-    const int x = scroll.x + client.x - origin.x;
-    const int y = scroll.y + client.y - origin.y;
+    const int x = GetScrollX() + client.x - origin.x;
+    const int y = GetScrollY() + client.y - origin.y;
     if (x >= block.left && x < block.right && y >= block.top && y < block.bottom) {
       return area;
     }
@@ -85,14 +88,13 @@ int CSyukeiGraphModel::HitTestBlock(platform::Point scroll, platform::Point clie
   return -1;
 }
 
-void CSyukeiGraphModel::DrawVisible(platform::DrawingContext& dc, platform::Point scroll,
-                                    platform::Size client) const {
-  dc.FillSolidRect({0, 0, client.width, client.height}, g_colorBtnFace);
+void CSyukeiGraphModel::Draw(platform::DrawingContext& dc) const {
+  dc.FillSolidRect({0, 0, GetVisibleWidth(), GetVisibleHeight()}, g_colorBtnFace);
   for (int area = 0; area < GetAreaCount(); ++area) {
-    if (IsBlockVisible(scroll.y, client.height, area)) {
+    if (IsBlockVisible(area)) {
       const platform::Point origin = BlockOrigin(area);
       m_blocks[static_cast<std::size_t>(area)]->Draw(
-          dc, {origin.x - scroll.x, origin.y - scroll.y}, m_style);
+          dc, {origin.x - GetScrollX(), origin.y - GetScrollY()}, m_style);
     }
   }
 }

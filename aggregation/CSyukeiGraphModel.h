@@ -10,39 +10,42 @@
 
 #include "aggregation/CTotalGraphSyukei.h"
 #include "aggregation/SyukeiGraphStyle.h"
+#include "platform/ScrolledCanvas.h"
 #include "platform/drawing.h"
 
 class CTotalDataSyukei;
 struct COutputSettings;
 
-class CSyukeiGraphModel {
+class CSyukeiGraphModel : public platform::ScrolledCanvas {
  public:
   static constexpr int kMargin = 10;          // canvas x and y of the first block
   static constexpr int kImageTitleBand = 35;  // the two titles above a block in an image file
 
   // Binds to the result: a pie per area of a destination result, else a bar graph per area
-  // showing `barCount` items. `measuring` measures the pie labels.
+  // showing `barCount` items, scrolled to the top left. `measuring` measures the pie labels.
   void SetResult(const CTotalDataSyukei& result, platform::DrawingContext& measuring,
                  int barCount);
   // A new number of items per graph (the result window's top N). The bar graphs grow or
-  // shrink; the pies keep their geometry.
+  // shrink; the pies keep their geometry. Scrolls back to the top left.
   void SetBarCount(int barCount);
 
+  const CTotalDataSyukei* GetResult() const { return m_pResult; }
   int GetKind() const { return m_nKind; }
   int GetAreaCount() const { return static_cast<int>(m_blocks.size()); }
   const SyukeiGraphStyle& GetStyle() const { return m_style; }
   // The scroll range: the blocks and their margins.
   platform::Size GetCanvasSize() const;
+  int GetCanvasWidth() const override { return GetCanvasSize().width; }
+  int GetCanvasHeight() const override { return GetCanvasSize().height; }
   // The canvas and 20 pixels more: the size the graph window shrinks itself to.
   platform::Size GetContentSize() const;
 
-  // Whether area block `area` lies in the client area at vertical scroll position `scrollY`.
-  bool IsBlockVisible(int scrollY, int clientHeight, int area) const;
-  // The area whose block is under a client point, -1 for none (a margin).
-  int HitTestBlock(platform::Point scroll, platform::Point client) const;
-  // The visible blocks as the client area shows them, on the button-face background.
-  void DrawVisible(platform::DrawingContext& dc, platform::Point scroll,
-                   platform::Size client) const;
+  // Whether area block `area` meets the visible part.
+  bool IsBlockVisible(int area) const;
+  // The area whose block is under a point of the visible part, -1 for none (a margin).
+  int HitTestBlock(platform::Point client) const;
+  // The visible blocks on the button-face background.
+  void Draw(platform::DrawingContext& dc) const override;
 
   // One block alone, as the clipboard gets it.
   platform::Size GetClipboardSize() const;

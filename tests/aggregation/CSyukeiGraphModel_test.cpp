@@ -48,13 +48,18 @@ TEST_F(SyukeiGraphModelTest, TopNResizesBarsAndKeepsThePies) {
     EXPECT_EQ(pies.GetClipboardSize(), (Size{630, 320}));
   }
   platform::RecordingDrawingContext dc;
-  pies.DrawVisible(dc, {0, 0}, {700, 400});
+  pies.SetVisibleSize(700, 400);
+  pies.Draw(dc);
   EXPECT_FALSE(dc.CallsOf(Kind::Pie).empty());
 
   // Bars: (N + 1) rows of 20 and 30 more.
   CSyukeiGraphModel& bars = Model(SYUKEI_INDUSTRY, AREA_NATION, 2);
   EXPECT_EQ(bars.GetStyle().blockRect, (Rect{0, 0, 900, 90}));
+  bars.SetVisibleSize(100, 50);
+  bars.ScrollTo(30, 30);
   bars.SetBarCount(3);
+  EXPECT_EQ(bars.GetScrollX(), 0);
+  EXPECT_EQ(bars.GetScrollY(), 0);
   EXPECT_EQ(bars.GetStyle().blockRect, (Rect{0, 0, 900, 110}));
   EXPECT_EQ(bars.GetCanvasSize(), (Size{920, 130}));
   EXPECT_EQ(bars.GetClipboardSize(), (Size{920, 110}));
@@ -77,17 +82,25 @@ TEST_F(SyukeiGraphModelTest, BlocksAreFoundAndDrawnWhereTheyStand) {
       {{0, 400}, {100, 300}, 2},  // scrolled down
       {{0, 0}, {100, 970}, -1},   // below the last
   };
+  pies.SetVisibleSize(600, 300);
   for (const HitCase& test : cases) {
-    EXPECT_EQ(pies.HitTestBlock(test.scroll, test.client), test.area)
+    pies.ScrollTo(test.scroll.x, test.scroll.y);
+    EXPECT_EQ(pies.HitTestBlock(test.client), test.area)
         << test.client.x << "," << test.client.y;
   }
   // A client 300 high scrolled to 400 shows the second and third blocks only.
-  EXPECT_FALSE(pies.IsBlockVisible(400, 300, 0));
-  EXPECT_TRUE(pies.IsBlockVisible(400, 300, 1));
-  EXPECT_TRUE(pies.IsBlockVisible(400, 300, 2));
+  pies.ScrollTo(5, 400);
+  EXPECT_FALSE(pies.IsBlockVisible(0));
+  EXPECT_TRUE(pies.IsBlockVisible(1));
+  EXPECT_TRUE(pies.IsBlockVisible(2));
+  // The scroll position stays inside the canvas (650 x 980); a new top N scrolls back.
+  pies.ScrollTo(1000, 1000);
+  EXPECT_EQ(pies.GetScrollX(), 50);
+  EXPECT_EQ(pies.GetScrollY(), 680);
+  pies.ScrollTo(5, 400);
 
   platform::RecordingDrawingContext dc;
-  pies.DrawVisible(dc, {5, 400}, {700, 300});
+  pies.Draw(dc);
   std::vector<Rect> blocks;
   for (const auto& call : dc.CallsOf(Kind::FillSolidRect)) {
     if (call.rect.Width() == 630) blocks.push_back(call.rect);
