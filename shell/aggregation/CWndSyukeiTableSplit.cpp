@@ -16,6 +16,8 @@
 #include "resources/program_icons.h"
 #include "shell/aggregation/CDlgCPanelSyukeiSort.h"
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
+#include "shell/aggregation/CWndSyukeiGraph.h"
+#include "shell/aggregation/CWndSyukeiGraphSplit.h"
 #include "shell/aggregation/CWndSyukeiTable.h"
 #include "shell/app/JobErrorMessage.h"
 #include "shell/app/WindowMessageEvent.h"
@@ -125,6 +127,12 @@ void CWndSyukeiTableSplit::OnWindowMessage(WindowMessageEvent& event) {
     case WM_CONTENT_HSCROLL:
       OnContentHScroll(static_cast<int>(event.GetWParam()));
       break;
+    case WM_GRAPH_CLOSED:
+      m_pGraphHost = nullptr;
+      break;
+    case WM_PRINT_SYUKEI_GRAPH:
+      SendWindowMessage(m_pMainFrame, WM_PRINT_SYUKEI_GRAPH);
+      break;
     default:
       // The panels' keys (WM_CPANEL_KEYDOWN) stay with the panels.
       event.Skip();
@@ -168,6 +176,8 @@ void CWndSyukeiTableSplit::OnSort(int direction, int key) {
   m_pTable->SetReady(false);
   m_model.Sort(direction, key);
   m_pTable->SetReady(true);
+  // The bars show the items in the result's order.
+  if (m_pGraphHost != nullptr) m_pGraphHost->GetGraphWindow()->Refresh();
 }
 
 void CWndSyukeiTableSplit::OnDisplayCount(int count) {
@@ -175,6 +185,7 @@ void CWndSyukeiTableSplit::OnDisplayCount(int count) {
   m_model.SetDisplayCount(count);
   m_pTable->SetReady(true);
   SizeToContent(false);
+  if (m_pGraphHost != nullptr) m_pGraphHost->SetDisplayCount(m_model.Canvas().GetDisplayCount());
 }
 
 void CWndSyukeiTableSplit::OnContentHScroll(int offset) {
@@ -271,6 +282,12 @@ void CWndSyukeiTableSplit::OnClose(wxCloseEvent&) {
   // From here on nothing of the result is shown: the main frame frees it on the report.
   m_bReady = false;
   if (m_pTable != nullptr) m_pTable->SetReady(false);
+  // The graphs show the result too: they go first.
+  if (m_pGraphHost != nullptr) {
+    CWndSyukeiGraphSplit* graph = m_pGraphHost;
+    m_pGraphHost = nullptr;
+    graph->Close(true);
+  }
   Hide();
   SendWindowMessage(m_pMainFrame, WM_SYUKEI_TABLE_DESTROYED);
   Destroy();
@@ -293,7 +310,14 @@ void CWndSyukeiTableSplit::ShowSearchConditions() {
 }
 
 void CWndSyukeiTableSplit::ShowGraph() {
-  // The graph window "排出・移動量 グラフ" of the result opens here.
+  if (m_pGraphHost != nullptr) {
+    m_pGraphHost->Raise();
+    return;
+  }
+  CTotalDataSyukei* result = m_model.GetResult();
+  if (result == nullptr) return;
+  m_pGraphHost = new CWndSyukeiGraphSplit(m_pMainFrame);
+  m_pGraphHost->SetupGraph(this, *result, m_model.Canvas().GetDisplayCount());
 }
 
 void CWndSyukeiTableSplit::PrintTable() {

@@ -20,6 +20,7 @@ class CDlgCPanelSyukeiSort;
 class CDlgCPanelSyukeiTop;
 class CSearchItem;
 class CTotalDataSyukei;
+class CWndSyukeiGraphSplit;
 class CWndSyukeiTable;
 class WindowMessageEvent;
 struct COutputSettings;
@@ -52,8 +53,10 @@ class CWndSyukeiTableSplit : public wxFrame {
   // ---- the buttons of the band -------------------------------------------------------------
   void CloseResult();
   void ShowSearchConditions();
-  // グラフ表示: the graph window of the result opens here.
+  // グラフ表示: the graph window of the result (one at a time; a second press raises it).
   void ShowGraph();
+  // The open graph window, null when none is open.
+  CWndSyukeiGraphSplit* GetGraphHost() const { return m_pGraphHost; }
   // 印刷: the main frame previews the table.
   void PrintTable();
   // ファイル出力: the output dialog, the write test of its folder and the result's files.
@@ -91,4 +94,5 @@ class CWndSyukeiTableSplit : public wxFrame {
   // Set once the window is set up; cleared for good when it closes.
   bool m_bReady = false;
   bool m_bClosing = false;
+  CWndSyukeiGraphSplit* m_pGraphHost = nullptr;
 };

@@ -174,6 +174,7 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   // The aggregation result window's table: its output columns and print request into the
   // view, previewed on the page the aggregation ran on.
   void OnPrintSyukeiTable();
+  void OnPrintSyukeiGraph();
   // The preview of the view's print request as preview kind `previewKind`; the preview gets
   // the current page's store and, for notification forms, shows its navigation bar.
   void OpenPreview(int previewKind);

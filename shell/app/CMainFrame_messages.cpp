@@ -50,6 +50,9 @@ void CMainFrame::OnWindowMessage(WindowMessageEvent& event) {
     case WM_PRINT_SYUKEI_TABLE:
       OnPrintSyukeiTable();
       break;
+    case WM_PRINT_SYUKEI_GRAPH:
+      OnPrintSyukeiGraph();
+      break;
     case WM_SYUKEI_TABLE_DESTROYED:
       OnSyukeiTableDestroyed();
       break;

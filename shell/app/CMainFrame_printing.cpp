@@ -6,6 +6,7 @@
 #include "output/printing/print_preparation.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CVelmoraView.h"
+#include "shell/aggregation/CWndSyukeiGraphSplit.h"
 #include "shell/aggregation/CWndSyukeiTableSplit.h"
 #include "shell/pages/CViewTabCtrl.h"
 #include "shell/comparison/CWndHikakuGraphSplit.h"
@@ -70,6 +71,15 @@ void CMainFrame::OnPrintSyukeiTable() {
   OpenPreview(PRINT_SYUKEI_TABLE);
 }
 
+void CMainFrame::OnPrintSyukeiGraph() {
+  if (m_pSyukeiWindow == nullptr || m_pSyukeiPage == nullptr) return;
+  CWndSyukeiGraphSplit* graph = m_pSyukeiWindow->GetGraphHost();
+  if (graph == nullptr || !BringPageForward(m_pSyukeiPage->m_data)) return;
+  graph->GetPrintInfo(m_pView->m_printSettings);
+  m_pSyukeiPage->m_data.SetOutputSettings(m_pView->m_printSettings);
+  OpenPreview(PRINT_SYUKEI_GRAPH);
+}
+
 void CMainFrame::OnPrintHikakuGraph(CWndHikakuGraphSplit* graph) {
   if (graph == nullptr || !BringPageForward(graph->GetStore())) return;
   graph->GetPrintInfo(m_pView->m_printSettings);
@@ -100,8 +110,14 @@ void CMainFrame::OnSetPreviewMode(bool entering, CPreviewFrame* preview) {
       break;
     case PRINT_SYUKEI_TABLE:
     case PRINT_SYUKEI_GRAPH:
-      // The result window covers the frame: it steps aside while its print is shown.
-      if (m_pSyukeiWindow != nullptr) m_pSyukeiWindow->Show(!entering);
+      // The result window and its graphs cover the frame: they step aside while the print is
+      // shown.
+      if (m_pSyukeiWindow != nullptr) {
+        m_pSyukeiWindow->Show(!entering);
+        if (m_pSyukeiWindow->GetGraphHost() != nullptr) {
+          m_pSyukeiWindow->GetGraphHost()->Show(!entering);
+        }
+      }
       break;
     case PRINT_HIKAKU_TABLE:
     case PRINT_HIKAKU_GRAPH:

@@ -30,6 +30,8 @@
 #include "shell/aggregation/CDlgCPanelSyukeiSort.h"
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
 #include "shell/aggregation/CDlgCfgSyukei.h"
+#include "shell/aggregation/CDlgCPanelGraphTop.h"
+#include "shell/aggregation/CWndSyukeiGraphSplit.h"
 #include "shell/aggregation/CWndSyukeiTable.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
@@ -258,4 +260,45 @@ TEST_F(CWndSyukeiTableSplitTest, BackOpensTheSetUpAgainAndTheCloseBoxOnlyFreesTh
   EXPECT_EQ(Window(), nullptr);
   EXPECT_EQ(GetAggregateResult(Store()), nullptr);
   EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
+}
+
+TEST_F(CWndSyukeiTableSplitTest, TheGraphFollowsTheTopNPrintsAndGoesWithTheWindow) {
+  Aggregate(IDC_CFGSYUKEI_NATION, IDC_CFGSYUKEI_MATTER);
+  CWndSyukeiTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  Press(window->GetButtonBand(), IDC_PANEL_GRAPH);
+  CWndSyukeiGraphSplit* graph = window->GetGraphHost();
+  ASSERT_NE(graph, nullptr);
+  EXPECT_TRUE(graph->IsShown());
+  // A second press raises the same window.
+  Press(window->GetButtonBand(), IDC_PANEL_GRAPH);
+  EXPECT_EQ(window->GetGraphHost(), graph);
+
+  // The top N of the sort band reaches the bars.
+  CDlgCPanelSyukeiSort* band = window->GetSortBand();
+  dynamic_cast<wxTextCtrl*>(band->FindWindow(IDC_SORTPANEL_TOP_COUNT))->SetValue("2");
+  auto* box = dynamic_cast<wxCheckBox*>(band->FindWindow(IDC_SORTPANEL_TOP_COUNT_BOX));
+  box->SetValue(true);
+  wxCommandEvent tick(wxEVT_CHECKBOX, box->GetId());
+  tick.SetInt(1);
+  tick.SetEventObject(box);
+  box->GetEventHandler()->ProcessEvent(tick);
+  EXPECT_EQ(graph->GetModel().GetStyle().barCount, 2);
+
+  // 印刷 of the graph: the substance graph's preview, both windows out of its way meanwhile.
+  Press(graph->GetButtonBand(), IDC_GRAPHPANEL_PRINT);
+  ASSERT_TRUE(Frame()->IsPreviewMode());
+  EXPECT_FALSE(graph->IsShown());
+  EXPECT_FALSE(window->IsShown());
+  EXPECT_EQ(running_->View().m_printSettings.m_nKind, PRINT_SYUKEI_GRAPH_MATTER);
+  EXPECT_EQ(running_->View().m_printSettings.m_nDisplayCount, 2);
+  Frame()->GetPreviewFrame()->Close(true);
+  wxTheApp->ProcessIdle();
+  EXPECT_TRUE(graph->IsShown());
+
+  // The graph goes with its result window.
+  const wxWeakRef<CWndSyukeiGraphSplit> graphRef(graph);
+  window->Close(true);
+  wxTheApp->ProcessIdle();
+  EXPECT_FALSE(graphRef);
 }
