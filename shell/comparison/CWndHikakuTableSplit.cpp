@@ -87,12 +87,14 @@ void CWndHikakuTableSplit::SetupResult(const std::vector<CVelmoraData*>& pages) 
 
 void CWndHikakuTableSplit::CreateBand() {
   m_pBand = new wxPanel(this);
+  // The title stands above the controls, so that every button of the row stays in view.
+  auto* band = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   const CTotalDataHikaku& result = m_table.Result();
   auto* title = new wxStaticText(m_pBand, wxID_ANY,
                                  platform::ToWx(result.m_strTitle + "  " + result.m_strSubTitle));
-  row->Add(title, 0, wxALIGN_CENTER_VERTICAL | wxALL, 6);
-  row->AddStretchSpacer();
+  band->Add(title, 0, wxLEFT | wxTOP | wxRIGHT, 6);
+  band->Add(row, 0, wxEXPAND);
 
   const bool regional = m_table.GetKind() == HIKAKU_PAIR;
   row->Add(new wxStaticText(m_pBand, wxID_ANY, platform::ToWx("並び替え")), 0,
@@ -127,7 +129,7 @@ void CWndHikakuTableSplit::CreateBand() {
   addButton("印刷", [this] { PrintTable(); });
   addButton("ファイル出力", [this] { OutputFiles(); });
   addButton("戻る", [this] { CloseResult(); });
-  m_pBand->SetSizer(row);
+  m_pBand->SetSizer(band);
 }
 
 void CWndHikakuTableSplit::SortBy(int direction, int key) {
