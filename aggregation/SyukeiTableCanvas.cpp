@@ -34,8 +34,7 @@ void SyukeiTableCanvas::SetDisplayCount(int count) {
   for (const auto& block : m_blocks) {
     block->SetDisplayCount(m_nDisplayCount);
   }
-  m_nScrollX = 0;
-  m_nScrollY = 0;
+  ScrollTo(0, 0);
 }
 
 int SyukeiTableCanvas::GetBlockHeight() const {
@@ -50,29 +49,16 @@ int SyukeiTableCanvas::GetCanvasHeight() const {
   return GetBlockHeight() * GetBlockCount() + 2 * kMarginTop + 150;
 }
 
-void SyukeiTableCanvas::SetVisibleSize(int width, int height) {
-  m_nVisibleWidth = std::max(width, 0);
-  m_nVisibleHeight = std::max(height, 0);
-  ScrollTo(m_nScrollX, m_nScrollY);
-}
-
-bool SyukeiTableCanvas::ScrollTo(int x, int y) {
-  const int oldX = m_nScrollX;
-  m_nScrollX = std::clamp(x, 0, std::max(0, GetCanvasWidth() - m_nVisibleWidth));
-  m_nScrollY = std::clamp(y, 0, std::max(0, GetCanvasHeight() - m_nVisibleHeight));
-  return m_nScrollX != oldX;
-}
-
 bool SyukeiTableCanvas::IsBlockVisible(int block) const {
   const int height = GetBlockHeight();
   const int top = block * height + kMarginTop;
-  return !(top + height < std::max(m_nScrollY, 0) ||
-           std::min(GetContentHeight(), m_nScrollY + m_nVisibleHeight) < top);
+  return !(top + height < std::max(GetScrollY(), 0) ||
+           std::min(GetContentHeight(), GetScrollY() + GetVisibleHeight()) < top);
 }
 
 void SyukeiTableCanvas::Draw(platform::DrawingContext& dc) const {
   dc.SaveState();
-  dc.FillSolidRect({0, 0, m_nVisibleWidth, m_nVisibleHeight}, g_colorBtnFace);
+  dc.FillSolidRect({0, 0, GetVisibleWidth(), GetVisibleHeight()}, g_colorBtnFace);
   if (m_pResult == nullptr) {
     dc.RestoreState();
     return;
@@ -82,19 +68,19 @@ void SyukeiTableCanvas::Draw(platform::DrawingContext& dc) const {
   dc.SetBackgroundMode(platform::BackgroundMode::Opaque);
   dc.SetBackgroundColor(g_colorBtnFace);
   dc.SetTextAlign(platform::ALIGN_RIGHT | platform::ALIGN_TOP);
-  dc.TextOut(kMarginLeft + kSyukeiTableBlockWidth - m_nScrollX - 5,
-             kMarginTop - m_nScrollY - 18, m_strUnit);
+  dc.TextOut(kMarginLeft + kSyukeiTableBlockWidth - GetScrollX() - 5,
+             kMarginTop - GetScrollY() - 18, m_strUnit);
   // Blocks are all of one height: the visible ones follow from the scroll position.
   const int height = GetBlockHeight();
-  const int first = height > 0 ? std::max(0, (m_nScrollY - kMarginTop) / height - 1) : 0;
+  const int first = height > 0 ? std::max(0, (GetScrollY() - kMarginTop) / height - 1) : 0;
   for (int block = first; block < GetBlockCount(); ++block) {
     if (!IsBlockVisible(block)) {
-      if (block * height + kMarginTop > m_nScrollY) break;
+      if (block * height + kMarginTop > GetScrollY()) break;
       continue;
     }
     m_blocks[static_cast<std::size_t>(block)]->Draw(
-        dc, kMarginLeft - m_nScrollX, block * height + kMarginTop - m_nScrollY, 0,
-        m_nVisibleHeight);
+        dc, kMarginLeft - GetScrollX(), block * height + kMarginTop - GetScrollY(), 0,
+        GetVisibleHeight());
   }
   dc.RestoreState();
 }

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "aggregation/CTotalTableSyukei.h"
+#include "platform/ScrolledCanvas.h"
 #include "platform/drawing.h"
 
 class CTotalDataSyukei;
 struct COutputSettings;
 
-class SyukeiTableCanvas {
+class SyukeiTableCanvas : public platform::ScrolledCanvas {
  public:
   static constexpr int kMarginLeft = 5;   // canvas x of the blocks
   static constexpr int kMarginTop = 30;   // canvas y of the first block
-  static constexpr int kLineStep = 10;    // pixels of one line scroll
 
   // Binds the result: one block per area (a single one for the destination kind), every item
   // of an area shown, scrolled to the top left.
@@ -39,29 +39,17 @@ class SyukeiTableCanvas {
   int GetBlockHeight() const;
   int GetBlockCount() const { return static_cast<int>(m_blocks.size()); }
   // The canvas: the blocks with their margins and room below; the window's scroll ranges.
-  int GetCanvasWidth() const;
-  int GetCanvasHeight() const;
+  int GetCanvasWidth() const override;
+  int GetCanvasHeight() const override;
   // The largest client area the host lets itself grow to.
   int GetContentWidth() const { return GetCanvasWidth() + 20; }
   int GetContentHeight() const { return GetCanvasHeight() + 20; }
-
-  // The part of the canvas the window shows: its size and the scroll position.
-  // SetVisibleSize keeps the position inside the range.
-  void SetVisibleSize(int width, int height);
-  int GetVisibleWidth() const { return m_nVisibleWidth; }
-  int GetVisibleHeight() const { return m_nVisibleHeight; }
-  int GetScrollX() const { return m_nScrollX; }
-  int GetScrollY() const { return m_nScrollY; }
-  // Moves the visible part to (x, y), kept between 0 and the canvas less the visible size;
-  // true when the horizontal position changed.
-  bool ScrollTo(int x, int y);
-  bool ScrollBy(int dx, int dy) { return ScrollTo(m_nScrollX + dx, m_nScrollY + dy); }
 
   // Block `block` meets the visible part.
   bool IsBlockVisible(int block) const;
   // The visible part as the window shows it, with its top-left corner at (0, 0): the face
   // colour, the unit label over the first block, the blocks that meet it.
-  void Draw(platform::DrawingContext& dc) const;
+  void Draw(platform::DrawingContext& dc) const override;
 
   // The print request of the table (FillSyukeiTablePrintInfo): the print kind of the result's
   // kind, lines per page, pages and item count (N). Other fields keep what they hold. Returns N.
@@ -75,8 +63,4 @@ class SyukeiTableCanvas {
   std::vector<std::unique_ptr<CTotalTableSyukei>> m_blocks;
   std::string m_strUnit;
   int m_nDisplayCount = 1;
-  int m_nVisibleWidth = 0;
-  int m_nVisibleHeight = 0;
-  int m_nScrollX = 0;
-  int m_nScrollY = 0;
 };

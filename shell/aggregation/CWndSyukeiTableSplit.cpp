@@ -18,7 +18,7 @@
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
 #include "shell/aggregation/CWndSyukeiGraph.h"
 #include "shell/aggregation/CWndSyukeiGraphSplit.h"
-#include "shell/aggregation/CWndSyukeiTable.h"
+#include "shell/controls/CScrolledCanvasWindow.h"
 #include "shell/app/JobErrorMessage.h"
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/control_ids.h"
@@ -93,7 +93,7 @@ void CWndSyukeiTableSplit::SetupResult(CTotalDataSyukei& result) {
   m_pBand->SetSize(GetClientSize().GetWidth(), m_nBandHeight);
   PlacePanels();
 
-  m_pTable = new CWndSyukeiTable(this, m_model.Canvas(), wxPoint(0, m_nBandHeight),
+  m_pTable = new CScrolledCanvasWindow(this, m_model.Canvas(), wxPoint(0, m_nBandHeight),
                                  wxSize(100, 100));
   m_pTable->SetReady(true);
   m_bReady = true;

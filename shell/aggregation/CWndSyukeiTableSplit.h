@@ -3,7 +3,7 @@
 // over the current page's aggregation result. A band at the top holds the button band
 // (CDlgCPanelSyukeiTop: titles, 戻る, 絞込み条件表示, グラフ表示, 印刷, ファイル出力) and the sort
 // band (CDlgCPanelSyukeiSort: sort buttons, top N, output columns); below it the table
-// (CWndSyukeiTable) shows the result. The decisions are SyukeiResultWindowModel's.
+// (CScrolledCanvasWindow) shows the result. The decisions are SyukeiResultWindowModel's.
 //
 // Reports to the main frame, all sent: WM_PRINT_SYUKEI_TABLE (印刷; the frame reads
 // GetColumnChecks and GetPrintInfo), WM_SYUKEI_TABLE_DESTROYED when the window goes (the
@@ -21,7 +21,7 @@ class CDlgCPanelSyukeiTop;
 class CSearchItem;
 class CTotalDataSyukei;
 class CWndSyukeiGraphSplit;
-class CWndSyukeiTable;
+class CScrolledCanvasWindow;
 class WindowMessageEvent;
 struct COutputSettings;
 
@@ -45,7 +45,7 @@ class CWndSyukeiTableSplit : public wxFrame {
   }
   // The table's print request into `settings`; returns the top N.
   int GetPrintInfo(COutputSettings& settings) const;
-  CWndSyukeiTable* GetTable() const { return m_pTable; }
+  CScrolledCanvasWindow* GetTable() const { return m_pTable; }
   CDlgCPanelSyukeiTop* GetButtonBand() const { return m_pBar; }
   CDlgCPanelSyukeiSort* GetSortBand() const { return m_pSortPanel; }
   const SyukeiResultWindowModel& GetModel() const { return m_model; }
@@ -86,7 +86,7 @@ class CWndSyukeiTableSplit : public wxFrame {
   wxWindow* m_pBand = nullptr;  // the area of the two bands, above the table
   CDlgCPanelSyukeiTop* m_pBar = nullptr;
   CDlgCPanelSyukeiSort* m_pSortPanel = nullptr;
-  CWndSyukeiTable* m_pTable = nullptr;
+  CScrolledCanvasWindow* m_pTable = nullptr;
   wxPoint m_barPosition;
   wxPoint m_sortPanelPosition;
   int m_nBandHeight = 0;  // the bands' area above the table

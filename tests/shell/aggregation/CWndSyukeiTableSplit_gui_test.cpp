@@ -32,7 +32,7 @@
 #include "shell/aggregation/CDlgCfgSyukei.h"
 #include "shell/aggregation/CDlgCPanelGraphTop.h"
 #include "shell/aggregation/CWndSyukeiGraphSplit.h"
-#include "shell/aggregation/CWndSyukeiTable.h"
+#include "shell/controls/CScrolledCanvasWindow.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
 #include "shell/dialogs/CDlgSyukeiCsvOut.h"
