@@ -38,6 +38,7 @@ void CHikakuGraphModel::SetResult(const std::vector<CVelmoraData*>& pages, int r
 void CHikakuGraphModel::SetBarCount(int rowCount) {
   m_graph.m_nGraphCount = m_pResult->GetShownRowCount(rowCount);
   Layout();
+  ScrollTo(0, 0);
 }
 
 void CHikakuGraphModel::Layout() {
@@ -72,11 +73,10 @@ bool CHikakuGraphModel::HitTest(platform::Point scroll, platform::Point client) 
   return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-void CHikakuGraphModel::DrawVisible(platform::DrawingContext& dc, platform::Point scroll,
-                                    platform::Size client) const {
-  dc.FillSolidRect({0, 0, client.width, client.height}, g_colorBtnFace);
-  if (IsVisible(scroll.y, client.height)) {
-    m_graph.Draw(dc, kMargin - scroll.x, kMargin - scroll.y);
+void CHikakuGraphModel::Draw(platform::DrawingContext& dc) const {
+  dc.FillSolidRect({0, 0, GetVisibleWidth(), GetVisibleHeight()}, g_colorBtnFace);
+  if (m_pResult != nullptr && IsVisible(GetScrollY(), GetVisibleHeight())) {
+    m_graph.Draw(dc, kMargin - GetScrollX(), kMargin - GetScrollY());
   }
 }
 

@@ -1,20 +1,21 @@
 #pragma once
 // What the graph window of a facility multi-year comparison shows, without its window: the
 // year-trend graph of the first N rows as one block on a canvas with a margin, whether it lies
-// in the client area, what is drawn for the screen, the clipboard and an image file, the
-// image's name and the print request. The window scrolls and paints; this decides.
+// in the visible part, what is drawn for the screen, the clipboard and an image file, the
+// image's name and the print request: a scrolled canvas that the window shows.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "comparison/CTotalGraphHikaku.h"
+#include "platform/ScrolledCanvas.h"
 #include "platform/drawing.h"
 
 class CTotalDataHikaku;
 class CVelmoraData;
 struct COutputSettings;
 
-class CHikakuGraphModel {
+class CHikakuGraphModel : public platform::ScrolledCanvas {
  public:
   static constexpr int kMargin = 10;          // canvas x and y of the graph
   static constexpr int kImageTitleBand = 35;  // the two titles above the graph in an image
@@ -25,7 +26,7 @@ class CHikakuGraphModel {
   // Binds to the compared pages' stores, the page that holds the result first, and shows its
   // first `rowCount` rows. Gives the result the graph's title and an empty second title.
   void SetResult(const std::vector<CVelmoraData*>& pages, int rowCount);
-  // A new number of rows (the result window's top N).
+  // A new number of rows (the result window's top N); scrolls back to the top left.
   void SetBarCount(int rowCount);
 
   const CTotalGraphHikaku& GetGraph() const { return m_graph; }
@@ -34,16 +35,17 @@ class CHikakuGraphModel {
   int GetLineCount() const;
   // The scroll range: the graph and its margins.
   platform::Size GetCanvasSize() const;
+  int GetCanvasWidth() const override { return GetCanvasSize().width; }
+  int GetCanvasHeight() const override { return GetCanvasSize().height; }
   // The canvas and 20 pixels more: the size the graph window shrinks itself to.
   platform::Size GetContentSize() const;
 
   // Whether the graph lies in the client area at vertical scroll position `scrollY`.
   bool IsVisible(int scrollY, int clientHeight) const;
-  // Whether a client point lies on the graph (not in a margin).
+  // Whether a client point lies on the graph (not in a margin) at scroll position `scroll`.
   bool HitTest(platform::Point scroll, platform::Point client) const;
-  // The client area at scroll position `scroll`: the graph on the button-face background.
-  void DrawVisible(platform::DrawingContext& dc, platform::Point scroll,
-                   platform::Size client) const;
+  // The visible part: the graph on the button-face background.
+  void Draw(platform::DrawingContext& dc) const override;
 
   // Whether the clipboard bitmap and the image can be made: no side beyond the largest
   // bitmap the desktop draws (very many lines make the graph too high).

@@ -5,9 +5,7 @@
 #include <wx/menu.h>
 
 #include "aggregation/CSyukeiGraphModel.h"
-#include "aggregation/CTotalDataSyukei.h"
-#include "output/export/bitmap_file.h"
-#include "output/export/jpeg_file.h"
+#include "output/export/graph_image_file.h"
 #include "platform/wx_clipboard.h"
 #include "platform/wx_drawn_bitmap.h"
 #include "platform/wx_rgb_image.h"
@@ -49,16 +47,12 @@ bool CWndSyukeiGraph::CopyGraphToClipboard() {
 bool CWndSyukeiGraph::SaveAllGraphs(const std::filesystem::path& folder,
                                     const std::string& timeStamp,
                                     std::filesystem::path& failedFile) {
-  const bool jpeg = m_model.GetResult() != nullptr && m_model.GetResult()->m_bExcel != 0;
   for (int area = 0; area < m_model.GetAreaCount(); ++area) {
     const wxBitmap bitmap = platform::DrawnBitmap(
         m_model.GetImageSize(),
         [&](platform::DrawingContext& dc) { m_model.DrawImageBlock(dc, area); });
     const std::filesystem::path path = m_model.GetImagePath(folder, timeStamp, area);
-    const platform::RgbImage image = platform::RgbImageOf(bitmap);
-    const bool written =
-        jpeg ? WriteJpegFile(image, path, 100) : WriteBitmapFile(image, path);
-    if (!written) {
+    if (!WriteGraphImageFile(platform::RgbImageOf(bitmap), path)) {
       failedFile = path;
       return false;
     }

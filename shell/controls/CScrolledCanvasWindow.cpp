@@ -93,9 +93,12 @@ void CScrolledCanvasWindow::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
+void CScrolledCanvasWindow::ScrollByWheel(int rotation) {
+  ScrollByLines(wxVERTICAL, rotation > 0 ? -kWheelLines : kWheelLines);
+}
+
 void CScrolledCanvasWindow::OnMouseWheel(wxMouseEvent& event) {
-  // Three lines a notch, whatever the size of the turn.
-  ScrollByLines(wxVERTICAL, event.GetWheelRotation() > 0 ? -kWheelLines : kWheelLines);
+  ScrollByWheel(event.GetWheelRotation());
 }
 
 void CScrolledCanvasWindow::OnLeftDown(wxMouseEvent& event) {

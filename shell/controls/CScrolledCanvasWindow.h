@@ -22,6 +22,9 @@ class CScrolledCanvasWindow : public wxWindow {
   void UpdateScrollBars(int width, int height);
   // `lines` line scrolls (negative: left or up) in `orientation` (wxHORIZONTAL, wxVERTICAL).
   void ScrollByLines(int orientation, int lines);
+  // A turn of the mouse wheel by `rotation`: three lines up (positive) or down a notch,
+  // whatever the size of the turn.
+  void ScrollByWheel(int rotation);
 
   bool AcceptsFocus() const override { return true; }
 

@@ -204,3 +204,32 @@ TEST_F(SyukeiGraphWindowTest, ANewTopNKeepsThePiesAndGrowsTheBars) {
   EXPECT_EQ(bars.GetModel().GetStyle().blockRect, (platform::Rect{0, 0, 900, 130}));
   EXPECT_EQ(bars.GetModel().GetScrollY(), 0);
 }
+
+// The wheel turned over the graphs scrolls them three lines a notch, whether the canvas or the
+// window gets the turn; a turn over the band scrolls nothing. Arrow keys scroll a line.
+TEST_F(SyukeiGraphWindowTest, TheWheelOverTheGraphsAndTheArrowKeysScrollThem) {
+  AnsweredGraphSplit& window = Open(SYUKEI_MATTER, AREA_PREFECTURE, 5);
+  const CSyukeiGraphModel& model = window.GetModel();
+  ASSERT_GT(model.GetCanvasHeight(), model.GetVisibleHeight() + 100);
+  const auto turn = [](wxWindow& target, wxPoint point, int rotation) {
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.SetEventObject(&target);
+    wheel.SetPosition(point);
+    wheel.m_wheelRotation = rotation;
+    wheel.m_wheelDelta = 120;
+    target.GetEventHandler()->ProcessEvent(wheel);
+  };
+  const int band = CWndSyukeiGraphSplit::kBandHeight;
+  turn(window, wxPoint(300, band - 1), -120);
+  EXPECT_EQ(model.GetScrollY(), 0);
+  turn(window, wxPoint(300, band + 5), -120);
+  EXPECT_EQ(model.GetScrollY(), 30);
+  turn(*window.GetGraphWindow(), wxPoint(300, 5), -240);
+  EXPECT_EQ(model.GetScrollY(), 60);
+  turn(window, wxPoint(300, band + 5), 120);
+  EXPECT_EQ(model.GetScrollY(), 30);
+  EXPECT_EQ(SendWindowMessage(&window, WM_CPANEL_KEYDOWN, WXK_UP), 1);
+  EXPECT_EQ(model.GetScrollY(), 20);
+  EXPECT_EQ(SendWindowMessage(&window, WM_CPANEL_KEYDOWN, WXK_HOME), 0);
+  EXPECT_EQ(model.GetScrollY(), 20);
+}
