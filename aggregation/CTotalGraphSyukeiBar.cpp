@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aggregation/CTotalDataSyukei.h"
+#include "aggregation/graph_plot_frame.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/helpers/number_helpers.h"
 #include "datastore/helpers/text_helpers.h"
@@ -21,7 +22,8 @@ struct BarLayout {
   int legendSquareStep;
   int legendNameX[MEDIUM_COUNT];
   int unitX;
-  platform::Color plotFill;
+  // Read when drawing: a print paints the button face white for the time of its page.
+  const platform::Color* plotFill;
   int codeCellRight;
   int valueCellRight;
   int industryCodeRight, industryNameX, industryNameWidth;
@@ -30,12 +32,12 @@ struct BarLayout {
 
 const BarLayout& LayoutFor(const platform::DrawingContext& dc) {
   static const BarLayout screen{20,  &g_fontGothic12, 300, {5, 5}, 10, 350, 60,
-                                {365, 425, 485, 545, 605, 665}, 170, g_colorGraphBand,
+                                {365, 425, 485, 545, 605, 665}, 170, &g_colorGraphBand,
                                 210, 299, 30, 34, 170, 60, 64, 140};
   // On paper the legend stands over the plot, so that the longest unit label
   // "(kg(ダイオキシン類はmg-TEQ))" fits between the area name and the legend.
   static const BarLayout printer{40,  &g_fontGothic33, 800, {10, 5}, 30, 800, 150,
-                                 {840, 990, 1140, 1290, 1440, 1590}, 310, g_colorBtnFace,
+                                 {840, 990, 1140, 1290, 1440, 1590}, 310, &g_colorBtnFace,
                                  570, 799, 80, 84, 470, 160, 164, 390};
   return dc.IsPrinter() ? printer : screen;
 }
@@ -92,9 +94,9 @@ void CTotalGraphSyukeiBar::Draw(platform::DrawingContext& dc, platform::Point or
   }
   dc.TextOut(block.left + layout.unitX, block.top + 4, m_strUnit);
 
-  dc.FillSolidRect(plot, layout.plotFill);
-  dc.DrawEdge(plot, platform::Edge::Sunken);
+  dc.FillSolidRect(plot, *layout.plotFill);
   dc.SetPen(kGrey, 0);
+  FramePlot(dc, plot);
   const int quarter = (plot.right - plot.left) / 4;
   for (int line = 1; line <= 4; ++line) {
     DrawLine(dc, plot.left + line * quarter, plot.top, plot.left + line * quarter, plot.bottom);

@@ -20,16 +20,17 @@ struct PieLayout {
   bool framed;  // the etched frame and the plot box
   platform::Point unitRight;
   int legendTop, legendStep, legendSquareX, legendSide, legendNameX, legendAmountRight;
-  platform::Color labelBackground;
+  // Read when drawing: a print paints the button face white for the time of its page.
+  const platform::Color* labelBackground;
 };
 
 const PieLayout& LayoutFor(const platform::DrawingContext& dc) {
   static const PieLayout screen{&g_fontGothic12, 14, {17, 10}, true, {180, 43}, 63, 20, 25, 15,
-                                45, 180, g_colorGraphBand};
+                                45, 180, &g_colorGraphBand};
   // On paper the unit label heads the legend's amounts, below the lowest pie label (at
   // (600, 1000) it ran into the labels of the lower left).
   static const PieLayout printer{&g_fontGothic48, 50, {50, 10}, false, {550, 1160}, 1223, 60,
-                                 25, 50, 90, 550, g_colorBtnFace};
+                                 25, 50, 90, 550, &g_colorBtnFace};
   return dc.IsPrinter() ? printer : screen;
 }
 
@@ -240,7 +241,7 @@ void CTotalGraphSyukeiCircle::Draw(platform::DrawingContext& dc, platform::Point
     start = end;
   }
 
-  dc.SetBackgroundColor(layout.labelBackground);
+  dc.SetBackgroundColor(*layout.labelBackground);
   for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
     if (GraphAmount(m_dAmount[medium]) == 0) {
       continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "aggregation/graph_plot_frame.h"
 #include "comparison/CTotalDataHikaku.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/helpers/text_helpers.h"
@@ -148,8 +149,8 @@ void CTotalGraphHikaku::DrawFrame(platform::DrawingContext& dc, const platform::
   }
 
   dc.FillSolidRect(chart, sizes.chartFill);
-  dc.DrawEdge(chart, platform::Edge::Sunken);
   dc.SetPen(kGrey, 1);
+  FramePlot(dc, chart);
   const int step = (chart.right - chart.left) / 4;
   for (int i = 1; i <= 4; ++i) {
     DrawLine(dc, chart.left + i * step, chart.top, chart.left + i * step, chart.bottom);

@@ -202,3 +202,38 @@ TEST_F(GraphPrintTest, ButtonFaceIsWhiteForThePageAndRestoredAfterItAlsoOnFailur
   EXPECT_THROW(DrawSyukeiGraphPage(ViewOn(settings, 1), result, failing), std::runtime_error);
   EXPECT_EQ(g_colorBtnFace, screenFace);
 }
+
+// On paper the button face is white everywhere, also after the screen has drawn its graphs:
+// the pie's labels stand on white, and the bar plot, filled white, keeps a visible grey frame.
+TEST_F(GraphPrintTest, OnPaperTheLabelsStandOnWhiteAndThePlotIsFramedInGrey) {
+  CTotalDataSyukei& pies = Aggregate(SYUKEI_EXHAUST, AREA_NATION);
+  {
+    Recording screen;
+    CSyukeiGraphModel model;
+    model.SetResult(pies, screen, 1);
+    model.SetVisibleSize(800, 600);
+    model.Draw(screen);
+  }
+  const Recording piePage = DrawPage(ViewOn(GraphRequest(pies, 1), 1), pies);
+  int labels = 0;
+  for (const auto& text : piePage.CallsOf(Recording::Kind::TextOut)) {
+    if (text.text.find('%') == std::string::npos) continue;
+    EXPECT_EQ(text.state.backgroundColor, g_colorWhite) << text.text;
+    ++labels;
+  }
+  EXPECT_GT(labels, 0);
+
+  CTotalDataSyukei& bars = Aggregate(SYUKEI_INDUSTRY, AREA_NATION);
+  const Recording barPage = DrawPage(ViewOn(GraphRequest(bars, 3), 1), bars);
+  // The plot: from x 800 of the block at (100, 200) to its right edge, three rows of 40.
+  const platform::Rect plot{900, 240, 1900, 360};
+  const auto fills = barPage.CallsOf(Recording::Kind::FillSolidRect);
+  EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [&](const auto& fill) {
+    return fill.rect == plot && fill.color == g_colorWhite;
+  }));
+  const auto frames = barPage.CallsOf(Recording::Kind::Rectangle);
+  EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [&](const auto& frame) {
+    return frame.rect == plot && frame.state.nullBrush && frame.state.penColor == 0x808080u;
+  }));
+  EXPECT_TRUE(barPage.CallsOf(Recording::Kind::Edge).empty());
+}
