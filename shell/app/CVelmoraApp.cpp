@@ -27,6 +27,9 @@ bool CVelmoraApp::OnInit() {
   const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
   g_colorBtnFace = platform::MakeColor(face.Red(), face.Green(), face.Blue());
   platform::InstallMessageService(&messages_);
+  // Made again here: the member was made with the application object, before the toolkit's
+  // print module was loaded, and holds the wrong kind of printer settings for the print dialog.
+  printData_ = wxPrintData();
   printData_.SetPaperId(wxPAPER_A4);
 
   // The single-document template: document CVelmoraDoc shown by the view CVelmoraView.

@@ -14,6 +14,7 @@
 #include "platform/message_service.h"
 #include "platform/wx_DrawingContext.h"
 #include "platform/wx_drawn_bitmap.h"
+#include "platform/wx_print_on_paper.h"
 #include "platform/wx_text.h"
 #include "resources/menus.h"
 #include "resources/no_data_picture.h"
@@ -227,7 +228,8 @@ wxPrintData CVelmoraView::PrintDataForCurrentPrint() const {
 wxPrintout* CVelmoraView::OnCreatePrintout() { return new CVelmoraPrintout(*this); }
 
 CPreviewFrame* CVelmoraView::ShowPrintPreview() {
-  wxPrintDialogData dialogData(PrintDataForCurrentPrint());
+  m_printData = PrintDataForCurrentPrint();
+  wxPrintDialogData dialogData(m_printData);
   auto* preview = new CPreviewViewCustom(OnCreatePrintout(), OnCreatePrintout(), &dialogData);
   if (!preview->IsOk()) {
     delete preview;
@@ -243,7 +245,8 @@ CPreviewFrame* CVelmoraView::ShowPrintPreview() {
 }
 
 void CVelmoraView::Print(bool prompt) {
-  wxPrintDialogData dialogData(PrintDataForCurrentPrint());
+  m_printData = PrintDataForCurrentPrint();
+  wxPrintDialogData dialogData(m_printData);
   wxPrinter printer(&dialogData);
   const std::unique_ptr<wxPrintout> printout(OnCreatePrintout());
   if (!printer.Print(MainWindow(), printout.get(), prompt) &&
@@ -259,6 +262,7 @@ int CVelmoraView::OnPreparePrinting() {
 }
 
 void CVelmoraView::OnBeginPrinting() {
+  platform::PrintOnWholePaper(m_printData);
   const platform::LocalTime now = platform::Now();
   char date[40];
   std::snprintf(date, sizeof date, "%d/%d/%d", now.year, now.month, now.day);

@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <vector>
 
+#include <wx/cmndata.h>
 #include <wx/docview.h>
 #include <wx/panel.h>
 #include <wx/statbmp.h>
@@ -117,6 +118,9 @@ class CVelmoraView : public wxView, public ViewPrintState {
   CDlgInnerTab* m_pCurrentPage = nullptr;
   std::vector<CDlgInnerTab*> m_arrPages;
   std::vector<CDlgInnerTab*> m_arrComparePages;
+  // The print data of the last preview or print opened; it shares the toolkit's data with the
+  // printer's copy, which holds the running print job.
+  wxPrintData m_printData;
 
  private:
   void OnSize(wxSizeEvent& event);

@@ -3,9 +3,12 @@
 // dialog, and reading the file back with pdfinfo (poppler-utils).
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <wx/gtk/print.h>
 #include <wx/print.h>
@@ -35,10 +38,10 @@ inline void OnEndPrint(GtkPrintOperation*, GtkPrintContext*, gpointer data) {
 // Prints `printout` on A4 (landscape unless told otherwise) into the PDF file `file` as wx's
 // GTK printer prints to a printer, but with GTK's export action: a print without a dialog
 // finds no printer on a machine without one, and GTK never picks its print-to-file printer by
-// itself.
+// itself. `data` is the print data the program handed to its preview or printer, if any.
 inline bool PrintToPdf(wxPrintout& printout, const std::filesystem::path& file,
-                       wxPrintOrientation orientation = wxLANDSCAPE) {
-  wxPrintData data;
+                       wxPrintOrientation orientation = wxLANDSCAPE,
+                       wxPrintData data = wxPrintData()) {
   data.SetPaperId(wxPAPER_A4);
   data.SetOrientation(orientation);
   data.ConvertToNative();
@@ -68,6 +71,26 @@ inline bool PrintToPdf(wxPrintout& printout, const std::filesystem::path& file,
   native->SetPrintJob(nullptr);
   g_object_unref(operation);
   return result == GTK_PRINT_OPERATION_RESULT_APPLY;
+}
+
+// The smallest and largest x of the words on page 1 of the PDF file `file`, in points, as
+// pdftotext (poppler-utils) places them.
+inline std::pair<double, double> WordsHorizontalExtent(const std::filesystem::path& file) {
+  std::pair<double, double> extent{1e9, -1e9};
+  FILE* pipe = ::popen(("pdftotext -f 1 -l 1 -bbox '" + file.string() + "' - 2>/dev/null").c_str(), "r");
+  if (pipe == nullptr) return extent;
+  char buffer[1024];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+    double xMin = 0;
+    double xMax = 0;
+    const char* word = std::strstr(buffer, "<word xMin=\"");
+    if (word != nullptr && std::sscanf(word, "<word xMin=\"%lf\" yMin=\"%*f\" xMax=\"%lf\"", &xMin, &xMax) == 2) {
+      extent.first = std::min(extent.first, xMin);
+      extent.second = std::max(extent.second, xMax);
+    }
+  }
+  ::pclose(pipe);
+  return extent;
 }
 
 inline std::string PdfInfo(const std::filesystem::path& file) {

@@ -247,11 +247,18 @@ TEST_F(CMainFramePreviewTest, ThePreviewsPagesPrintIntoAPdfFile) {
   const int pages = view_->m_printSettings.m_nPageCount;
   const fs::path file = fs::temp_directory_path() /
                         ("velmora_preview_" + std::to_string(std::random_device{}()) + ".pdf");
-  ASSERT_TRUE(pdf_printing::PrintToPdf(*Preview().GetPrintoutForPrinting(), file));
+  ASSERT_TRUE(pdf_printing::PrintToPdf(*Preview().GetPrintoutForPrinting(), file, wxLANDSCAPE,
+                                        Preview().GetPrintDialogData().GetPrintData()));
   const std::string info = pdf_printing::PdfInfo(file);
   EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos)
       << info;
-  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  EXPECT_NE(info.find("841.89 x 595.276 pts (A4)"), std::string::npos) << info;
+  // The page lies on the paper as previewed: the same blank on the left and on the right, none
+  // of it cut off (the toolkit's printer used to move a landscape page right by 22 points).
+  const auto [left, right] = pdf_printing::WordsHorizontalExtent(file);
+  EXPECT_GT(left, 10.0);
+  EXPECT_LT(right, 841.89 - 10.0);
+  EXPECT_NEAR(left, 841.89 - right, 12.0) << left << " " << right;
   std::error_code ignored;
   fs::remove(file, ignored);
 }
