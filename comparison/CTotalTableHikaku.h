@@ -19,6 +19,7 @@
 #include "comparison/CHikakuTableFile.h"
 #include "platform/drawing.h"
 
+class CSearchItem;
 class CSyukeiItem;
 class CTotalDataHikaku;
 class CVelmoraData;
@@ -66,6 +67,13 @@ class CTotalTableHikaku {
   virtual platform::Size GetBlockSize() const = 0;
   // Draws the block at m_rcBlock moved by `offset`; leaves the context as it found it.
   virtual void Draw(platform::DrawingContext& dc, platform::Point offset) const = 0;
+  // The window's column header of this kind, with the unit label and the rounding note, in
+  // the margin above the first block, whose top-left corner is drawn at `origin`; leaves the
+  // context as it found it. The regional kind's blocks carry their own heads: it draws only
+  // the unit label.
+  virtual void DrawHeader(platform::DrawingContext& dc, platform::Point origin) const = 0;
+  // The window's margin above the first block, which holds the header.
+  virtual int GetHeaderMargin() const = 0;
   // True when `point` (relative to the block's top-left corner) lies on a drawn line of the
   // facility name; then `item` and `cellKind` (each when given) become 0 and
   // kCellFacilityName. `dc` only measures text.
@@ -139,6 +147,28 @@ class CTotalTableHikaku {
   platform::Rect BeginBlock(platform::DrawingContext& dc, platform::Point offset) const;
   // Restores what BeginBlock saved.
   static void EndBlock(platform::DrawingContext& dc);
+  // Saves the state and selects the table font and black text opaque on `background`;
+  // EndBlock restores.
+  static void BeginText(platform::DrawingContext& dc, platform::Color background);
+  // BeginText on `fill` and `band` filled with it: a header band.
+  static void BeginHeader(platform::DrawingContext& dc, const platform::Rect& band,
+                          platform::Color fill);
+  // The result's unit label right-aligned at `right`, the rounding note left-aligned at
+  // `noteLeft`, both on the window's background beside the header.
+  void DrawUnitAndNote(platform::DrawingContext& dc, int right, int unitY, int noteLeft,
+                       int noteY) const;
+  // The captions and thin lines of one year group of 132 u whose left edge is at `left`:
+  // `caption` over the group, 排出量 over the first four cells, 移動量 over the last two and
+  // the six media on the third row; the lines between the rows and the cells.
+  static void DrawYearGroupHead(platform::DrawingContext& dc, int left, int top,
+                                const std::string& caption);
+  // The captions of the facility columns 届出先 to 主たる業種 (0 to 134 u) of a three-row head.
+  static void DrawFacilityCaptions(platform::DrawingContext& dc, int x0, int top);
+  // The chosen substance (condition record `record` of the substance table) in the narrow
+  // heads: its number on the first row, its name cut to `nameWidth` on the two rows below,
+  // all left-aligned; numbers as `search` formats them for `year`.
+  void DrawChosenSubstance(platform::DrawingContext& dc, int x0, int top, int record,
+                           const CSearchItem& search, int year, int nameWidth) const;
   // Lines in the frame pen (g_penBlack2) or the context's own thin pen.
   static void HorizontalLine(platform::DrawingContext& dc, bool thick, int x1, int x2, int y);
   static void VerticalLine(platform::DrawingContext& dc, bool thick, int x, int y1, int y2);

@@ -8,10 +8,9 @@ class CTotalTableHikakuAway : public CTotalTableHikaku {
   // (170 + 132 x years) u wide, one row per substance and at least five.
   platform::Size GetBlockSize() const override;
   void Draw(platform::DrawingContext& dc, platform::Point offset) const override;
+  void DrawHeader(platform::DrawingContext& dc, platform::Point origin) const override;
+  int GetHeaderMargin() const override;
   // The facility name, from row 1.
   bool HitTest(platform::DrawingContext& dc, platform::Point point, int* item,
                int* cellKind) const override;
-
-  // The block's vertical position in the window's canvas, kept by the window.
-  int m_nTop = 0;
 };

@@ -14,6 +14,8 @@ class CTotalTableHikakuIncs : public CTotalTableHikaku {
   // (568 + 14) u wide, one row per substance and at least five.
   platform::Size GetBlockSize() const override;
   void Draw(platform::DrawingContext& dc, platform::Point offset) const override;
+  void DrawHeader(platform::DrawingContext& dc, platform::Point origin) const override;
+  int GetHeaderMargin() const override;
   // The facility name, from row 1.
   bool HitTest(platform::DrawingContext& dc, platform::Point point, int* item,
                int* cellKind) const override;
@@ -21,9 +23,6 @@ class CTotalTableHikakuIncs : public CTotalTableHikaku {
                  std::filesystem::path& failedFile) const override;
   bool OutputExcel(const std::filesystem::path& folder, const std::string& timeStamp,
                    std::filesystem::path& failedFile) const override;
-
-  // The block's vertical position in the window's canvas, kept by the window.
-  int m_nTop = 0;
 
  private:
   bool WriteIncsTable(bool excel, const std::filesystem::path& folder,

@@ -11,6 +11,8 @@ class CTotalTableHikakuPair : public CTotalTableHikaku {
   // display count).
   platform::Size GetBlockSize() const override;
   void Draw(platform::DrawingContext& dc, platform::Point offset) const override;
+  void DrawHeader(platform::DrawingContext& dc, platform::Point origin) const override;
+  int GetHeaderMargin() const override;
   bool OutputCsv(const std::filesystem::path& folder, const std::string& timeStamp,
                  std::filesystem::path& failedFile) const override;
   bool OutputExcel(const std::filesystem::path& folder, const std::string& timeStamp,

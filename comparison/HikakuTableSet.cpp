@@ -12,9 +12,12 @@
 #include "comparison/CTotalTableHikakuPair.h"
 #include "comparison/hikaku_jobs.h"
 #include "comparison/hikaku_kinds.h"
+#include "comparison/hikaku_region_texts.h"
+#include "comparison/printing/hikaku_print_basis.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/store/COutputSettings.h"
 #include "datastore/store/CVelmoraData.h"
+#include "platform/shared_resources.h"
 
 std::unique_ptr<CTotalTableHikaku> MakeHikakuTableModel(CVelmoraData& firstPage) {
   const CSyukeiItem& condition = firstPage.GetHikakuItem();
@@ -53,6 +56,18 @@ void HikakuTableSet::SetData(const std::vector<CVelmoraData*>& pages) {
   Rebind();
 }
 
+std::string HikakuTableSet::GetTitle() const {
+  const CSyukeiItem& condition = m_pages.front()->GetHikakuItem();
+  switch (m_nKind) {
+    case HIKAKU_PAIR:
+      return PairTitle(condition.m_nArea);
+    case HIKAKU_AWAY:
+      return TitleWithPrefecture("物質別経年比較(事業所別) ( %s )", condition);
+    default:
+      return TitleWithPrefecture("増減比較(事業所別) ( %s )", condition);
+  }
+}
+
 int HikakuTableSet::GetPrintKind() const {
   const CSyukeiItem& condition = m_pages.front()->GetHikakuItem();
   switch (m_nKind) {
@@ -80,6 +95,7 @@ int HikakuTableSet::GetMaxDisplayCount() const {
 void HikakuTableSet::SetDisplayCount(int count) {
   m_nDisplayCount = std::clamp(count, 1, GetMaxDisplayCount());
   Rebind();
+  ScrollTo(0, 0);
 }
 
 void HikakuTableSet::Sort(int direction, int key) {
@@ -90,6 +106,8 @@ void HikakuTableSet::Sort(int direction, int key) {
     result.SortRows(direction, key, *m_pages.front());
   }
   Rebind();
+  const int printKind = GetPrintKind();
+  if (printKind == PRINT_HIKAKU_TABLE_AWAY || printKind == PRINT_HIKAKU_TABLE_INCS) ScrollTo(0, 0);
 }
 
 int HikakuTableSet::GetGraphRowCount() const { return GetShownBlocks(); }
@@ -101,7 +119,8 @@ int HikakuTableSet::GetShownBlocks() const {
 
 void HikakuTableSet::Rebind() {
   m_blockTops.clear();
-  int top = kMargin;
+  m_nMarginTop = m_models.empty() ? 0 : m_models.front()->GetHeaderMargin();
+  int top = m_nMarginTop;
   for (int block = 0; block < GetBlockCount(); ++block) {
     CTotalTableHikaku& model = *m_models[static_cast<std::size_t>(block)];
     model.SetData(m_pages, block);
@@ -109,42 +128,80 @@ void HikakuTableSet::Rebind() {
     const platform::Size size = model.GetBlockSize();
     model.m_rcBlock = {0, 0, size.width, size.height};
     m_blockTops.push_back(top);
-    top += size.height + kMargin;
+    top += size.height;
+  }
+  ScrollTo(GetScrollX(), GetScrollY());
+}
+
+int HikakuTableSet::GetShownHeight() const {
+  const int shown = GetShownBlocks();
+  if (shown == 0) return 0;
+  return GetBlockTop(shown - 1) + Model(shown - 1).m_rcBlock.Height() - m_nMarginTop;
+}
+
+int HikakuTableSet::GetCanvasWidth() const {
+  if (m_models.empty()) return 2 * kMarginLeft;
+  const int blockWidth = Model(0).m_rcBlock.Width();
+  switch (GetPrintKind()) {
+    case PRINT_HIKAKU_TABLE_PAIR:
+      return blockWidth + Model(0).GetYearCount() * kMarginLeft;
+    case PRINT_HIKAKU_TABLE_AWAY_EXHAUST:
+      // The condition box and the note beside the narrow head need the room.
+      return 1150;
+    default:
+      return blockWidth + 2 * kMarginLeft;
   }
 }
 
-platform::Size HikakuTableSet::GetContentSize() const {
-  platform::Size content{0, kMargin};
-  for (int block = 0; block < GetShownBlocks(); ++block) {
-    const platform::Rect& rect = Model(block).m_rcBlock;
-    content.width = std::max(content.width, rect.Width());
-    content.height += rect.Height() + kMargin;
+int HikakuTableSet::GetCanvasHeight() const {
+  if (m_models.empty()) return 0;
+  const int blocks = GetShownHeight();
+  switch (GetPrintKind()) {
+    case PRINT_HIKAKU_TABLE_PAIR:
+      return blocks + 2 * (m_nMarginTop + 75);
+    case PRINT_HIKAKU_TABLE_AWAY:
+    case PRINT_HIKAKU_TABLE_INCS:
+      return blocks + 2 * m_nMarginTop + 150;
+    default:
+      return blocks + 2 * m_nMarginTop;
   }
-  content.width += 2 * kMargin;
-  return content;
 }
 
-void HikakuTableSet::Draw(platform::DrawingContext& dc, const platform::Rect& visible) const {
-  for (int block = 0; block < GetShownBlocks(); ++block) {
-    const int top = m_blockTops[static_cast<std::size_t>(block)];
-    const platform::Rect& rect = Model(block).m_rcBlock;
-    if (top + rect.Height() <= visible.top) continue;
-    if (top >= visible.bottom) break;
-    Model(block).Draw(dc, {kMargin - visible.left, top - visible.top});
+int HikakuTableSet::FirstBlockBelow(int y) const {
+  const auto begin = m_blockTops.begin();
+  const auto end = begin + GetShownBlocks();
+  // The last block starting at or above y, unless y lies above every block.
+  const auto after = std::upper_bound(begin, end, y);
+  int block = static_cast<int>(after - begin) - 1;
+  if (block < 0) return 0;
+  if (GetBlockTop(block) + Model(block).m_rcBlock.Height() <= y) ++block;
+  return block;
+}
+
+void HikakuTableSet::Draw(platform::DrawingContext& dc) const {
+  const int width = GetVisibleWidth();
+  const int height = GetVisibleHeight();
+  dc.FillSolidRect({0, 0, width, height}, g_colorBtnFace);
+  if (m_models.empty()) return;
+  const int left = kMarginLeft - GetScrollX();
+  // The header lies above the first block.
+  if (m_nMarginTop - GetScrollY() > 0) {
+    Model(0).DrawHeader(dc, {left, m_nMarginTop - GetScrollY()});
+  }
+  const int shown = GetShownBlocks();
+  for (int block = FirstBlockBelow(GetScrollY()); block < shown; ++block) {
+    const int top = GetBlockTop(block) - GetScrollY();
+    if (top >= height) break;
+    Model(block).Draw(dc, {left, top});
   }
 }
 
 int HikakuTableSet::HitFacility(platform::DrawingContext& dc, platform::Point point) const {
-  for (int block = 0; block < GetShownBlocks(); ++block) {
-    const int top = m_blockTops[static_cast<std::size_t>(block)];
-    const platform::Rect& rect = Model(block).m_rcBlock;
-    if (point.y < top || point.y >= top + rect.Height()) continue;
-    if (Model(block).HitTest(dc, {point.x - kMargin, point.y - top}, nullptr, nullptr)) {
-      return Model(block).GetRow();
-    }
-    return -1;
-  }
-  return -1;
+  const int block = FirstBlockBelow(point.y);
+  if (block >= GetShownBlocks() || point.y < GetBlockTop(block)) return -1;
+  const platform::Point inBlock{point.x - kMarginLeft, point.y - GetBlockTop(block)};
+  if (inBlock.x < 0 || inBlock.x >= Model(block).m_rcBlock.Width()) return -1;
+  return Model(block).HitTest(dc, inBlock, nullptr, nullptr) ? Model(block).GetRow() : -1;
 }
 
 bool HikakuTableSet::WriteFiles(bool excel, const std::filesystem::path& folder,

@@ -1,15 +1,16 @@
 #pragma once
-// The blocks of a comparison result window's table: one table model per result row of the
-// kind the condition asks for, stacked from top to bottom with a margin around them. The
-// window asks it for the content size, to draw the blocks that meet the visible part, for
-// the row under a click on a facility name, to sort, to change the top N and to write the
-// files (through the first model). Toolkit-free; interface thread only.
+// The canvas of a comparison result window's table: one table model per result row of the
+// kind the condition asks for, stacked from top to bottom without gaps under the kind's column
+// header. The window shows it scrolled (platform::ScrolledCanvas) and asks it to draw the
+// visible part, for the row under a click on a facility name, to sort, to change the top N and
+// to write the files (through the first model). Toolkit-free; interface thread only.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "comparison/CTotalTableHikaku.h"
+#include "platform/ScrolledCanvas.h"
 
 class CTotalDataHikaku;
 class CVelmoraData;
@@ -17,10 +18,10 @@ class CVelmoraData;
 // A new model of the table kind the first page's comparison condition asks for.
 std::unique_ptr<CTotalTableHikaku> MakeHikakuTableModel(CVelmoraData& firstPage);
 
-class HikakuTableSet {
+class HikakuTableSet : public platform::ScrolledCanvas {
  public:
-  // Space around the blocks, in pixels.
-  static constexpr int kMargin = 10;
+  // The canvas x of the blocks' left edge.
+  static constexpr int kMarginLeft = 10;
 
   // Binds one model per result row; `pages` as CTotalTableHikaku::SetData takes them. The
   // top N starts at every row (the regional kind: every substance of its largest region).
@@ -30,28 +31,36 @@ class HikakuTableSet {
   int GetKind() const { return m_nKind; }
   // Whether the table shows one chosen substance (its files are the substance table's).
   bool IsIncsMatter() const { return m_bIncsMatter; }
+  // The window's title: the regional title by area level, else the facility or the
+  // increase/decrease title with the condition's prefecture.
+  std::string GetTitle() const;
   // The table print kind (PRINT_HIKAKU_TABLE_PAIR ... _INCS_MATTER) of the table shown.
   int GetPrintKind() const;
   int GetBlockCount() const { return static_cast<int>(m_models.size()); }
   const CTotalTableHikaku& Model(int block) const { return *m_models[static_cast<std::size_t>(block)]; }
 
   // Top N: the facility kinds show this many rows, the regional kind this many substances
-  // in every region. Clamped to 1 .. GetMaxDisplayCount().
+  // in every region. Clamped to 1 .. GetMaxDisplayCount(); the view returns to the top left.
   void SetDisplayCount(int count);
   int GetDisplayCount() const { return m_nDisplayCount; }
   int GetMaxDisplayCount() const;
 
   // Facility kinds: rows by a HikakuSortKey; the regional kind: the substances of every
   // region by a HikakuItemSortKey. +1 ascending, -1 descending. Each row keeps its facility,
-  // items and year columns together: the models bind again to the sorted rows.
+  // items and year columns together: the models bind again to the sorted rows. The tables
+  // of all substances, whose blocks change height, return to the top left; the others stay.
   void Sort(int direction, int key);
 
-  // The extent of the shown blocks and the margins.
-  platform::Size GetContentSize() const;
-  // Draws the blocks that meet the visible rectangle `visible` (content coordinates) into a
-  // context whose origin is the visible rectangle's top-left corner.
-  void Draw(platform::DrawingContext& dc, const platform::Rect& visible) const;
-  // The result row whose facility name lies under `point` (content coordinates), or -1.
+  // The canvas: the shown blocks, the header margin above them and the space the kind keeps
+  // around them.
+  int GetCanvasWidth() const override;
+  int GetCanvasHeight() const override;
+  // The visible part: the background, the header where it shows and the blocks that meet
+  // the visible part, nothing else.
+  void Draw(platform::DrawingContext& dc) const override;
+  // The canvas y of a block's top edge.
+  int GetBlockTop(int block) const { return m_blockTops[static_cast<std::size_t>(block)]; }
+  // The result row whose facility name lies under `point` (canvas coordinates), or -1.
   int HitFacility(platform::DrawingContext& dc, platform::Point point) const;
 
   // The table's files (CSV when `excel` is false, else xlsx) into `folder`; false with
@@ -66,8 +75,12 @@ class HikakuTableSet {
  private:
   // The blocks shown: every region for the regional kind, the top N rows for the others.
   int GetShownBlocks() const;
-  // Models bound again to the rows, their blocks stacked.
+  // Models bound again to the rows, their blocks stacked; the scroll position kept inside.
   void Rebind();
+  // The first shown block whose bottom lies below canvas y `y` (GetShownBlocks() if none).
+  int FirstBlockBelow(int y) const;
+  // The sum of the shown blocks' heights.
+  int GetShownHeight() const;
 
   std::vector<CVelmoraData*> m_pages;
   std::vector<std::unique_ptr<CTotalTableHikaku>> m_models;
@@ -75,4 +88,5 @@ class HikakuTableSet {
   int m_nKind = 0;
   bool m_bIncsMatter = false;
   int m_nDisplayCount = 0;
+  int m_nMarginTop = 0;
 };

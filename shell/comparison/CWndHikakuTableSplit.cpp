@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -90,9 +91,7 @@ void CWndHikakuTableSplit::CreateBand() {
   // The title stands above the controls, so that every button of the row stays in view.
   auto* band = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  const CTotalDataHikaku& result = m_table.Result();
-  auto* title = new wxStaticText(m_pBand, wxID_ANY,
-                                 platform::ToWx(result.m_strTitle + "  " + result.m_strSubTitle));
+  auto* title = new wxStaticText(m_pBand, wxID_ANY, platform::ToWx(m_table.GetTitle()));
   band->Add(title, 0, wxLEFT | wxTOP | wxRIGHT, 6);
   band->Add(row, 0, wxEXPAND);
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "comparison/CTotalTableHikakuAway.h"
 #include "comparison/CTotalTableHikakuAwayExhaust.h"
@@ -16,6 +18,7 @@
 #include "datastore/store/COutputSettings.h"
 #include "hikaku_table_fixture.h"
 #include "platform/RecordingDrawingContext.h"
+#include "platform/shared_resources.h"
 
 namespace {
 
@@ -31,17 +34,21 @@ TEST(HikakuTableSetTest, EachConditionGetsItsModelAndPrintKind) {
     int incsMatter;
     const std::type_info& model;
     int printKind;
+    const char* title;
   };
   const Case cases[] = {
-      {HIKAKU_PAIR, -1, -1, -1, typeid(CTotalTableHikakuPair), PRINT_HIKAKU_TABLE_PAIR},
-      {HIKAKU_AWAY, -1, -1, -1, typeid(CTotalTableHikakuAway), PRINT_HIKAKU_TABLE_AWAY},
+      {HIKAKU_PAIR, -1, -1, -1, typeid(CTotalTableHikakuPair), PRINT_HIKAKU_TABLE_PAIR,
+       "全国(全データ) 排出先別 排出量 経年比較"},
+      {HIKAKU_AWAY, -1, -1, -1, typeid(CTotalTableHikakuAway), PRINT_HIKAKU_TABLE_AWAY,
+       "物質別経年比較(事業所別) ( 北海道 )"},
       {HIKAKU_AWAY, kSubstance1, -1, -1, typeid(CTotalTableHikakuAwayMatter),
-       PRINT_HIKAKU_TABLE_AWAY_MATTER},
+       PRINT_HIKAKU_TABLE_AWAY_MATTER, "物質別経年比較(事業所別) ( 北海道 )"},
       {HIKAKU_AWAY, kSubstance1, MEDIUM_AIR, -1, typeid(CTotalTableHikakuAwayExhaust),
-       PRINT_HIKAKU_TABLE_AWAY_EXHAUST},
-      {HIKAKU_INCS, -1, -1, -1, typeid(CTotalTableHikakuIncs), PRINT_HIKAKU_TABLE_INCS},
+       PRINT_HIKAKU_TABLE_AWAY_EXHAUST, "物質別経年比較(事業所別) ( 北海道 )"},
+      {HIKAKU_INCS, -1, -1, -1, typeid(CTotalTableHikakuIncs), PRINT_HIKAKU_TABLE_INCS,
+       "増減比較(事業所別) ( 北海道 )"},
       {HIKAKU_INCS, -1, -1, kSubstance1, typeid(CTotalTableHikakuIncsMatter),
-       PRINT_HIKAKU_TABLE_INCS_MATTER},
+       PRINT_HIKAKU_TABLE_INCS_MATTER, "増減比較(事業所別) ( 北海道 )"},
   };
   for (const Case& c : cases) {
     ComparedTables tables({2015, 2023});
@@ -56,6 +63,7 @@ TEST(HikakuTableSetTest, EachConditionGetsItsModelAndPrintKind) {
     EXPECT_EQ(typeid(set.Model(0)), c.model);
     EXPECT_EQ(set.GetPrintKind(), c.printKind);
     EXPECT_EQ(set.IsIncsMatter(), c.incsMatter >= 0);
+    EXPECT_EQ(set.GetTitle(), c.title);
   }
 }
 
@@ -68,7 +76,7 @@ TEST(HikakuTableSetTest, TopNIsClampedAndSortingKeepsEveryBlockOnItsRow) {
   const int rows = tables.Result().GetRowCount();
   ASSERT_GE(rows, 2);
   EXPECT_EQ(set.GetDisplayCount(), rows);
-  const int allHeight = set.GetContentSize().height;
+  const int allHeight = set.GetCanvasHeight();
 
   const struct {
     int asked;
@@ -79,10 +87,11 @@ TEST(HikakuTableSetTest, TopNIsClampedAndSortingKeepsEveryBlockOnItsRow) {
     EXPECT_EQ(set.GetDisplayCount(), count.shown) << count.asked;
     EXPECT_EQ(set.Model(0).GetDisplayCount(), count.shown);
   }
+  // One row shown: the canvas loses exactly the other blocks.
   set.SetDisplayCount(1);
-  EXPECT_EQ(set.GetContentSize().height,
-            set.Model(0).m_rcBlock.Height() + 2 * HikakuTableSet::kMargin);
-  EXPECT_LT(set.GetContentSize().height, allHeight);
+  int hidden = 0;
+  for (int block = 1; block < rows; ++block) hidden += set.Model(block).m_rcBlock.Height();
+  EXPECT_EQ(set.GetCanvasHeight(), allHeight - hidden);
 
   // Both directions by the facility name: the rows change places, each model draws the
   // row now at its place, with that row's own size.
@@ -97,33 +106,47 @@ TEST(HikakuTableSetTest, TopNIsClampedAndSortingKeepsEveryBlockOnItsRow) {
   }
 }
 
-TEST(HikakuTableSetTest, DrawsTheVisibleBlocksAndFindsTheFacilityUnderAPoint) {
+TEST(HikakuTableSetTest, DrawsTheHeaderAndTheVisibleBlocksAndFindsTheFacilityUnderAPoint) {
   ComparedTables tables({2015, 2023});
   tables.Condition().m_nPref = kHokkaido;
   ASSERT_TRUE(tables.Run(HIKAKU_AWAY));
   HikakuTableSet set;
   set.SetData(tables.Stores());
-  ASSERT_GE(set.GetBlockCount(), 2);
-  const int margin = HikakuTableSet::kMargin;
-  const platform::Rect first = set.Model(0).m_rcBlock;
+  ASSERT_GE(set.GetBlockCount(), 3);
+  const platform::Rect& first = set.Model(0).m_rcBlock;
+  const int left = HikakuTableSet::kMarginLeft;
+  // The blocks join under the header's margin.
+  EXPECT_GT(set.GetBlockTop(0), 0);
+  EXPECT_EQ(set.GetBlockTop(1), set.GetBlockTop(0) + first.Height());
 
-  // A view of the first block only: one frame filled, at the margin.
-  platform::RecordingDrawingContext dc;
-  set.Draw(dc, {0, 0, 400, margin + first.Height()});
-  const auto fills = dc.CallsOf(platform::RecordingDrawingContext::Kind::FillSolidRect);
-  ASSERT_FALSE(fills.empty());
-  EXPECT_EQ(fills.front().rect.left, margin);
-  EXPECT_EQ(fills.front().rect.top, margin);
-  // Scrolled past the first block: the second is drawn at its place in the view.
-  platform::RecordingDrawingContext scrolled;
-  const int secondTop = 2 * margin + first.Height();
-  set.Draw(scrolled, {0, secondTop, 400, secondTop + 10});
-  const auto scrolledFills =
-      scrolled.CallsOf(platform::RecordingDrawingContext::Kind::FillSolidRect);
-  ASSERT_FALSE(scrolledFills.empty());
-  EXPECT_EQ(scrolledFills.front().rect.top, 0);
+  // The tops of the blocks drawn (their white fills) and whether the header's captions were.
+  const auto draw = [&](int scrollY, int height) {
+    set.SetVisibleSize(400, height);
+    set.ScrollTo(0, scrollY);
+    platform::RecordingDrawingContext dc;
+    set.Draw(dc);
+    std::vector<int> tops;
+    for (const auto& fill : dc.CallsOf(platform::RecordingDrawingContext::Kind::FillSolidRect)) {
+      if (fill.color == g_colorWhite && fill.rect.left == left && fill.rect.Width() == first.Width()) {
+        tops.push_back(fill.rect.top);
+      }
+    }
+    bool header = false;
+    for (const auto& text : dc.Texts()) header = header || text.text == "事業所名称";
+    return std::make_pair(tops, header);
+  };
+  // At the top: the header and the first block below it, nothing further down.
+  const auto top = draw(0, set.GetBlockTop(0) + first.Height());
+  EXPECT_TRUE(top.second);
+  EXPECT_EQ(top.first, (std::vector<int>{set.GetBlockTop(0) - 3 * CTotalTableHikaku::kRowHeight,
+                                        set.GetBlockTop(0)}));
+  // Scrolled to the second block: only it, at the top of the view, and no header.
+  const auto second = draw(set.GetBlockTop(1), set.Model(1).m_rcBlock.Height());
+  EXPECT_FALSE(second.second);
+  EXPECT_EQ(second.first, std::vector<int>{0});
 
   // The facility name of the second block is found as that block's row; the margin is not.
+  platform::RecordingDrawingContext dc;
   platform::Point onName{-1, -1};
   for (int y = 0; y < set.Model(1).m_rcBlock.Height() && onName.x < 0; y += 4) {
     for (int x = 0; x < set.Model(1).m_rcBlock.Width(); x += 4) {
@@ -134,9 +157,10 @@ TEST(HikakuTableSetTest, DrawsTheVisibleBlocksAndFindsTheFacilityUnderAPoint) {
     }
   }
   ASSERT_GE(onName.x, 0);
-  EXPECT_EQ(set.HitFacility(dc, {onName.x + margin, onName.y + secondTop}), 1);
-  EXPECT_EQ(set.HitFacility(dc, {onName.x + margin, onName.y + margin}), set.Model(0).HitTest(dc, onName, nullptr, nullptr) ? 0 : -1);
+  EXPECT_EQ(set.HitFacility(dc, {onName.x + left, onName.y + set.GetBlockTop(1)}), 1);
+  EXPECT_EQ(set.HitFacility(dc, {onName.x + left, onName.y + set.GetBlockTop(0)}), 0);
   EXPECT_EQ(set.HitFacility(dc, {1, 1}), -1);
+  EXPECT_EQ(set.HitFacility(dc, {onName.x, onName.y + set.GetBlockTop(1)}), -1);
 }
 
 }  // namespace

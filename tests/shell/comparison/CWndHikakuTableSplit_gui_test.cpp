@@ -32,6 +32,8 @@
 #include "shell/comparison/CDlgCfgHikakuAway.h"
 #include "shell/comparison/CDlgCfgHikakuIncs.h"
 #include "shell/comparison/CWndHikakuGraphSplit.h"
+#include "shell/comparison/CWndHikakuTable.h"
+#include "shell/details/CWndJigyosyoSyosai.h"
 #include "shell/dialogs/CDlgSyukeiCsvOut.h"
 #include "shell/pages/CDlgInnerTab.h"
 
@@ -132,15 +134,34 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedAndBack)
     EXPECT_EQ(table.Model(block).GetRow(), block);
   }
 
+  // A click on the first row's facility name opens that facility's details.
+  CWndHikakuTable& tableWindow = *window->GetTableWindow();
+  const wxPoint onName(HikakuTableSet::kMarginLeft + 56 * CTotalTableHikaku::kUnit + 6,
+                       table.GetBlockTop(0) + CTotalTableHikaku::kRowHeight + 8);
+  ASSERT_EQ(tableWindow.RowAt(onName), 0);
+  wxMouseEvent click(wxEVT_LEFT_DOWN);
+  click.SetPosition(onName);
+  click.SetEventObject(&tableWindow);
+  tableWindow.GetEventHandler()->ProcessEvent(click);
+  CWndJigyosyoSyosai* details = nullptr;
+  for (wxWindow* child : Frame()->GetChildren()) {
+    if (auto* found = dynamic_cast<CWndJigyosyoSyosai*>(child)) details = found;
+  }
+  ASSERT_NE(details, nullptr);
+  std::string name;
+  Store().GetPlantField(result->Row(0).m_nKey, 13, 1024, name);  // 事業所名称 of a 2023 sheet
+  EXPECT_EQ(details->GetJigyosyo().GetText(JIGYOSYO_FACILITY_NAME), name);
+  details->Destroy();
+
   // Top N: clamped to 1 .. the rows; three rows make a shorter table.
-  const int tallBefore = table.GetContentSize().height;
+  const int tallBefore = table.GetCanvasHeight();
   window->SetDisplayCount(0);
   EXPECT_EQ(table.GetDisplayCount(), 1);
   window->SetDisplayCount(result->GetRowCount() + 10);
   EXPECT_EQ(table.GetDisplayCount(), result->GetRowCount());
   window->SetDisplayCount(3);
   EXPECT_EQ(table.GetDisplayCount(), 3);
-  EXPECT_LT(table.GetContentSize().height, tallBefore);
+  EXPECT_LT(table.GetCanvasHeight(), tallBefore);
 
   // グラフ表示: the graph of the three rows, over the same result.
   window->ShowGraph();
