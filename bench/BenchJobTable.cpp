@@ -3,6 +3,7 @@
 #include "bench/AggregateJob.h"
 #include "bench/CompareFilesJob.h"
 #include "bench/CompareJob.h"
+#include "bench/ComparePaintJob.h"
 #include "bench/ConditionFileLoadJob.h"
 #include "bench/CopyJob.h"
 #include "bench/ExportJob.h"
@@ -108,6 +109,9 @@ const std::vector<BenchJobEntry>& BenchJobs() {
        &Make<CompareJobOf<HIKAKU_PAIR, AREA_PREFECTURE>>},
       {"compare-pair-city", "regional multi-year comparison by municipality",
        &Make<CompareJobOf<HIKAKU_PAIR, AREA_CITY>>},
+      {"paint-compare-away", "one paint (1600 x 1000) of the facility multi-year table of the "
+       "pages (--condition or defaults), a screen further down each run",
+       &Make<ComparePaintJob>},
       {"files-away", "CSV and xlsx of the facility multi-year table (into --out DIR)",
        &Make<CompareFilesJobOf<HIKAKU_AWAY, AREA_NATION>>},
       {"files-incs", "CSV and xlsx of the increase/decrease table (one substance: --condition)",

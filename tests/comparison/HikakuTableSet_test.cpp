@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -64,6 +66,55 @@ TEST(HikakuTableSetTest, EachConditionGetsItsModelAndPrintKind) {
     EXPECT_EQ(set.GetPrintKind(), c.printKind);
     EXPECT_EQ(set.IsIncsMatter(), c.incsMatter >= 0);
     EXPECT_EQ(set.GetTitle(), c.title);
+  }
+}
+
+TEST(HikakuTableSetTest, EachKindsHeaderNamesItsYearsInItsOrderAndItsUnit) {
+  // Pages 2023 then 2015: the multi-year kinds show the years ascending, the
+  // increase/decrease kinds the target first.
+  struct Case {
+    int kind;
+    int awayMatter;
+    int awayExhaust;
+    int incsMatter;
+    std::vector<std::string> captions;  // left to right
+  };
+  const Case cases[] = {
+      {HIKAKU_AWAY, -1, -1, -1, {"届出先", "第一種指定化学物質", "2015fy", "2023fy"}},
+      {HIKAKU_AWAY, kSubstance1, -1, -1, {"事業所名称", "2015fy", "2023fy"}},
+      {HIKAKU_AWAY, kSubstance1, MEDIUM_AIR, -1,
+       {"比較条件", "大気", "2015fy - 2023fy", "2015fy", "2023fy"}},
+      {HIKAKU_INCS, -1, -1, -1, {"届出数", "2023fy", "2015fy", "増減表( 2023fy - 2015fy )"}},
+      {HIKAKU_INCS, -1, -1, kSubstance1, {"2023fy", "2015fy", "増減表( 2023fy - 2015fy) "}},
+      {HIKAKU_PAIR, -1, -1, -1, {}},
+  };
+  for (const Case& c : cases) {
+    ComparedTables tables({2023, 2015});
+    tables.Condition().m_nPref = kHokkaido;
+    tables.Condition().m_nAwayMatter = c.awayMatter;
+    tables.Condition().m_nAwayExhaust = c.awayExhaust;
+    tables.Condition().m_nIncsMatter = c.incsMatter;
+    ASSERT_TRUE(tables.Run(c.kind));
+    HikakuTableSet set;
+    set.SetData(tables.Stores());
+    set.SetVisibleSize(4000, set.GetBlockTop(0));
+    platform::RecordingDrawingContext dc;
+    set.Draw(dc);
+    std::vector<platform::RecordingDrawingContext::PlacedText> placed = dc.Texts();
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.box.left < b.box.left; });
+    std::vector<std::string> texts;
+    for (const auto& text : placed) texts.push_back(text.text);
+    const std::string& caseName = c.captions.empty() ? "regional" : c.captions.back();
+    auto at = texts.begin();
+    for (const std::string& caption : c.captions) {
+      at = std::find(at, texts.end(), caption);
+      ASSERT_NE(at, texts.end()) << caption << " in " << caseName;
+    }
+    // The unit label stands beside every kind's header but the one-medium kind's.
+    const bool unit = std::count(texts.begin(), texts.end(), tables.Result().m_strUnit) == 1;
+    EXPECT_EQ(unit, c.awayExhaust < 0) << caseName;
+    EXPECT_FALSE(tables.Result().m_strUnit.empty());
   }
 }
 
