@@ -1,7 +1,5 @@
 #include "aggregation/SyukeiResultWindowModel.h"
 
-#include <cstdio>
-
 #include "aggregation/CTotalDataSyukei.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "output/export/SyukeiCsvOutModel.h"
@@ -51,35 +49,16 @@ void SyukeiResultWindowModel::Sort(int direction, int key) {
   }
 }
 
-SyukeiResultWindowModel::OutputRequest SyukeiResultWindowModel::BeginOutput() {
-  OutputRequest request;
+ResultOutputRequest SyukeiResultWindowModel::BeginOutput() {
   if (m_pResult == nullptr) {
-    return request;
+    return {};
   }
   for (int column = 0; column < SYUKEI_COLUMN_COUNT; ++column) {
     m_pResult->m_bColumns[column] = m_columnChecks[static_cast<std::size_t>(column)];
   }
-  request.fileCount = m_pResult->GetAreaCount();
   const CSyukeiItem* condition = m_pResult->GetCondition();
-  const char* format = nullptr;
-  switch (condition != nullptr ? condition->m_nArea : AREA_NATION) {
-    case AREA_PREFECTURE:
-      format = "都道府県別にファイル出力を行います。\r\n( 出力ファイル数：%d )";
-      request.unitCaption = SyukeiCsvOutModel::UNIT_CAPTION_PREFECTURES;
-      break;
-    case AREA_CITY:
-      format = "市区町村別にファイル出力を行います。\r\n( 出力ファイル数：%d )";
-      request.unitCaption = SyukeiCsvOutModel::UNIT_CAPTION_CITIES;
-      break;
-    default:
-      format = "全国(全データ)のファイル出力を行います。\r\n( 出力ファイル数：%d )";
-      request.unitCaption = SyukeiCsvOutModel::UNIT_CAPTION_NONE;
-      break;
-  }
-  char text[160];
-  std::snprintf(text, sizeof text, format, request.fileCount);
-  request.explanation = text;
-  return request;
+  return AreaOutputRequest(condition != nullptr ? condition->m_nArea : AREA_NATION,
+                           m_pResult->GetAreaCount());
 }
 
 void SyukeiResultWindowModel::ApplyOutputChoice(int format, int unitChoice) {

@@ -9,6 +9,7 @@
 
 #include "aggregation/SyukeiColumn.h"
 #include "aggregation/SyukeiTableCanvas.h"
+#include "aggregation/dialog_models/ResultOutputRequest.h"
 
 class CTotalDataSyukei;
 
@@ -40,14 +41,9 @@ class SyukeiResultWindowModel {
 
   // What the output dialog is told: its explanation, which unit choice it offers
   // (SyukeiCsvOutModel::EUnitCaption) and the number of files per area.
-  struct OutputRequest {
-    std::string explanation;
-    int unitCaption = 0;
-    int fileCount = 0;
-  };
   // Before the dialog opens: the output columns go into the result (they stay there when
   // the dialog is cancelled).
-  OutputRequest BeginOutput();
+  ResultOutputRequest BeginOutput();
   // After OK: the format (0 CSV, 1 xlsx), the unit choice (SyukeiCsvOutModel::EUnitChoice,
   // -1 when hidden) and the top N go into the result.
   void ApplyOutputChoice(int format, int unitChoice);

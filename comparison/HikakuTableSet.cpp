@@ -10,6 +10,7 @@
 #include "comparison/CTotalTableHikakuIncs.h"
 #include "comparison/CTotalTableHikakuIncsMatter.h"
 #include "comparison/CTotalTableHikakuPair.h"
+#include "comparison/dialog_models/hikaku_result_band.h"
 #include "comparison/hikaku_jobs.h"
 #include "comparison/hikaku_kinds.h"
 #include "comparison/hikaku_region_texts.h"
@@ -98,8 +99,9 @@ void HikakuTableSet::SetDisplayCount(int count) {
   ScrollTo(0, 0);
 }
 
-void HikakuTableSet::Sort(int direction, int key) {
+void HikakuTableSet::Sort(int direction, int panelKey) {
   CTotalDataHikaku& result = Result();
+  const int key = HikakuPanelSortKey(m_pages.front()->GetHikakuItem(), panelKey);
   if (m_nKind == HIKAKU_PAIR) {
     result.SortItems(direction, key);
   } else {

@@ -45,11 +45,12 @@ class HikakuTableSet : public platform::ScrolledCanvas {
   int GetDisplayCount() const { return m_nDisplayCount; }
   int GetMaxDisplayCount() const;
 
-  // Facility kinds: rows by a HikakuSortKey; the regional kind: the substances of every
-  // region by a HikakuItemSortKey. +1 ascending, -1 descending. Each row keeps its facility,
-  // items and year columns together: the models bind again to the sorted rows. The tables
-  // of all substances, whose blocks change height, return to the top left; the others stay.
-  void Sort(int direction, int key);
+  // By column `panelKey` of the table's sort panel (HikakuPanelSortKey): facility kinds sort
+  // their rows, the regional kind the substances of every region. +1 ascending, -1
+  // descending. Each row keeps its facility, items and year columns together: the models bind
+  // again to the sorted rows. The tables of all substances, whose blocks change height, return
+  // to the top left; the others stay.
+  void Sort(int direction, int panelKey);
 
   // The canvas: the shown blocks, the header margin above them and the space the kind keeps
   // around them.

@@ -3,7 +3,8 @@
 // over the current page's aggregation result. A band at the top holds the button band
 // (CDlgCPanelSyukeiTop: titles, 戻る, 絞込み条件表示, グラフ表示, 印刷, ファイル出力) and the sort
 // band (CDlgCPanelSyukeiSort: sort buttons, top N, output columns); below it the table
-// (CScrolledCanvasWindow) shows the result. The decisions are SyukeiResultWindowModel's.
+// (CScrolledCanvasWindow) shows the result; the band moves with it (CResultWindowHost). The
+// decisions are SyukeiResultWindowModel's.
 //
 // Reports to the main frame, all sent: WM_PRINT_SYUKEI_TABLE (印刷; the frame reads
 // GetColumnChecks and GetPrintInfo), WM_SYUKEI_TABLE_DESTROYED when the window goes (the
@@ -11,10 +12,10 @@
 // closed the window, WM_SYUKEI_TABLE_CLOSED.
 #include <array>
 
-#include <wx/frame.h>
 
 #include "aggregation/SyukeiColumn.h"
 #include "aggregation/SyukeiResultWindowModel.h"
+#include "shell/controls/CResultWindowHost.h"
 
 class CDlgCPanelSyukeiSort;
 class CDlgCPanelSyukeiTop;
@@ -25,7 +26,7 @@ class CScrolledCanvasWindow;
 class WindowMessageEvent;
 struct COutputSettings;
 
-class CWndSyukeiTableSplit : public wxFrame {
+class CWndSyukeiTableSplit : public CResultWindowHost {
  public:
   // Creates the window over `owner` (the main frame, which receives its reports), on the
   // owner's rectangle.
@@ -50,8 +51,7 @@ class CWndSyukeiTableSplit : public wxFrame {
   CDlgCPanelSyukeiSort* GetSortBand() const { return m_pSortPanel; }
   const SyukeiResultWindowModel& GetModel() const { return m_model; }
 
-  // ---- the buttons of the band -------------------------------------------------------------
-  void CloseResult();
+  // ---- the buttons of the band (戻る: CloseResult) -----------------------------------------
   void ShowSearchConditions();
   // グラフ表示: the graph window of the result (one at a time; a second press raises it).
   void ShowGraph();
@@ -62,37 +62,23 @@ class CWndSyukeiTableSplit : public wxFrame {
   // ファイル出力: the output dialog, the write test of its folder and the result's files.
   void OutputFiles();
 
+ protected:
+  wxSize GetContentSize() const override;
+  void OnPanelCommand(int id) override;
+  void OnSort(int direction, int key) override;
+  void OnDisplayCount(int count) override;
+  // The graph window's reports.
+  bool OnOtherMessage(WindowMessageEvent& event) override;
+  void OnClosing() override;
+
  private:
-  void OnWindowMessage(WindowMessageEvent& event);
-  void OnPanelCommand(int id);
-  void OnSort(int direction, int key);
-  void OnDisplayCount(int count);
-  void OnContentHScroll(int offset);
-  // Moves the bands by the table's horizontal offset.
-  void PlacePanels();
-  // The window within the main frame's (`useFrameRect`) or its own rectangle, never larger
-  // than the content; the table fills the client area below the bands.
-  void SizeToContent(bool useFrameRect);
-  void OnSize(wxSizeEvent& event);
-  void OnClose(wxCloseEvent& event);
-  void OnCharHook(wxKeyEvent& event);
-  void OnPaintBand(wxPaintEvent& event);
   // The titles and output columns of the bands into the model.
   void TakeBandState();
 
-  wxWindow* m_pMainFrame;
   SyukeiResultWindowModel m_model;
   CSearchItem* m_pSearchItem = nullptr;
-  wxWindow* m_pBand = nullptr;  // the area of the two bands, above the table
   CDlgCPanelSyukeiTop* m_pBar = nullptr;
   CDlgCPanelSyukeiSort* m_pSortPanel = nullptr;
   CScrolledCanvasWindow* m_pTable = nullptr;
-  wxPoint m_barPosition;
-  wxPoint m_sortPanelPosition;
-  int m_nBandHeight = 0;  // the bands' area above the table
-  int m_nOffset = 0;  // the table's horizontal scroll position
-  // Set once the window is set up; cleared for good when it closes.
-  bool m_bReady = false;
-  bool m_bClosing = false;
   CWndSyukeiGraphSplit* m_pGraphHost = nullptr;
 };

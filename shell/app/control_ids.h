@@ -179,6 +179,12 @@ constexpr int IDC_SORTPANEL_NOTE = 1212;
 constexpr int IDC_SORTPANEL_LINK_2010 = 1231;         // "こちら": "新旧物質対照表.pdf"
 constexpr int IDC_SORTPANEL_LINK_2023 = 60003;        // "こちら": "211015reflist.pdf"
 
+// Button bar of the comparison result window (dialog 183).
+constexpr int IDC_HIKAKUPANEL_BACK = 1169;         // "戻る"
+constexpr int IDC_HIKAKUPANEL_GRAPH = 1208;        // "グラフ表示"
+constexpr int IDC_HIKAKUPANEL_PRINT = 1171;        // "印刷"
+constexpr int IDC_HIKAKUPANEL_FILE = 1209;         // "ファイル出力"
+
 // Button band of the graph windows (dialog 172).
 constexpr int IDC_GRAPHPANEL_CLOSE = 1152;         // "閉じる"
 constexpr int IDC_GRAPHPANEL_PRINT = 1175;         // "印刷"

@@ -139,7 +139,7 @@ TEST_F(SyukeiResultWindowModelTest, OutputRequestAndChoicesByAreaLevel) {
     CTotalDataSyukei& result = Aggregate(test.kind, test.area);
     SyukeiResultWindowModel model;
     model.SetupResult(result);
-    const SyukeiResultWindowModel::OutputRequest request = model.BeginOutput();
+    const ResultOutputRequest request = model.BeginOutput();
     EXPECT_EQ(request.explanation, test.explanation);
     EXPECT_EQ(request.unitCaption, test.unitCaption);
   }

@@ -19,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include "../gui_test_environment.h"
+#include "band_driving.h"
 #include "aggregation/CTotalDataSyukei.h"
 #include "aggregation/aggregation_jobs.h"
 #include "datastore/conditions/CSyukeiItem.h"
@@ -41,27 +42,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A button of a band pressed.
-void Press(wxWindow* panel, int id) {
-  wxWindow* button = panel->FindWindow(id);
-  ASSERT_NE(button, nullptr) << id;
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
-
-// The files of a folder by name without their time stamp ("YYYYMMDDhhmmss_"), with content.
-std::map<std::string, std::string> FilesWithoutTimeStamp(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    files[entry.path().filename().string().substr(15)] = content.str();
-  }
-  return files;
-}
 
 class CWndSyukeiTableSplitTest : public ::testing::Test {
  protected:

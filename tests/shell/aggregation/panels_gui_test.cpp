@@ -1,5 +1,6 @@
 // The control bands of the result windows on a host that records what they report: the sort
-// band's buttons, top-N and output columns, the title band and the graph band.
+// band's buttons, top-N and output columns, the title band and the graph band, and the
+// comparison's sort panel and button bar.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "../gui_test_environment.h"
+#include "band_driving.h"
 #include "message_recording_frame.h"
 #include "platform/wx_text.h"
 #include "shell/aggregation/CDlgCPanelGraphTop.h"
@@ -16,34 +18,12 @@
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
 #include "shell/app/control_ids.h"
 #include "shell/app/window_messages.h"
+#include "shell/comparison/CDlgCPanelHikakuSort.h"
+#include "shell/comparison/CDlgCPanelHikakuTop.h"
+#include "comparison/dialog_models/hikaku_sort_panel_layout.h"
+#include "comparison/hikaku_kinds.h"
 
 namespace {
-
-void Press(wxWindow* button) {
-  ASSERT_NE(button, nullptr);
-  ASSERT_TRUE(button->IsEnabled());
-  wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
-
-void TickBox(wxCheckBox* box, bool ticked) {
-  box->SetValue(ticked);
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetInt(ticked ? 1 : 0);
-  event.SetEventObject(box);
-  box->GetEventHandler()->ProcessEvent(event);
-}
-
-// A key pressed while `focus` inside `panel` has the focus.
-void PressKey(wxWindow& panel, wxWindow* focus, int key) {
-  wxKeyEvent event(wxEVT_CHAR_HOOK);
-  event.m_keyCode = key;
-  event.SetEventObject(focus);
-  panel.GetEventHandler()->ProcessEvent(event);
-}
-
-std::string Label(wxWindow* window) { return platform::FromWx(window->GetLabel()); }
 
 class PanelsTest : public ::testing::Test {
  protected:
@@ -161,4 +141,51 @@ TEST_F(PanelsTest, GraphBandReportsEachButton) {
             (std::vector<RecordedMessage>{{WM_CPANEL_COMMAND, IDC_GRAPHPANEL_CLOSE, 0},
                                           {WM_CPANEL_COMMAND, IDC_GRAPHPANEL_PRINT, 0},
                                           {WM_CPANEL_COMMAND, IDC_GRAPHPANEL_FILE, 0}}));
+}
+
+TEST_F(PanelsTest, ComparisonSortPanelStandsItsButtonsInItsColumnsAndReportsTheColumn) {
+  auto* panel = new CDlgCPanelHikakuSort(SORT_PANEL_AWAY2);
+  ASSERT_TRUE(panel->Create(host_));
+  panel->InitPanel(host_, 120);
+  const HikakuSortPanelLayout& layout = GetHikakuSortPanelLayout(SORT_PANEL_AWAY2);
+  EXPECT_GE(panel->GetClientSize().GetWidth(), layout.width);
+  EXPECT_GE(panel->GetClientSize().GetHeight(), kHikakuSortPanelHeight);
+  for (int column = 0; column < 10; ++column) {
+    const platform::Rect up = AscendingButtonRect(layout.columns[static_cast<std::size_t>(column)]);
+    EXPECT_EQ(panel->Item(IDC_SORTPANEL_ASCENDING_FIRST + column)->GetRect(),
+              wxRect(up.left, up.top, up.Width(), up.Height()))
+        << column;
+  }
+  // The note stands right of the header, clear of it.
+  EXPECT_GT(panel->Item(IDC_SORTPANEL_NOTE)->GetRect().GetLeft(), layout.headerWidth);
+
+  Press(panel->Item(IDC_SORTPANEL_DESCENDING_FIRST + 3));
+  EXPECT_EQ(host_->messages, (std::vector<RecordedMessage>{{WM_RESULT_SORT, -1, 3}}));
+  for (int column = 0; column < 10; ++column) {
+    EXPECT_EQ(Label(panel->Item(IDC_SORTPANEL_ASCENDING_FIRST + column)), "△") << column;
+    EXPECT_EQ(Label(panel->Item(IDC_SORTPANEL_DESCENDING_FIRST + column)),
+              column == 3 ? "▼" : "▽") << column;
+  }
+  host_->messages.clear();
+  auto* topCount = dynamic_cast<wxTextCtrl*>(panel->Item(IDC_SORTPANEL_TOP_COUNT));
+  topCount->SetValue("500");
+  PressKey(*panel, topCount, WXK_RETURN);
+  EXPECT_EQ(host_->messages, (std::vector<RecordedMessage>{{WM_RESULT_COUNT, 120, 0}}));
+  EXPECT_EQ(platform::FromWx(topCount->GetValue()), "120");
+}
+
+TEST_F(PanelsTest, ComparisonBarShowsTheGraphOnlyForTheFacilityComparison) {
+  for (const int kind : {HIKAKU_PAIR, HIKAKU_AWAY, HIKAKU_INCS}) {
+    auto* bar = new CDlgCPanelHikakuTop;
+    ASSERT_TRUE(bar->Create(host_, kind));
+    bar->SetOwnerWindow(host_);
+    EXPECT_EQ(bar->Item(IDC_HIKAKUPANEL_GRAPH)->IsShown(), kind == HIKAKU_AWAY) << kind;
+    host_->messages.clear();
+    Press(bar->Item(IDC_HIKAKUPANEL_PRINT));
+    PressKey(*bar, bar->Item(IDC_HIKAKUPANEL_PRINT), WXK_LEFT);
+    EXPECT_EQ(host_->messages,
+              (std::vector<RecordedMessage>{{WM_CPANEL_COMMAND, IDC_HIKAKUPANEL_PRINT, 0},
+                                            {WM_CPANEL_KEYDOWN, WXK_LEFT, 0}}));
+    bar->Destroy();
+  }
 }

@@ -1,6 +1,7 @@
-// The comparison result window "経年比較" as the user meets it on the demo years: opened when
-// the comparison found rows, sorted, cut to a top N, written to files through the output
-// dialog, previewed, and closed by 戻る (back to the set-up) or its close box.
+// The comparison result window as the user meets it on the demo years: opened when the
+// comparison found rows, sorted and cut to a top N through its sort panel, a facility's
+// details opened from its name, written to files through the output dialog, previewed,
+// scrolled with its band, and closed by 戻る (back to the set-up) or its close box.
 #include "shell/comparison/CWndHikakuTableSplit.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,15 @@
 
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/checkbox.h>
 #include <wx/checklst.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include "../gui_test_environment.h"
+#include "band_driving.h"
 #include "comparison/CTotalDataHikaku.h"
+#include "comparison/dialog_models/hikaku_sort_panel_layout.h"
 #include "comparison/hikaku_jobs.h"
 #include "comparison/hikaku_kinds.h"
 #include "datastore/conditions/CSyukeiItem.h"
@@ -30,7 +36,11 @@
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
 #include "shell/comparison/CDlgCfgHikakuAway.h"
+#include "shell/comparison/CDlgCPanelHikakuSort.h"
+#include "shell/comparison/CDlgCPanelHikakuTop.h"
 #include "shell/comparison/CDlgCfgHikakuIncs.h"
+#include "shell/comparison/CWndHikakuTable.h"
+#include "shell/details/CWndJigyosyoSyosai.h"
 #include "shell/comparison/CWndHikakuGraphSplit.h"
 #include "shell/comparison/CWndHikakuTable.h"
 #include "shell/details/CWndJigyosyoSyosai.h"
@@ -40,18 +50,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The files of a folder by name without their time stamp ("YYYYMMDDhhmmss_"), with content.
-std::map<std::string, std::string> FilesWithoutTimeStamp(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    files[entry.path().filename().string().substr(15)] = content.str();
-  }
-  return files;
-}
 
 // The demo years 2021 to 2023 imported; 2023 is the current page.
 class CWndHikakuTableSplitTest : public ::testing::Test {
@@ -99,6 +97,20 @@ class CWndHikakuTableSplitTest : public ::testing::Test {
     return nullptr;
   }
 
+  // The row keys of the result in their order.
+  static std::vector<int> RowKeys(const CTotalDataHikaku& result) {
+    std::vector<int> keys;
+    for (int row = 0; row < result.GetRowCount(); ++row) keys.push_back(result.Row(row).m_nKey);
+    return keys;
+  }
+
+  static wxTextCtrl* TopCount(CWndHikakuTableSplit& window) {
+    return dynamic_cast<wxTextCtrl*>(window.GetSortPanel()->Item(IDC_SORTPANEL_TOP_COUNT));
+  }
+  static wxCheckBox* TopCountBox(CWndHikakuTableSplit& window) {
+    return dynamic_cast<wxCheckBox*>(window.GetSortPanel()->Item(IDC_SORTPANEL_TOP_COUNT_BOX));
+  }
+
   platform::RecordingMessageService messages_;
   std::unique_ptr<RunningFrame> running_;
   fs::path folder_;
@@ -107,29 +119,46 @@ class CWndHikakuTableSplitTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedAndBack) {
+TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedScrolledAndBack) {
   Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
     Click(dialog, IDOK);  // against the first other page, 2021
   });
   CWndHikakuTableSplit* window = Window();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(platform::FromWx(window->GetTitle()), "経年比較");
+  EXPECT_EQ(platform::FromWx(window->GetTitle()), "増減比較");
+  EXPECT_EQ(window->GetTableTitle().rfind("増減比較(事業所別) ( ", 0), 0u) << window->GetTableTitle();
   EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_BUSY);
   const HikakuTableSet& table = window->GetTable();
   CTotalDataHikaku* result = GetCompareResult(Store());
   ASSERT_NE(result, nullptr);
   ASSERT_EQ(&table.Result(), result);
   ASSERT_GT(result->GetRowCount(), 3);
-  EXPECT_EQ(table.GetBlockCount(), result->GetRowCount());
   EXPECT_EQ(table.GetPrintKind(), PRINT_HIKAKU_TABLE_INCS);
 
-  // 降順 by 大気: the rows by their first substance's 大気 in the target year, largest
-  // first; every model shows the row it is bound to.
-  window->SortBy(-1, kHikakuSortAmount + MEDIUM_AIR);
-  for (int row = 1; row < result->GetRowCount(); ++row) {
-    EXPECT_GE(result->Item(row - 1, 0).m_amounts[0][MEDIUM_AIR],
-              result->Item(row, 0).m_amounts[0][MEDIUM_AIR]) << row;
+  // The bar has no graph for this comparison; the panel is the one of the facility columns.
+  CDlgCPanelHikakuTop* bar = window->GetButtonBar();
+  EXPECT_FALSE(bar->Item(IDC_HIKAKUPANEL_GRAPH)->IsShown());
+  for (const int id : {IDC_HIKAKUPANEL_BACK, IDC_HIKAKUPANEL_PRINT, IDC_HIKAKUPANEL_FILE}) {
+    EXPECT_TRUE(bar->Item(id)->IsShown()) << id;
   }
+  CDlgCPanelHikakuSort* panel = window->GetSortPanel();
+  EXPECT_EQ(panel->GetKind(), SORT_PANEL_AWAY1);
+  EXPECT_EQ(Label(panel->Item(IDC_SORTPANEL_ASCENDING_FIRST)), "▲");
+  EXPECT_EQ(platform::FromWx(TopCount(*window)->GetValue()), std::to_string(result->GetRowCount()));
+
+  // △ and ▽ of 事業所名称 (column 3): the rows in the result's own order by facility name,
+  // which sorting by that key again leaves as it is; every model shows the row at its place.
+  Press(panel, IDC_SORTPANEL_ASCENDING_FIRST + 3);
+  const std::vector<int> ascending = RowKeys(*result);
+  result->SortRows(1, HIKAKU_SORT_FACILITY, Store());
+  EXPECT_EQ(RowKeys(*result), ascending);
+  Press(panel, IDC_SORTPANEL_DESCENDING_FIRST + 3);
+  EXPECT_EQ(Label(panel->Item(IDC_SORTPANEL_DESCENDING_FIRST + 3)), "▼");
+  EXPECT_EQ(Label(panel->Item(IDC_SORTPANEL_ASCENDING_FIRST + 3)), "△");
+  const std::vector<int> descending = RowKeys(*result);
+  EXPECT_NE(descending, ascending);
+  result->SortRows(-1, HIKAKU_SORT_FACILITY, Store());
+  EXPECT_EQ(RowKeys(*result), descending);
   for (int block = 0; block < table.GetBlockCount(); ++block) {
     EXPECT_EQ(table.Model(block).GetRow(), block);
   }
@@ -153,26 +182,45 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedAndBack)
   EXPECT_EQ(details->GetJigyosyo().GetText(JIGYOSYO_FACILITY_NAME), name);
   details->Destroy();
 
-  // Top N: clamped to 1 .. the rows; three rows make a shorter table.
+  // Top N through the panel: too many becomes every row, 0 becomes 1, 3 makes a shorter table.
   const int tallBefore = table.GetCanvasHeight();
-  window->SetDisplayCount(0);
-  EXPECT_EQ(table.GetDisplayCount(), 1);
-  window->SetDisplayCount(result->GetRowCount() + 10);
+  TopCount(*window)->SetValue("500");
+  PressKey(*panel, TopCount(*window), WXK_RETURN);
+  EXPECT_EQ(platform::FromWx(TopCount(*window)->GetValue()), std::to_string(result->GetRowCount()));
+  EXPECT_TRUE(TopCountBox(*window)->GetValue());
+  EXPECT_FALSE(TopCount(*window)->IsEnabled());
   EXPECT_EQ(table.GetDisplayCount(), result->GetRowCount());
-  window->SetDisplayCount(3);
+  TickBox(TopCountBox(*window), false);
+  EXPECT_TRUE(TopCount(*window)->IsEnabled());
+  TopCount(*window)->SetValue("0");
+  TickBox(TopCountBox(*window), true);
+  EXPECT_EQ(table.GetDisplayCount(), 1);
+  TickBox(TopCountBox(*window), false);
+  TopCount(*window)->SetValue("3");
+  PressKey(*panel, TopCount(*window), WXK_RETURN);
   EXPECT_EQ(table.GetDisplayCount(), 3);
   EXPECT_LT(table.GetCanvasHeight(), tallBefore);
 
-  // グラフ表示: the graph of the three rows, over the same result.
-  window->ShowGraph();
-  ASSERT_NE(window->GetGraph(), nullptr);
+  // An arrow key pressed on the bar scrolls the table; the bar and the panel move with it.
+  const wxPoint panelBefore = panel->GetPosition();
+  const wxPoint barBefore = bar->GetPosition();
+  PressKey(*bar, bar->Item(IDC_HIKAKUPANEL_BACK), WXK_RIGHT);
+  PressKey(*bar, bar->Item(IDC_HIKAKUPANEL_BACK), WXK_RIGHT);
+  const int offset = table.GetScrollX();
+  EXPECT_GT(offset, 0);
+  EXPECT_EQ(panel->GetPosition(), panelBefore - wxPoint(offset, 0));
+  EXPECT_EQ(bar->GetPosition(), barBefore - wxPoint(offset, 0));
 
-  // ファイル出力 as CSV into a folder of our own, the graph open: the files the table's writer writes.
+  // ファイル出力 as CSV into a folder of our own: the files the table's writer writes.
   fs::current_path(folder_ / "window");
   {
     ModalScript script;
-    script.Then<CDlgSyukeiCsvOut>([](CDlgSyukeiCsvOut& dialog) { Click(dialog, IDOK); });
-    window->OutputFiles();
+    script.Then<CDlgSyukeiCsvOut>([](CDlgSyukeiCsvOut& dialog) {
+      EXPECT_EQ(dialog.Model().m_strExplanation,
+                "比較データのファイル出力を行います。\r\n( 出力ファイル数：1 )");
+      Click(dialog, IDOK);
+    });
+    Press(bar, IDC_HIKAKUPANEL_FILE);
     ASSERT_TRUE(script.Done());
   }
   ASSERT_EQ(messages_.shown.size(), 1u);
@@ -190,7 +238,7 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedAndBack)
   EXPECT_EQ(written, FilesWithoutTimeStamp(folder_ / "writer"));
 
   // 印刷: the preview of the table's three rows, the window out of its way meanwhile.
-  window->PrintTable();
+  Press(bar, IDC_HIKAKUPANEL_PRINT);
   ASSERT_TRUE(Frame()->IsPreviewMode());
   EXPECT_FALSE(window->IsShown());
   EXPECT_EQ(running_->View().m_printSettings.m_nKind, PRINT_HIKAKU_TABLE_INCS);
@@ -201,15 +249,63 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedAndBack)
   // 戻る: the window goes, the results with it, the set-up opens again.
   ModalScript script;
   script.Then<CDlgCfgHikakuIncs>([](CDlgCfgHikakuIncs& dialog) { Click(dialog, IDCANCEL); });
-  window->CloseResult();
+  Press(bar, IDC_HIKAKUPANEL_BACK);
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_EQ(GetCompareResult(Store()), nullptr);
+  EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
+  for (int round = 0; round < 100 && !script.Done(); ++round) wxTheApp->Yield();
+  EXPECT_TRUE(script.Done());
+}
+
+TEST_F(CWndHikakuTableSplitTest, FacilityComparisonOfOneSubstanceSortsByAMediumAndShowsItsGraph) {
+  Compare<CDlgCfgHikakuAway>(ID_HIKAKU_AWAY, [](CDlgCfgHikakuAway& dialog) {
+    Select(dialog, IDC_CFGAWAY_FACILITY);
+    auto& pages = *dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES);
+    for (unsigned int line = 0; line < pages.GetCount(); ++line) Toggle(pages, line);
+    Tick(dialog, IDC_CFGAWAY_AWAY_MATTER);
+    // キシレン, which many of the demo facilities report.
+    auto& substances = *dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST);
+    for (unsigned int line = 0; line < substances.GetCount(); ++line) {
+      if (platform::FromWx(substances.GetString(line)).find("キシレン") != std::string::npos) {
+        Choose(substances, static_cast<int>(line));
+        break;
+      }
+    }
+    Click(dialog, IDOK);
+  });
+  CWndHikakuTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(platform::FromWx(window->GetTitle()), "経年比較");
+  EXPECT_EQ(window->GetTableTitle().rfind("物質別経年比較(事業所別) ( ", 0), 0u);
+  const CTotalDataHikaku& result = window->GetTable().Result();
+  EXPECT_EQ(window->GetTable().GetPrintKind(), PRINT_HIKAKU_TABLE_AWAY_MATTER);
+  ASSERT_GT(result.GetRowCount(), 1);
+  CDlgCPanelHikakuSort* panel = window->GetSortPanel();
+  ASSERT_EQ(panel->GetKind(), SORT_PANEL_AWAY2);
+
+  // ▽ of 大気 (column 4 of this panel): the facilities by the substance's 大気, largest first.
+  Press(panel, IDC_SORTPANEL_DESCENDING_FIRST + 4);
+  for (int row = 1; row < result.GetRowCount(); ++row) {
+    EXPECT_GE(result.Item(row - 1, 0).m_amounts[0][MEDIUM_AIR],
+              result.Item(row, 0).m_amounts[0][MEDIUM_AIR]) << row;
+  }
+
+  // グラフ表示 is there for this comparison; a second press raises the same graph.
+  CDlgCPanelHikakuTop* bar = window->GetButtonBar();
+  ASSERT_TRUE(bar->Item(IDC_HIKAKUPANEL_GRAPH)->IsShown());
+  Press(bar, IDC_HIKAKUPANEL_GRAPH);
+  CWndHikakuGraphSplit* graph = window->GetGraph();
+  ASSERT_NE(graph, nullptr);
+  Press(bar, IDC_HIKAKUPANEL_GRAPH);
+  EXPECT_EQ(window->GetGraph(), graph);
+
+  window->Close();
+  for (int round = 0; round < 20; ++round) wxTheApp->Yield();
   EXPECT_EQ(Window(), nullptr);
   for (wxWindow* other : wxTopLevelWindows) {
     EXPECT_FALSE(other->IsShown() && dynamic_cast<CWndHikakuGraphSplit*>(other) != nullptr);
   }
   EXPECT_EQ(GetCompareResult(Store()), nullptr);
-  EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
-  for (int round = 0; round < 100 && !script.Done(); ++round) wxTheApp->Yield();
-  EXPECT_TRUE(script.Done());
 }
 
 TEST_F(CWndHikakuTableSplitTest, RegionalTableSortsItsSubstancesAndTheCloseBoxFreesIt) {
@@ -220,21 +316,27 @@ TEST_F(CWndHikakuTableSplitTest, RegionalTableSortsItsSubstancesAndTheCloseBoxFr
   });
   CWndHikakuTableSplit* window = Window();
   ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetTableTitle(), "全国(全データ) 排出先別 排出量 経年比較");
   const HikakuTableSet& table = window->GetTable();
   const CTotalDataHikaku& result = table.Result();
   EXPECT_EQ(table.GetPrintKind(), PRINT_HIKAKU_TABLE_PAIR);
   ASSERT_EQ(result.GetRowCount(), 1);  // the whole country
   ASSERT_GT(result.GetItemCount(0), 5);
+  CDlgCPanelHikakuSort* panel = window->GetSortPanel();
+  EXPECT_EQ(panel->GetKind(), SORT_PANEL_PAIR);
+  EXPECT_FALSE(window->GetButtonBar()->Item(IDC_HIKAKUPANEL_GRAPH)->IsShown());
 
-  // 降順 by 大気: the substances of the region, largest first; top 5 shows five lines.
-  window->SortBy(-1, kHikakuItemSortAmount + MEDIUM_AIR);
+  // ▽ of 大気 (column 1): the substances of the region, largest first; top 5 shows five lines.
+  Press(panel, IDC_SORTPANEL_DESCENDING_FIRST + 1);
   for (int item = 1; item < result.GetItemCount(0); ++item) {
     EXPECT_GE(result.Item(0, item - 1).m_amounts[0][MEDIUM_AIR],
               result.Item(0, item).m_amounts[0][MEDIUM_AIR]) << item;
   }
-  window->SetDisplayCount(5);
+  EXPECT_EQ(platform::FromWx(TopCount(*window)->GetValue()),
+            std::to_string(result.GetItemCount(0)));
+  TopCount(*window)->SetValue("5");
+  PressKey(*panel, TopCount(*window), WXK_RETURN);
   EXPECT_EQ(table.Model(0).GetDisplayCount(), 5);
-  EXPECT_EQ(table.GetMaxDisplayCount(), result.GetItemCount(0));
 
   window->Close();
   for (int round = 0; round < 20; ++round) wxTheApp->Yield();

@@ -1,29 +1,33 @@
-#include "aggregation/dialog_models/CSyukeiSortPanelModel.h"
+#include "aggregation/dialog_models/SortPanelModel.h"
 
 #include "platform/numbers.h"
 
-void CSyukeiSortPanelModel::InitPanel(int itemCount) {
+SortPanelModel::SortPanelModel(int sortKeyCount)
+    : m_ascending(static_cast<std::size_t>(sortKeyCount)),
+      m_descending(static_cast<std::size_t>(sortKeyCount)) {}
+
+void SortPanelModel::InitPanel(int itemCount) {
   m_nItemCount = itemCount;
   m_bTopCountTicked = false;
   m_strTopCount = std::to_string(itemCount);
-  // The table starts in ascending code order.
+  // The table starts in the order of key 0, ascending.
   MarkSortButton(+1, 0);
 }
 
-void CSyukeiSortPanelModel::MarkSortButton(int direction, int key) {
-  m_ascending.fill("△");
-  m_descending.fill("▽");
-  if (key < 0 || key >= kSortKeyCount) return;
+void SortPanelModel::MarkSortButton(int direction, int key) {
+  m_ascending.assign(m_ascending.size(), "△");
+  m_descending.assign(m_descending.size(), "▽");
+  if (key < 0 || key >= GetSortKeyCount()) return;
   if (direction > 0) m_ascending[key] = "▲";
   if (direction < 0) m_descending[key] = "▼";
 }
 
-PanelReport CSyukeiSortPanelModel::PressSortButton(int direction, int key) {
+PanelReport SortPanelModel::PressSortButton(int direction, int key) {
   MarkSortButton(direction, key);
   return {PanelReport::SORT, direction, key};
 }
 
-void CSyukeiSortPanelModel::ClampTopCount() {
+void SortPanelModel::ClampTopCount() {
   // With no items there is nothing to show, and no count may pass the items.
   if (m_nItemCount <= 0) {
     m_strTopCount = "0";
@@ -37,7 +41,7 @@ void CSyukeiSortPanelModel::ClampTopCount() {
   }
 }
 
-PanelReport CSyukeiSortPanelModel::ClickTopCountBox(bool ticked) {
+PanelReport SortPanelModel::ClickTopCountBox(bool ticked) {
   ClampTopCount();
   m_bTopCountTicked = ticked;
   const int count = ticked ? platform::AtoI(m_strTopCount) : m_nItemCount;

@@ -1,19 +1,20 @@
 #pragma once
-// What the sort band over an aggregation table does without its window: the △/▽ buttons of
-// the eleven sort keys with the one marked ▲ or ▼ for the order shown, and the choice of
-// showing only the top N items (a number kept between 1 and the item count, and a box that
-// applies it).
-#include <array>
+// What a sort band over a result table does without its window: a △ and a ▽ button per sort
+// key with the one marked ▲ or ▼ for the order shown, and the choice of showing only the top N
+// (a number kept between 1 and the count of what the table lists, and a box that applies it).
+// The aggregation's band and the comparison's panels differ only in how many keys they offer.
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "aggregation/dialog_models/PanelReport.h"
 
-class CSyukeiSortPanelModel {
+class SortPanelModel {
  public:
-  static constexpr int kSortKeyCount = 11;  // SyukeiSortKey 0 to 10
+  explicit SortPanelModel(int sortKeyCount);
 
-  // The band for a table of `itemCount` items: every item shown, ordered by code.
+  int GetSortKeyCount() const { return static_cast<int>(m_ascending.size()); }
+
+  // The band for a table of `itemCount` items: every item shown, ordered by key 0 ascending.
   void InitPanel(int itemCount);
   int GetItemCount() const { return m_nItemCount; }
 
@@ -45,6 +46,6 @@ class CSyukeiSortPanelModel {
 
   int m_nItemCount = 0;
   bool m_bTopCountTicked = false;
-  std::array<std::string, kSortKeyCount> m_ascending;
-  std::array<std::string, kSortKeyCount> m_descending;
+  std::vector<std::string> m_ascending;
+  std::vector<std::string> m_descending;
 };

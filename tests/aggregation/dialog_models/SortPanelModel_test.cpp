@@ -1,13 +1,16 @@
-#include "aggregation/dialog_models/CSyukeiSortPanelModel.h"
+#include "aggregation/dialog_models/SortPanelModel.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The aggregation band's eleven keys.
+constexpr int kAggregationKeys = 11;
+
 // The keys whose △ and ▽ read filled, as "key+" / "key-".
-std::vector<std::string> Marked(const CSyukeiSortPanelModel& model) {
+std::vector<std::string> Marked(const SortPanelModel& model) {
   std::vector<std::string> marked;
-  for (int key = 0; key < CSyukeiSortPanelModel::kSortKeyCount; ++key) {
+  for (int key = 0; key < model.GetSortKeyCount(); ++key) {
     if (model.AscendingCaption(key) == "▲") marked.push_back(std::to_string(key) + "+");
     if (model.DescendingCaption(key) == "▼") marked.push_back(std::to_string(key) + "-");
     EXPECT_TRUE(model.AscendingCaption(key) == "△" || model.AscendingCaption(key) == "▲");
@@ -18,8 +21,8 @@ std::vector<std::string> Marked(const CSyukeiSortPanelModel& model) {
 
 }  // namespace
 
-TEST(SyukeiSortPanelModelTest, StartsInCodeOrderWithEveryItemShown) {
-  CSyukeiSortPanelModel model;
+TEST(SortPanelModelTest, StartsInCodeOrderWithEveryItemShown) {
+  SortPanelModel model(kAggregationKeys);
   model.InitPanel(47);
   EXPECT_EQ(Marked(model), std::vector<std::string>{"0+"});
   EXPECT_EQ(model.m_strTopCount, "47");
@@ -27,8 +30,8 @@ TEST(SyukeiSortPanelModelTest, StartsInCodeOrderWithEveryItemShown) {
   EXPECT_TRUE(model.IsTopCountEditable());
 }
 
-TEST(SyukeiSortPanelModelTest, SortButtonAsksForItsOrderAndIsTheOnlyOneMarked) {
-  CSyukeiSortPanelModel model;
+TEST(SortPanelModelTest, SortButtonAsksForItsOrderAndIsTheOnlyOneMarked) {
+  SortPanelModel model(kAggregationKeys);
   model.InitPanel(47);
   // ▽ of 廃棄物.
   EXPECT_EQ(model.PressSortButton(-1, 7), (PanelReport{PanelReport::SORT, -1, 7}));
@@ -38,7 +41,7 @@ TEST(SyukeiSortPanelModelTest, SortButtonAsksForItsOrderAndIsTheOnlyOneMarked) {
   EXPECT_EQ(Marked(model), std::vector<std::string>{"10+"});
 }
 
-TEST(SyukeiSortPanelModelTest, TopCountStaysBetweenOneAndTheItems) {
+TEST(SortPanelModelTest, TopCountStaysBetweenOneAndTheItems) {
   const struct {
     int items;
     const char* typed;
@@ -51,7 +54,7 @@ TEST(SyukeiSortPanelModelTest, TopCountStaysBetweenOneAndTheItems) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.items) + " " + c.typed);
-    CSyukeiSortPanelModel model;
+    SortPanelModel model(kAggregationKeys);
     model.InitPanel(c.items);
     model.m_strTopCount = c.typed;
     model.ClampTopCount();
@@ -59,8 +62,8 @@ TEST(SyukeiSortPanelModelTest, TopCountStaysBetweenOneAndTheItems) {
   }
 }
 
-TEST(SyukeiSortPanelModelTest, TheBoxAppliesTheClampedCountAndUntickingShowsAll) {
-  CSyukeiSortPanelModel model;
+TEST(SortPanelModelTest, TheBoxAppliesTheClampedCountAndUntickingShowsAll) {
+  SortPanelModel model(kAggregationKeys);
   model.InitPanel(47);
   model.m_strTopCount = "999";
   EXPECT_EQ(model.ClickTopCountBox(true), (PanelReport{PanelReport::COUNT, 47, 0}));
@@ -80,8 +83,8 @@ TEST(SyukeiSortPanelModelTest, TheBoxAppliesTheClampedCountAndUntickingShowsAll)
   EXPECT_EQ(model.m_strTopCount, "10");
 }
 
-TEST(SyukeiSortPanelModelTest, NoItemsShowNothing) {
-  CSyukeiSortPanelModel model;
+TEST(SortPanelModelTest, NoItemsShowNothing) {
+  SortPanelModel model(kAggregationKeys);
   model.InitPanel(0);
   EXPECT_EQ(model.PressEnterInTopCount(), (PanelReport{PanelReport::COUNT, 0, 0}));
   EXPECT_EQ(model.m_strTopCount, "0");
