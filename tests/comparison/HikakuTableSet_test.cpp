@@ -157,6 +157,36 @@ TEST(HikakuTableSetTest, TopNIsClampedAndSortingKeepsEveryBlockOnItsRow) {
   }
 }
 
+TEST(HikakuTableSetTest, SortingTheAllSubstanceTablesAndEveryTopNReturnToTheTopLeft) {
+  // The blocks of the all-substance tables change height when sorted; the others keep theirs
+  // and so the part the user looks at.
+  const struct {
+    int kind;
+    int awayMatter;
+    bool sortReturns;
+  } cases[] = {{HIKAKU_AWAY, -1, true},
+               {HIKAKU_AWAY, kSubstance1, false},
+               {HIKAKU_INCS, -1, true},
+               {HIKAKU_PAIR, -1, false}};
+  for (const auto& c : cases) {
+    ComparedTables tables({2015, 2023});
+    tables.Condition().m_nPref = kHokkaido;
+    tables.Condition().m_nAwayMatter = c.awayMatter;
+    ASSERT_TRUE(tables.Run(c.kind));
+    HikakuTableSet set;
+    set.SetData(tables.Stores());
+    set.SetVisibleSize(100, 20);
+    set.ScrollTo(50, 30);
+    ASSERT_EQ(set.GetScrollY(), 30);
+    set.Sort(-1, 0);
+    EXPECT_EQ(set.GetScrollX() == 0 && set.GetScrollY() == 0, c.sortReturns) << c.kind;
+    set.ScrollTo(50, 30);
+    set.SetDisplayCount(1);
+    EXPECT_EQ(set.GetScrollX(), 0);
+    EXPECT_EQ(set.GetScrollY(), 0);
+  }
+}
+
 TEST(HikakuTableSetTest, DrawsTheHeaderAndTheVisibleBlocksAndFindsTheFacilityUnderAPoint) {
   ComparedTables tables({2015, 2023});
   tables.Condition().m_nPref = kHokkaido;
