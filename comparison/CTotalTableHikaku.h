@@ -164,6 +164,10 @@ class CTotalTableHikaku {
                                 const std::string& caption);
   // The captions of the facility columns 届出先 to 主たる業種 (0 to 134 u) of a three-row head.
   static void DrawFacilityCaptions(platform::DrawingContext& dc, int x0, int top);
+  // The number of the chosen substance (condition record `record` of the substance table) as
+  // `search` formats it for `year`, and its name; empty texts for a record that is none.
+  void ReadChosenSubstance(int record, const CSearchItem& search, int year, std::string& number,
+                           std::string& name) const;
   // The chosen substance (condition record `record` of the substance table) in the narrow
   // heads: its number on the first row, its name cut to `nameWidth` on the two rows below,
   // all left-aligned; numbers as `search` formats them for `year`.

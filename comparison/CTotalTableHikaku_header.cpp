@@ -89,20 +89,26 @@ void CTotalTableHikaku::DrawFacilityCaptions(platform::DrawingContext& dc, int x
   }
 }
 
+void CTotalTableHikaku::ReadChosenSubstance(int record, const CSearchItem& search, int year,
+                                            std::string& number, std::string& name) const {
+  const CSearchTypeMaster& substances = Condition().m_mstChem;
+  std::string plain;
+  number.clear();
+  if (substances.GetCell(kChemNumberField, record, plain)) {
+    search.FormatNumber(year, plain, number);
+  }
+  if (!substances.GetCell(kChemNameField, record, name)) name.clear();
+}
+
 void CTotalTableHikaku::DrawChosenSubstance(platform::DrawingContext& dc, int x0, int top,
                                             int record, const CSearchItem& search, int year,
                                             int nameWidth) const {
-  const CSearchTypeMaster& substances = Condition().m_mstChem;
   std::string number;
-  std::string shown;
-  if (substances.GetCell(kChemNumberField, record, number)) {
-    search.FormatNumber(year, number, shown);
-  }
+  std::string name;
+  ReadChosenSubstance(record, search, year, number, name);
   // Left-aligned like the name below: centred over the first 12 u, a number with its
   // counterpart ("297(195)") would cross the frame.
-  Text(dc, x0 + u, top + 3, platform::ALIGN_LEFT, shown);
-  std::string name;
-  if (!substances.GetCell(kChemNameField, record, name)) return;
+  Text(dc, x0 + u, top + 3, platform::ALIGN_LEFT, number);
   TextLines(dc, x0 + u, top + r + 3, platform::ALIGN_LEFT, nameWidth, 2, name);
 }
 
@@ -179,17 +185,12 @@ void CTotalTableHikakuAwayExhaust::DrawHeader(platform::DrawingContext& dc,
     years += (k == 0 ? "" : " - ") + YearCaption(GetDisplayYear(k));
   }
   Text(dc, x0 + 32 * u + 3, box + r + 3, platform::ALIGN_LEFT, years);
-  const CSearchTypeMaster& substances = Condition().m_mstChem;
   std::string number;
-  std::string shown;
-  if (substances.GetCell(kChemNumberField, Condition().m_nAwayMatter, number)) {
-    Store().GetSearchItem().FormatNumber(FirstDataYear(), number, shown);
-  }
-  Text(dc, x0 + 40 * u, box + 2 * r + 3, platform::ALIGN_CENTER, shown);
   std::string name;
-  if (substances.GetCell(kChemNameField, Condition().m_nAwayMatter, name)) {
-    TextLines(dc, x0 + 48 * u + 3, box + 2 * r + 3, platform::ALIGN_LEFT, 64 * u - 5, 1, name);
-  }
+  ReadChosenSubstance(Condition().m_nAwayMatter, Store().GetSearchItem(), FirstDataYear(),
+                      number, name);
+  Text(dc, x0 + 40 * u, box + 2 * r + 3, platform::ALIGN_CENTER, number);
+  TextLines(dc, x0 + 48 * u + 3, box + 2 * r + 3, platform::ALIGN_LEFT, 64 * u - 5, 1, name);
   EndBlock(dc);
 
   // The table's two-row head; the note stands on two lines beside it.
