@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr int kMostWorkThreads = 8;
+constexpr std::size_t kRangesPerThread = 4;
 std::atomic<int> g_workThreads{0};
 
 }  // namespace
@@ -60,6 +61,16 @@ void RunChunks(int chunks, const std::function<void(int chunk, int worker)>& wor
     if (failure) {
       std::rethrow_exception(failure);
     }
+  }
+}
+
+ItemRanges::ItemRanges(std::size_t count, std::size_t leastPerRange) {
+  const std::size_t ranges =
+      std::clamp<std::size_t>(count / std::max<std::size_t>(leastPerRange, 1), 1,
+                              static_cast<std::size_t>(WorkThreads()) * kRangesPerThread);
+  m_bounds.resize(ranges + 1);
+  for (std::size_t range = 0; range <= ranges; ++range) {
+    m_bounds[range] = count * range / ranges;
   }
 }
 

@@ -2,7 +2,9 @@
 // A small pool of threads inside one job: work that splits into independent chunks (the lines
 // of a file chunk by chunk, the rows of a list range by range) runs on the machine's cores,
 // and the job goes on only when every chunk has ended.
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -18,5 +20,19 @@ void SetWorkThreads(int threads);
 // throws, chunks not yet begun are skipped and the exception of the lowest-numbered chunk that
 // threw is rethrown. When no further thread can be started, fewer do the work.
 void RunChunks(int chunks, const std::function<void(int chunk, int worker)>& work);
+
+// Items 0 .. count - 1 cut into ranges for RunChunks: a few ranges per thread, so that a thread
+// that ends early takes another, each of at least `leastPerRange` items (one range when there
+// are fewer); range r holds the items Begin(r) .. End(r) - 1, the ranges in item order.
+class ItemRanges {
+ public:
+  ItemRanges(std::size_t count, std::size_t leastPerRange);
+  int Count() const { return static_cast<int>(m_bounds.size()) - 1; }
+  std::size_t Begin(int range) const { return m_bounds[static_cast<std::size_t>(range)]; }
+  std::size_t End(int range) const { return m_bounds[static_cast<std::size_t>(range) + 1]; }
+
+ private:
+  std::vector<std::size_t> m_bounds;
+};
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "datastore/conditions/CSearchMatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "datastore/store/CDataRowRecord.h"
 #include "datastore/store/CMatterIndexEntry.h"
@@ -93,9 +94,26 @@ CSearchMatcher::CSearchMatcher(const CVelmoraData& store, const CSearchItem& ite
   m_address = CompileText(item.m_arrAddress);
   m_nEmployeeMin = item.m_nEmployeeMin;
   m_nEmployeeMax = item.m_nEmployeeMax;
-  m_bPlantLine = m_bSubmit || m_bNotice || m_bIndustry || m_company.IsActive() ||
-                 m_plantName.IsActive() || m_zip.IsActive() || m_address.IsActive() ||
-                 m_nEmployeeMin != -1 || m_nEmployeeMax != -1;
+  const bool employees = m_nEmployeeMin != -1 || m_nEmployeeMax != -1;
+  // Fields past the last one a condition reads are left unsplit; the 23-column layout puts
+  // them one further.
+  const std::pair<bool, int> plantConditions[] = {
+      {m_bSubmit, kPlantSubmitColumn},
+      {m_bNotice, kPlantNoticeColumn},
+      {m_bIndustry, kPlantIndustryCodeColumn},
+      {m_company.IsActive(), kPlantCompanyColumn},
+      {m_plantName.IsActive(), kPlantFacilityNameColumn},
+      {m_zip.IsActive(), kPlantPostalCodeColumn},
+      {m_address.IsActive(), kPlantTownColumn},
+      {employees, kPlantEmployeesColumn}};
+  int lastPlantColumn = kPlantYearColumn;
+  for (const auto& [active, column] : plantConditions) {
+    if (active) {
+      m_bPlantLine = true;
+      lastPlantColumn = std::max(lastPlantColumn, column);
+    }
+  }
+  m_nPlantColumns = PlantColumnInLayout(lastPlantColumn, true) + 1;
 
   m_bChem = item.m_mstChem.IsPartial() != 0;
   if (m_bChem) {
@@ -115,36 +133,56 @@ CSearchMatcher::CSearchMatcher(const CVelmoraData& store, const CSearchItem& ite
   }
   m_sewage = CompileText(item.m_arrSewage);
   m_bMatterLine = m_bChem || m_water.IsActive() || m_bDisposal || m_bWaste || m_sewage.IsActive();
+  int lastMatterColumn = kMatterNumberColumn;
+  if (m_water.IsActive()) {
+    lastMatterColumn = std::max(lastMatterColumn, kMatterWaterBodyColumn);
+  }
+  if (m_sewage.IsActive()) {
+    lastMatterColumn = std::max(lastMatterColumn, kMatterSewagePlantColumn);
+  }
+  for (const std::vector<int>* columns : {&m_disposalColumns, &m_wasteColumns}) {
+    if (!columns->empty()) {
+      lastMatterColumn = std::max(lastMatterColumn, columns->back());
+    }
+  }
+  m_nMatterColumns = lastMatterColumn + 1;
 
   if (m_bPlantLine || m_refNo.IsActive()) {
-    m_plantResults.assign(static_cast<std::size_t>(std::max(store.GetPlantCount(), 0)), -1);
+    m_plantResults = std::vector<std::atomic<std::int8_t>>(
+        static_cast<std::size_t>(std::max(store.GetPlantCount(), 0)));
   }
 }
 
-bool CSearchMatcher::MatchRow(int row) {
-  const int plantRecord = m_store.GetRowValue(ROW_PLANT_REC, row);
+bool CSearchMatcher::MatchRow(int row, Scratch& scratch) {
+  const CDataRowRecord* record = m_store.RowInJob(row);
+  if (record == nullptr) {
+    return false;
+  }
   if (!m_plantResults.empty()) {
-    std::int8_t& result = m_plantResults[static_cast<std::size_t>(plantRecord)];
-    if (result < 0) {
-      result = MatchPlant(plantRecord, row) ? 1 : 0;
+    std::atomic<std::int8_t>& result =
+        m_plantResults[static_cast<std::size_t>(record->m_nPlantRecord)];
+    std::int8_t known = result.load(std::memory_order_relaxed);
+    if (known == kNotTested) {
+      known = MatchPlant(record->m_nPlantRecord, record->m_szKey, scratch) ? kPasses : kFails;
+      result.store(known, std::memory_order_relaxed);
     }
-    if (result == 0) {
+    if (known == kFails) {
       return false;
     }
   }
-  return !m_bMatterLine || MatchMatter(m_store.GetRowValue(ROW_MATTER_REC, row));
+  return !m_bMatterLine || MatchMatter(record->m_nMatterRecord, scratch);
 }
 
-bool CSearchMatcher::MatchPlant(int plantRecord, int row) {
+bool CSearchMatcher::MatchPlant(int plantRecord, const char* key, Scratch& scratch) const {
+  CCsvLineFields& fields = scratch.fields;
   bool newFormat = false;
   if (m_bPlantLine) {
-    m_store.ReadPlantLine(plantRecord, m_line);
-    m_fields.Split(m_line);
-    newFormat = IsYearFrom2023(platform::AtoI(m_fields.Field(kPlantYearColumn)));
+    fields.Split(m_store.PlantLineInJob(plantRecord), m_nPlantColumns);
+    newFormat = IsYearFrom2023(platform::AtoI(fields.Field(kPlantYearColumn)));
   }
   // `column` of the 22-column layout, read in the line's own layout.
-  const auto field = [this, newFormat](int column) {
-    return m_fields.Field(PlantColumnInLayout(column, newFormat));
+  const auto field = [&fields, newFormat](int column) {
+    return fields.Field(PlantColumnInLayout(column, newFormat));
   };
   if (m_bSubmit) {
     const auto found = m_submitNames.find(field(kPlantSubmitColumn));
@@ -158,11 +196,8 @@ bool CSearchMatcher::MatchPlant(int plantRecord, int row) {
   if (m_bIndustry && !m_industryCodes.contains(field(kPlantIndustryCodeColumn))) {
     return false;
   }
-  if (m_refNo.IsActive()) {
-    m_store.GetRowKey(ROW_KEY, row, m_key);
-    if (!m_refNo.FoundIn(m_key)) {
-      return false;
-    }
+  if (m_refNo.IsActive() && !m_refNo.FoundIn(key)) {
+    return false;
   }
   if (m_company.IsActive() && !m_company.FoundIn(field(kPlantCompanyColumn))) {
     return false;
@@ -174,10 +209,10 @@ bool CSearchMatcher::MatchPlant(int plantRecord, int row) {
     return false;
   }
   if (m_address.IsActive()) {
-    m_addressText.assign(field(kPlantPrefectureColumn))
+    scratch.addressText.assign(field(kPlantPrefectureColumn))
         .append(field(kPlantMunicipalityColumn))
         .append(field(kPlantTownColumn));
-    if (!m_address.FoundIn(m_addressText)) {
+    if (!m_address.FoundIn(scratch.addressText)) {
       return false;
     }
   }
@@ -191,22 +226,22 @@ bool CSearchMatcher::MatchPlant(int plantRecord, int row) {
   return true;
 }
 
-bool CSearchMatcher::MatchMatter(int matterRecord) {
-  m_store.ReadMatterLine(matterRecord, m_line);
-  m_fields.Split(m_line);
-  if (m_bChem && !m_chemNumbers.contains(m_fields.Field(kMatterNumberColumn))) {
+bool CSearchMatcher::MatchMatter(int matterRecord, Scratch& scratch) const {
+  CCsvLineFields& fields = scratch.fields;
+  fields.Split(m_store.MatterLineInJob(matterRecord), m_nMatterColumns);
+  if (m_bChem && !m_chemNumbers.contains(fields.Field(kMatterNumberColumn))) {
     return false;
   }
-  if (m_water.IsActive() && !m_water.FoundIn(m_fields.Field(kMatterWaterBodyColumn))) {
+  if (m_water.IsActive() && !m_water.FoundIn(fields.Field(kMatterWaterBodyColumn))) {
     return false;
   }
   // The waste and sewage columns exist only in the 41-column layout; in the 15-column one
   // column 14 is the off-site transfer, which no sewage name may match.
-  const bool wide =
-      m_store.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord) != kMatterColumnCount;
-  const auto anyFlagSet = [this, wide](const std::vector<int>& columns) {
+  const CMatterIndexEntry* entry = m_store.MatterEntryInJob(matterRecord);
+  const bool wide = (entry == nullptr ? 0 : entry->m_nColumns) != kMatterColumnCount;
+  const auto anyFlagSet = [&fields, wide](const std::vector<int>& columns) {
     return wide && std::any_of(columns.begin(), columns.end(),
-                               [this](int column) { return m_fields.Field(column) == kFlagYes; });
+                               [&fields](int column) { return fields.Field(column) == kFlagYes; });
   };
   if (m_bDisposal && !anyFlagSet(m_disposalColumns)) {
     return false;
@@ -215,5 +250,5 @@ bool CSearchMatcher::MatchMatter(int matterRecord) {
     return false;
   }
   return !m_sewage.IsActive() ||
-         (wide && m_sewage.FoundIn(m_fields.Field(kMatterSewagePlantColumn)));
+         (wide && m_sewage.FoundIn(fields.Field(kMatterSewagePlantColumn)));
 }

@@ -3,7 +3,9 @@
 // joined row against them: every active condition must pass (AND across the conditions, OR
 // among the alternatives of one). List conditions become lookup sets, text conditions their
 // non-empty alternatives. The facility conditions depend on the facility alone, so each
-// facility is tested once and its result reused for its other rows.
+// facility is tested once and its result reused for its other rows. The threads of a search
+// job test rows side by side, each with a scratch of its own.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,8 +25,16 @@ class CSearchMatcher {
   // while the matcher is used (the interface thread leaves them alone during a search).
   CSearchMatcher(const CVelmoraData& store, const CSearchItem& item);
 
-  // True when joined row `row` passes every active condition.
-  bool MatchRow(int row);
+  // What one thread needs for the lines it reads.
+  class Scratch {
+    friend class CSearchMatcher;
+    std::string addressText;
+    CCsvLineFields fields;
+  };
+
+  // True when joined row `row` passes every active condition. Threads may call it at once,
+  // each with its own scratch; they read the store as a job's threads do (the InJob reads).
+  bool MatchRow(int row, Scratch& scratch);
 
  private:
   // Alternatives of one text condition; active when it has any.
@@ -42,8 +52,8 @@ class CSearchMatcher {
   // Columns `first` + i for the selected records i below `limit` of a flag table.
   static std::vector<int> SelectedColumns(const CSearchTypeMaster& table, int first, int limit);
 
-  bool MatchPlant(int plantRecord, int row);
-  bool MatchMatter(int matterRecord);
+  bool MatchPlant(int plantRecord, const char* key, Scratch& scratch) const;
+  bool MatchMatter(int matterRecord, Scratch& scratch) const;
 
   const CVelmoraData& m_store;
 
@@ -63,6 +73,7 @@ class CSearchMatcher {
   int m_nEmployeeMin = -1;
   int m_nEmployeeMax = -1;
   bool m_bPlantLine = false;  // some facility condition reads the main-sheet line
+  int m_nPlantColumns = 0;     // the fields of the main-sheet line the conditions read
 
   bool m_bChem = false;
   std::unordered_set<std::string_view> m_chemNumbers;
@@ -73,11 +84,12 @@ class CSearchMatcher {
   std::vector<int> m_wasteColumns;
   TextCondition m_sewage;
   bool m_bMatterLine = false;  // some substance condition reads the attachment line
+  int m_nMatterColumns = 0;     // the fields of the attachment line the conditions read
 
-  // Per facility record: -1 not yet tested, else 0 or 1.
-  std::vector<std::int8_t> m_plantResults;
-  std::string m_line;
-  std::string m_key;
-  std::string m_addressText;
-  CCsvLineFields m_fields;
+  // Per facility record: kNotTested, kFails or kPasses. Two threads that test one facility at
+  // the same time find the same result.
+  static constexpr std::int8_t kNotTested = 0;
+  static constexpr std::int8_t kFails = 1;
+  static constexpr std::int8_t kPasses = 2;
+  std::vector<std::atomic<std::int8_t>> m_plantResults;
 };

@@ -9,6 +9,7 @@
 // interface thread and the one worker thread of the store may call them at the same time.
 // Record and entry arguments outside their array give 0 or an empty text and change nothing.
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -310,8 +311,8 @@ class CVelmoraData {
   void SearchNarrow();
   void SearchShowAll();
   void SearchCheckedOnly(int viewMode);
-  void ClearHits();
-  void BuildListsFromHits();
+  // Sets ROW_HIT of every row to its flag in `hits` and lists the rows that have it.
+  void BuildListsFromHits(const std::vector<std::int8_t>& hits);
   // Sort and copy workers of the facility list (`plantList`) or the row list.
   void SortList(bool plantList);
   // The key of every entry of a sort by `column`; the text keys' spans point into the returned

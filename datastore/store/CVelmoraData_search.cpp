@@ -1,10 +1,16 @@
 // The search and extraction job: rebuilds both display lists from the joined rows that the
 // search conditions (or the user's check marks) keep.
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/conditions/CSearchMatcher.h"
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/EViewMode.h"
+#include "platform/work_chunks.h"
 
 bool CVelmoraData::StartSearch(int mode, int viewMode) {
   SetSearchMode(mode);
@@ -31,46 +37,67 @@ void CVelmoraData::RunSearch(int viewMode) {
   }
 }
 
-void CVelmoraData::ClearHits() {
-  std::lock_guard lock(m_lock);
-  for (CDataRowRecord& row : m_rows) {
-    row.m_bHit = 0;
-  }
+namespace {
+
+// Rows are tested in chunks of at least this many; the cancel request and the progress are
+// looked at once per kRowsPerCheck rows of a chunk.
+constexpr std::size_t kLeastRowsPerChunk = 2048;
+constexpr std::size_t kRowsPerCheck = 512;
+
+// Per row of the store, 1 when it is one of the `count` rows rowAt(0 .. count - 1) and passes
+// the search conditions, else 0. The rows are tested in chunks on the job's threads.
+template <class RowAt>
+std::vector<std::int8_t> MatchRows(CVelmoraData& store, const CSearchItem& item,
+                                   std::size_t count, const RowAt& rowAt) {
+  CSearchMatcher matcher(store, item);
+  std::vector<std::int8_t> hits(static_cast<std::size_t>(store.GetRowCount()), 0);
+  const platform::ItemRanges chunks(count, kLeastRowsPerChunk);
+  std::atomic<std::size_t> tested = 0;
+  platform::RunChunks(chunks.Count(), [&](int chunk, int) {
+    CSearchMatcher::Scratch scratch;
+    for (std::size_t index = chunks.Begin(chunk); index < chunks.End(chunk); ++index) {
+      if ((index - chunks.Begin(chunk)) % kRowsPerCheck == 0) {
+        store.ThrowIfCancelled();
+        const std::size_t done = tested += kRowsPerCheck;
+        store.SetProgressRatio(static_cast<double>(std::min(done, count)),
+                               static_cast<double>(count));
+      }
+      // A row is listed once, so no two threads write the same flag.
+      const int row = rowAt(index);
+      if (matcher.MatchRow(row, scratch)) {
+        hits[static_cast<std::size_t>(row)] = 1;
+      }
+    }
+  });
+  return hits;
 }
 
+}  // namespace
+
 void CVelmoraData::SearchNew() {
-  ClearHits();
-  CSearchMatcher matcher(*this, *m_searchItem);
-  const int rows = GetRowCount();
-  for (int row = 0; row < rows; ++row) {
-    SetProgressRatio(row, rows);
-    ThrowIfCancelled();
-    if (matcher.MatchRow(row)) {
-      SetRowValue(ROW_HIT, row, 1);
-    }
-  }
-  BuildListsFromHits();
+  const auto count = static_cast<std::size_t>(GetRowCount());
+  BuildListsFromHits(MatchRows(*this, *m_searchItem, count,
+                               [](std::size_t index) { return static_cast<int>(index); }));
 }
 
 void CVelmoraData::SearchNarrow() {
-  ClearHits();
-  CSearchMatcher matcher(*this, *m_searchItem);
-  const int entries = GetRowListCount();
-  for (int entry = 0; entry < entries; ++entry) {
-    SetProgressRatio(entry, entries);
-    ThrowIfCancelled();
-    const int row = GetRowListValue(LIST_ROW, entry);
-    if (matcher.MatchRow(row)) {
-      SetRowValue(ROW_HIT, row, 1);
+  std::vector<int> listed;
+  {
+    std::lock_guard lock(m_lock);
+    listed.reserve(m_rowList.size());
+    for (const CDataListEntry& entry : m_rowList) {
+      listed.push_back(entry.m_nRow);
     }
   }
-  BuildListsFromHits();
+  BuildListsFromHits(MatchRows(*this, *m_searchItem, listed.size(),
+                               [&listed](std::size_t index) { return listed[index]; }));
 }
 
 void CVelmoraData::SearchCheckedOnly(int viewMode) {
-  ClearHits();
+  std::vector<std::int8_t> hits;
   {
     std::lock_guard lock(m_lock);
+    hits.assign(m_rows.size(), 0);
     if (viewMode == VIEWMODE_JIGYOSYO) {
       // The facility view shows facility marks, which may differ from the row marks (after
       // 全レコード表示 the facilities are checked and the rows not): keep the listed rows of
@@ -82,20 +109,20 @@ void CVelmoraData::SearchCheckedOnly(int viewMode) {
         }
       }
       for (const CDataListEntry& entry : m_rowList) {
-        CDataRowRecord& row = m_rows[static_cast<std::size_t>(entry.m_nRow)];
+        const CDataRowRecord& row = m_rows[static_cast<std::size_t>(entry.m_nRow)];
         if (checkedPlants[static_cast<std::size_t>(row.m_nPlantRecord)] != 0) {
-          row.m_bHit = 1;
+          hits[static_cast<std::size_t>(entry.m_nRow)] = 1;
         }
       }
     } else {
       for (const CDataListEntry& entry : m_rowList) {
         if (entry.m_bChecked != 0) {
-          m_rows[static_cast<std::size_t>(entry.m_nRow)].m_bHit = 1;
+          hits[static_cast<std::size_t>(entry.m_nRow)] = 1;
         }
       }
     }
   }
-  BuildListsFromHits();
+  BuildListsFromHits(hits);
 }
 
 void CVelmoraData::SearchShowAll() {
@@ -119,21 +146,23 @@ void CVelmoraData::SearchShowAll() {
 
 // Both lists are built before either is replaced, so a failed allocation leaves the page
 // showing its previous lists whole.
-void CVelmoraData::BuildListsFromHits() {
+void CVelmoraData::BuildListsFromHits(const std::vector<std::int8_t>& hits) {
   std::vector<CDataListEntry> rowList;
   std::vector<CDataListEntry> plantList;
   {
     std::lock_guard lock(m_lock);
     int previousPlant = -1;
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-      if (m_rows[row].m_bHit == 0) {
+    for (std::size_t row = 0; row < m_rows.size() && row < hits.size(); ++row) {
+      CDataRowRecord& record = m_rows[row];
+      record.m_bHit = hits[row];
+      if (hits[row] == 0) {
         continue;
       }
       rowList.push_back({static_cast<int>(row), 1, 0});
-      if (plantList.empty() || m_rows[row].m_nPlantRecord != previousPlant) {
+      if (plantList.empty() || record.m_nPlantRecord != previousPlant) {
         plantList.push_back({static_cast<int>(row), 1, 0});
       }
-      previousPlant = m_rows[row].m_nPlantRecord;
+      previousPlant = record.m_nPlantRecord;
     }
   }
   std::lock_guard lock(m_lock);  // the page never sees one list new and the other old

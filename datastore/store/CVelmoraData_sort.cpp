@@ -23,10 +23,9 @@ namespace {
 constexpr double kKeyShare = 0.5;
 // The cancel request and the progress are looked at once per this many comparisons.
 constexpr std::uint64_t kComparisonsPerCheck = 1u << 16;
-// Keys are read in chunks of at least this many entries, a few chunks per thread; the cancel
-// request and the progress are looked at once per kEntriesPerCheck entries of a chunk.
+// Keys are read in chunks of at least this many entries; the cancel request and the progress
+// are looked at once per kEntriesPerCheck entries of a chunk.
 constexpr std::size_t kLeastEntriesPerChunk = 4096;
-constexpr int kChunksPerThread = 4;
 constexpr std::size_t kEntriesPerCheck = 1024;
 
 // -1, 0 or 1 by the order of `left` and `right`; compared, never subtracted, so that 9.5 and 10
@@ -166,18 +165,14 @@ void CVelmoraData::SortList(bool plantList) {
 std::string CVelmoraData::ReadSortKeys(const CSortColumn& column,
                                        std::vector<CSortEntry>& entries) {
   const std::size_t count = entries.size();
-  const std::size_t chunks = std::clamp<std::size_t>(
-      count / kLeastEntriesPerChunk, 1,
-      static_cast<std::size_t>(platform::WorkThreads() * kChunksPerThread));
-  const auto bound = [&](std::size_t chunk) { return count * chunk / chunks; };
-  std::vector<std::string> chunkTexts(chunks);
+  const platform::ItemRanges chunks(count, kLeastEntriesPerChunk);
+  std::vector<std::string> chunkTexts(static_cast<std::size_t>(chunks.Count()));
   std::atomic<std::size_t> read = 0;
-  platform::RunChunks(static_cast<int>(chunks), [&](int chunkNumber, int) {
-    const auto chunk = static_cast<std::size_t>(chunkNumber);
-    std::string& texts = chunkTexts[chunk];
+  platform::RunChunks(chunks.Count(), [&](int chunk, int) {
+    std::string& texts = chunkTexts[static_cast<std::size_t>(chunk)];
     std::string key;
-    for (std::size_t index = bound(chunk); index < bound(chunk + 1); ++index) {
-      if ((index - bound(chunk)) % kEntriesPerCheck == 0) {
+    for (std::size_t index = chunks.Begin(chunk); index < chunks.End(chunk); ++index) {
+      if ((index - chunks.Begin(chunk)) % kEntriesPerCheck == 0) {
         ThrowIfCancelled();
         const std::size_t done = read += kEntriesPerCheck;
         SetProgressRatio(
@@ -205,16 +200,17 @@ std::string CVelmoraData::ReadSortKeys(const CSortColumn& column,
   });
   std::string keyTexts;
   if (column.comparator == SORTCMP_STRING) {
-    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
-      if (keyTexts.size() + chunkTexts[chunk].size() > std::numeric_limits<std::uint32_t>::max()) {
+    for (int chunk = 0; chunk < chunks.Count(); ++chunk) {
+      std::string& texts = chunkTexts[static_cast<std::size_t>(chunk)];
+      if (keyTexts.size() + texts.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::bad_alloc();
       }
       const auto base = static_cast<std::uint32_t>(keyTexts.size());
-      for (std::size_t index = bound(chunk); index < bound(chunk + 1); ++index) {
+      for (std::size_t index = chunks.Begin(chunk); index < chunks.End(chunk); ++index) {
         entries[index].m_key.text.offset += base;
       }
-      keyTexts += chunkTexts[chunk];
-      std::string().swap(chunkTexts[chunk]);
+      keyTexts += texts;
+      std::string().swap(texts);
     }
   }
   return keyTexts;

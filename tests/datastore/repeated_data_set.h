@@ -4,6 +4,7 @@
 // number's tail), and a guard for the number of threads the jobs may use.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,18 @@ inline void WriteLines(const std::filesystem::path& path, const std::vector<std:
   std::ofstream file(path, std::ios::binary);
   for (const std::string& line : lines) {
     file << line;
+  }
+}
+
+// Field `column` of each comma-separated line replaced by what `value` makes of the line's
+// number (varied keys, names, amounts).
+inline void ReplaceField(std::vector<std::string>& lines, int column,
+                         const std::function<std::string(std::size_t)>& value) {
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    std::size_t start = 0;
+    for (int skipped = 0; skipped < column; ++skipped) {
+      start = lines[line].find(',', start) + 1;
+    }
+    lines[line].replace(start, lines[line].find(',', start) - start, value(line));
   }
 }

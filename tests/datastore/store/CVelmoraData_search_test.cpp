@@ -10,6 +10,7 @@
 #include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/EViewMode.h"
 #include "list_jobs_fixture.h"
+#include "repeated_data_set.h"
 
 namespace {
 
@@ -260,6 +261,100 @@ TEST(SearchLayouts, ConditionsReadTheColumnsOfTheDataYearsLayout) {
     EXPECT_EQ(RunSearch(store, SEARCH_NEW), JOB_DONE);
     EXPECT_EQ(RowListRows(store), condition.rows);
   }
+}
+
+// What a search leaves: both lists and the rows' hit flags.
+std::string SearchResult(const CVelmoraData& store) {
+  std::string result = "rows";
+  for (const int row : RowListRows(store)) {
+    result += ' ' + std::to_string(row);
+  }
+  result += "\nfacilities";
+  for (const int row : PlantListRows(store)) {
+    result += ' ' + std::to_string(row);
+  }
+  result += "\nhits ";
+  for (int row = 0; row < store.GetRowCount(); ++row) {
+    result += static_cast<char>('0' + store.GetRowValue(ROW_HIT, row));
+  }
+  return result;
+}
+
+// Rows are tested in chunks side by side, and a facility's result is shared by the threads
+// that meet its rows: the lists and flags come out as from one thread, for new searches by
+// facility and substance conditions and for a narrowing of a row list in sorted order.
+TEST(SearchThreads, SplitAcrossThreadsTheSearchIsTheSameAsOnOne) {
+  const ModuleFolderGuard folder(ImportProgramFolder());
+  const WorkThreadsGuard threads;
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "velmora_search_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path scratch = pattern;
+  constexpr int kCopies = 4000;
+  std::vector<std::string> plant = RepeatedBaseLines("plant.csv", kCopies);
+  std::vector<std::string> matter = RepeatedBaseLines("matter.csv", kCopies);
+  ReplaceField(plant, 10, [](std::size_t line) { return "会社" + std::to_string(line * 31 % 101); });
+  ReplaceField(plant, 18, [](std::size_t line) { return std::to_string(line * 37 % 200); });
+  ReplaceField(matter, 7, [](std::size_t line) { return line % 3 == 0 ? "石狩川" : "海"; });
+  WriteLines(scratch / "plant.csv", plant);
+  WriteLines(scratch / "matter.csv", matter);
+  WriteLines(scratch / "industry.csv", RepeatedBaseLines("industry.csv", kCopies));
+  CVelmoraData store;
+  ASSERT_EQ(RunImport(store, scratch / "plant.csv", scratch / "matter.csv",
+                      scratch / "industry.csv"),
+            JOB_DONE);
+  ASSERT_GT(store.GetRowCount(), 10000);
+
+  struct Case {
+    const char* name;
+    int mode;
+    std::function<void(CSearchItem&)> set;
+  };
+  const auto facility = [](CSearchItem& item) {
+    item.m_arrCompany = {"会社1", "会社7"};
+    item.m_nEmployeeMin = 40;
+  };
+  const Case cases[] = {
+      {"facility", SEARCH_NEW, facility},
+      {"substance", SEARCH_NEW, [](CSearchItem& item) { item.m_arrWater = {"川"}; }},
+      {"reference numbers, facility and substance", SEARCH_NEW,
+       [&facility](CSearchItem& item) {
+         facility(item);
+         item.m_arrRefNo = {"1000123", "100031"};
+         item.m_arrWater = {"川"};
+       }},
+      {"narrowing a sorted list", SEARCH_NARROW, facility},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::string onOne;
+    for (int split : {1, 3, 8}) {
+      platform::SetWorkThreads(split);
+      ASSERT_EQ(RunSearch(store, SEARCH_ALL), JOB_DONE);
+      store.GetSearchItem().ClearConditions();
+      if (test.mode == SEARCH_NARROW) {
+        // The rows of one substance condition, listed by company.
+        store.GetSearchItem().m_arrWater = {"川"};
+        ASSERT_EQ(RunSearch(store, SEARCH_NEW), JOB_DONE);
+        store.SetSortOrder({3, 1});
+        ASSERT_TRUE(store.StartSortRowList());
+        ASSERT_EQ(WaitForJob(store), JOB_DONE);
+      }
+      store.GetSearchItem().ClearConditions();
+      test.set(store.GetSearchItem());
+      ASSERT_EQ(RunSearch(store, test.mode), JOB_DONE);
+      const std::string result = SearchResult(store);
+      if (split == 1) {
+        onOne = result;
+        const int kept = store.GetRowListCount();
+        EXPECT_GT(kept, 0);
+        EXPECT_LT(kept, store.GetRowCount());
+      } else {
+        EXPECT_TRUE(result == onOne) << split << " threads: " << result.substr(0, 200);
+      }
+    }
+  }
+  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -145,19 +145,6 @@ TEST(ListSort, ReferenceNumberTiesFollowTheRowsSixteenBitAttachmentNumbers) {
   EXPECT_EQ(RowListRows(store), (std::vector<int>{0, 1}));
 }
 
-// Field `column` of each comma-separated line replaced by what `value` makes of the line's
-// number: varied keys, so that the runs sorted side by side interleave when merged.
-void ReplaceField(std::vector<std::string>& lines, int column,
-                  const std::function<std::string(std::size_t)>& value) {
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    std::size_t start = 0;
-    for (int skipped = 0; skipped < column; ++skipped) {
-      start = lines[line].find(',', start) + 1;
-    }
-    lines[line].replace(start, lines[line].find(',', start) - start, value(line));
-  }
-}
-
 // Keys are read and runs sorted side by side, then merged: the lists come out as from one
 // thread, ties (in their reference and attachment order) included, for each kind of key.
 TEST(ListSort, SplitAcrossThreadsTheSortIsTheSameAsOnOne) {
