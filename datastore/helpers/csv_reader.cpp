@@ -14,6 +14,35 @@ bool IsCrLf(std::string_view line, std::size_t position) {
 // Line end as CountCsvFields sees it.
 bool EndsCountedLine(char byte) { return byte == '\0' || byte == '\n' || byte == '\r'; }
 
+// The bytes a reader must look at; every other byte of a field is taken as it is, so the
+// readers skip runs of them in a tight loop.
+class ByteSet {
+ public:
+  constexpr explicit ByteSet(std::string_view bytes) {
+    for (const char byte : bytes) {
+      m_has[static_cast<unsigned char>(byte)] = true;
+    }
+  }
+  // The first position from `position` on whose byte is in the set, or the end of the view.
+  std::size_t Find(std::string_view line, std::size_t position) const {
+    while (position < line.size() && !m_has[static_cast<unsigned char>(line[position])]) {
+      ++position;
+    }
+    return position;
+  }
+
+ private:
+  bool m_has[256] = {};
+};
+
+using namespace std::string_view_literals;
+// Counting: NUL, LF and CR end the line, a comma the field, a quote breaks or closes it.
+constexpr ByteSet kCountedUnquoted(",\"\r\n\0"sv);
+constexpr ByteSet kCountedQuoted("\"\r\n\0"sv);
+// Reading: NUL and CR LF end the line (a lone CR or LF is data).
+constexpr ByteSet kReadUnquoted(",\"\r\0"sv);
+constexpr ByteSet kReadQuoted("\"\r\0"sv);
+
 }  // namespace
 
 int CountCsvFields(std::string_view line) { return ScanCsvLine(line, nullptr, 0).count; }
@@ -29,13 +58,10 @@ CsvLineScan ScanCsvLine(std::string_view line, std::uint32_t* starts, int maxSta
     if (At(line, position) == '"') {
       ++position;
       for (;;) {
+        position = kCountedQuoted.Find(line, position);
         const char byte = At(line, position);
         if (EndsCountedLine(byte)) {
           return {-1, position};  // the quote is never closed
-        }
-        if (byte != '"') {
-          ++position;
-          continue;
         }
         const char next = At(line, position + 1);
         if (next == '"') {
@@ -50,20 +76,15 @@ CsvLineScan ScanCsvLine(std::string_view line, std::uint32_t* starts, int maxSta
         }
       }
     } else {
-      for (;;) {
-        const char byte = At(line, position);
-        if (byte == ',') {
-          ++position;
-          break;
-        }
-        if (EndsCountedLine(byte)) {
-          return {count, position};
-        }
-        if (byte == '"') {
-          return {-1, position};
-        }
-        ++position;
+      position = kCountedUnquoted.Find(line, position);
+      const char byte = At(line, position);
+      if (EndsCountedLine(byte)) {
+        return {count, position};
       }
+      if (byte == '"') {
+        return {-1, position};
+      }
+      ++position;  // past the comma
     }
   }
 }
@@ -78,6 +99,7 @@ int GetCsvField(std::string_view line, int index, std::string& field) {
     if (At(line, position) == '"') {
       ++position;
       for (;;) {
+        position = kReadQuoted.Find(line, position);
         const char byte = At(line, position);
         if (byte == '\0' || IsCrLf(line, position)) {
           return -1;
@@ -98,6 +120,7 @@ int GetCsvField(std::string_view line, int index, std::string& field) {
       }
     } else {
       for (;;) {
+        position = kReadUnquoted.Find(line, position);
         const char byte = At(line, position);
         if (byte == '\0' || byte == '"' || IsCrLf(line, position)) {
           return -1;
@@ -117,6 +140,9 @@ int CopyCsvField(std::string_view rest, std::string& field) {
   if (At(rest, 0) == '"') {
     std::size_t position = 1;
     for (;;) {
+      const std::size_t run = kReadQuoted.Find(rest, position);
+      field.append(rest.substr(position, run - position));
+      position = run;
       const char byte = At(rest, position);
       if (byte == '\0' || IsCrLf(rest, position)) {
         field.clear();
@@ -134,6 +160,7 @@ int CopyCsvField(std::string_view rest, std::string& field) {
   } else {
     std::size_t position = 0;
     for (;;) {
+      position = kReadUnquoted.Find(rest, position);
       const char byte = At(rest, position);
       if (byte == '\0' || byte == ',' || IsCrLf(rest, position)) {
         break;
@@ -142,7 +169,7 @@ int CopyCsvField(std::string_view rest, std::string& field) {
         field.clear();
         return -1;
       }
-      ++position;
+      ++position;  // a lone CR
     }
     field.assign(rest.substr(0, position));
   }

@@ -27,6 +27,7 @@ TEST(CsvReader, CountsFieldsAndRejectsMalformedLines) {
       {"a,b,", 3},
       {"a,b\n", 2},
       {"a\rb,c", 1},                          // CR ends the line for counting
+      {"\"a\rb\",c", -1},                      // also inside quotes
       {std::string_view("a\0,b", 4), 1},      // so does a NUL
       {"\"a\",\"b\"", 2},
       {"大気,\"水域,土壌\",埋立", 3},          // double-byte text passes unchanged
@@ -53,6 +54,9 @@ TEST(CsvReader, GetsFieldsUnquotedWithTheirResult) {
       {"a,b\n", 1, "b\n", 3},        // a lone LF is data
       {"a\rb,c", 0, "a\rb", 4},      // so is a lone CR
       {"a\rb,c", 1, "c", 2},
+      {"a\rb\r\n", 0, "a\rb", 4},           // a lone CR before the line's end
+      {"\"a\rb\n\"\"c\",d", 0, "a\rb\n\"c", 7},  // quoted: lone CR, LF, a doubled quote
+      {"\"a\rb\",\"c\r\"\"\",d\r\n", 2, "d", 2},  // ... and skipped over
       {"\"ab\"x,c", 0, "ab", 3},     // what follows a closing quote is not checked
       {"大気,\"水域,土壌\"", 1, "水域,土壌", 10},
       {"a,b,c", 5, "", -1},          // beyond the last field
@@ -80,6 +84,7 @@ TEST(CsvReader, CopiesTheFieldThatStartsAPosition) {
       {"abc\r\ndef", 0, "abc", 4},
       {"ab\"c", 0, "", -1},
       {"\"ab\r\n\"", 0, "", -1},
+      {"\"ab\rc\",d", 0, "ab\rc", 5},
   };
   for (const auto& test : cases) {
     std::string field = "left over";
