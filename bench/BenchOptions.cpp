@@ -49,7 +49,7 @@ bool ParseYears(const std::string& text, std::vector<int>& years) {
 const char* BenchOptions::Usage() {
   return "usage: velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]\n"
          "                     [--generate N [--year Y] [--years Y,Y...]] [--page P,M[,I]]...\n"
-         "                     [--repeat K]\n"
+         "                     [--repeat K] [--threads T]\n"
          "                     [--condition FILE] [--out DIR [--timestamp YYYYMMDDhhmmss]] JOB...\n"
          "The job aggregate runs the aggregation that FILE names (see bench/AggregationRequest.h)\n"
          "and writes its files into DIR. The compare jobs compare the pages (--page, repeated,\n"
@@ -98,6 +98,8 @@ std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& 
       ok = value.size() == 14 && value.find_first_not_of("0123456789") == std::string::npos;
     } else if (argument == "--repeat") {
       ok = ParseNumber(value, 1, options.repeat);
+    } else if (argument == "--threads") {
+      ok = ParseNumber(value, 1, options.threads);
     } else if (argument == "--page") {
       ok = ParsePage(value, options.pages.emplace_back());
     } else if (argument == "--years") {

@@ -2,6 +2,7 @@
 // The command line of velmora_bench:
 //   velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]
 //                 [--generate N [--year Y] [--years Y,Y...]] [--page P,M[,I]]... [--repeat K]
+//                 [--threads T]
 //                 [--condition FILE] [--out DIR [--timestamp YYYYMMDDhhmmss]] JOB...
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,7 @@ struct BenchOptions {
   int generate = 0;  // facilities of a generated data set, 0 for none
   int year = 2021;
   int repeat = 5;
+  int threads = 0;  // threads a job may use; 0 for the machine's cores
   std::filesystem::path condition;  // the aggregation or comparison file of the jobs
   std::filesystem::path out;        // where "aggregate" and the files jobs write their files
   std::string timeStamp;            // fixed time stamp of their names

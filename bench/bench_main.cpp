@@ -10,6 +10,7 @@
 #include "bench/BenchOptions.h"
 #include "bench/BenchRunner.h"
 #include "bench/BenchWorkspace.h"
+#include "platform/work_chunks.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     PrintJobs();
     return 2;
   }
+  platform::SetWorkThreads(options->threads);
   BenchWorkspace workspace;
   if (!workspace.Prepare(*options, std::cout, error)) {
     std::cerr << error << '\n';
