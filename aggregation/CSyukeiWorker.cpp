@@ -244,13 +244,20 @@ int CSyukeiWorker::IndustryItem(int plantRecord) {
   if (item != -2) {
     return item;
   }
-  // The main industry (主たる業種) moved one column to the right after 2022. The two fields
-  // are read in place, on the job's thread.
-  m_pages.Count(m_store.PlantLineInJob(plantRecord).size());
-  m_store.GetPlantFieldInJob(plantRecord, 1, CCsvLineFields::kFieldBufferSize, m_text);
-  const int column = IsYearFrom2023(platform::AtoI(m_text)) ? kIndustryColumnFrom2023
-                                                            : kIndustryColumnBefore2023;
-  m_store.GetPlantFieldInJob(plantRecord, column, CCsvLineFields::kFieldBufferSize, m_text);
+  const CPlantIndexEntry* entry = m_store.PlantEntryInJob(plantRecord);
+  if (entry != nullptr && entry->m_nIndustryCodeLength >= 0) {
+    // The code the import kept.
+    m_text.assign(entry->m_szIndustryCode,
+                  static_cast<std::size_t>(entry->m_nIndustryCodeLength));
+  } else {
+    // The main industry (主たる業種) moved one column to the right after 2022. The two fields
+    // are read in place, on the job's thread.
+    m_pages.Count(m_store.PlantLineInJob(plantRecord).size());
+    m_store.GetPlantFieldInJob(plantRecord, 1, CCsvLineFields::kFieldBufferSize, m_text);
+    const int column = IsYearFrom2023(platform::AtoI(m_text)) ? kIndustryColumnFrom2023
+                                                              : kIndustryColumnBefore2023;
+    m_store.GetPlantFieldInJob(plantRecord, column, CCsvLineFields::kFieldBufferSize, m_text);
+  }
   const auto known = m_industryItems.find(m_text);
   if (known != m_industryItems.end()) {
     item = known->second;

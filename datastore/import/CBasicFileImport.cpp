@@ -364,6 +364,16 @@ void CBasicFileImport::FillPlantLine(WorkerScratch& scratch, std::string_view li
   FieldAt(line, scratch.starts, PlantColumn(kPlantMunicipalityColumn, m_nYear),
           scratch.cityName);
   SetAreaCodes(scratch, entry);
+  // The aggregation by industry reads the code in the layout of the line's own year.
+  const bool newFormat = IsYearFrom2023(
+      platform::AtoI(FieldAt(line, scratch.starts, kPlantYearColumn, scratch.field)));
+  const std::string& code = FieldAt(
+      line, scratch.starts, PlantColumnInLayout(kPlantIndustryCodeColumn, newFormat), scratch.field);
+  entry.industryCodeLength = -1;
+  if (code.size() <= sizeof entry.industryCode) {
+    entry.industryCodeLength = static_cast<std::int8_t>(code.size());
+    std::memcpy(entry.industryCode, code.data(), code.size());
+  }
 }
 
 void CBasicFileImport::SetAreaCodes(WorkerScratch& scratch, PlantLine& entry) {

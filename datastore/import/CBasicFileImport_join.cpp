@@ -87,6 +87,8 @@ void CBasicFileImport::Join() {
     entry.m_nLength = static_cast<int>(facility.length);
     std::memcpy(entry.m_szPref, facility.pref, sizeof entry.m_szPref);
     std::memcpy(entry.m_szCity, facility.city, sizeof entry.m_szCity);
+    entry.m_nIndustryCodeLength = facility.industryCodeLength;
+    std::memcpy(entry.m_szIndustryCode, facility.industryCode, sizeof entry.m_szIndustryCode);
     entry.m_nColumns = m_nPlantColumns;
     const int declared = facility.number;
 

@@ -24,10 +24,13 @@ struct IndexedLine {
   std::uint32_t length;  // with the line end
 };
 
-// A main-sheet line also keeps the area codes of its prefecture and municipality names.
+// A main-sheet line also keeps the area codes of its prefecture and municipality names and
+// its main industry's code (as CPlantIndexEntry keeps it).
 struct PlantLine : IndexedLine {
   char pref[CPlantIndexEntry::kPrefLength + 1];
   char city[CPlantIndexEntry::kCityLength + 1];
+  std::int8_t industryCodeLength;
+  char industryCode[CPlantIndexEntry::kIndustryCodeLength];
 };
 
 // The order of a sorted index: the reference number byte by byte, then the second key where the

@@ -17,6 +17,7 @@ enum EPlantIndexField {
 struct CPlantIndexEntry {
   static constexpr int kPrefLength = 2;
   static constexpr int kCityLength = 3;
+  static constexpr int kIndustryCodeLength = 4;
 
   int m_nOffset = 0;
   int m_nLength = 0;  // as CMatterIndexEntry's
@@ -25,5 +26,10 @@ struct CPlantIndexEntry {
   char m_szPref[kPrefLength + 1] = {};  // NUL-terminated
   char m_szCity[kCityLength + 1] = {};  // NUL-terminated
   std::int8_t m_bSelected = 0;
+  // The main industry's code (主たる業種：業種コード) as the import read it from the line, in
+  // the column the line's own year names; -1 when it is longer than kIndustryCodeLength or
+  // the line has moved since, and the code is read from the line.
+  std::int8_t m_nIndustryCodeLength = -1;
+  char m_szIndustryCode[kIndustryCodeLength] = {};  // not NUL-terminated
   int m_nColumns = 0;
 };

@@ -235,6 +235,7 @@ void CVelmoraData::SetPlantIndexValue(int kind, int record, int value) {
     case PLANTIDX_OFFSET:
       entry->m_nOffset = value;
       entry->m_nLength = 0;
+      entry->m_nIndustryCodeLength = -1;  // read from the line now there
       break;
     case PLANTIDX_FIRST_MATTER:
       entry->m_nFirstMatter = value;
@@ -247,6 +248,7 @@ void CVelmoraData::SetPlantIndexValue(int kind, int record, int value) {
       break;
     case PLANTIDX_COLUMNS:
       entry->m_nColumns = value;
+      entry->m_nIndustryCodeLength = -1;
       break;
     default:
       break;

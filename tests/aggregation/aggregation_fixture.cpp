@@ -32,9 +32,9 @@ int WaitForJob(const CVelmoraData& store) {
 
 fs::path DataFolder() { return VELMORA_TEST_DATA; }
 
-void LoadFixture(CVelmoraData& store, const fs::path& matterFile) {
+void LoadFixture(CVelmoraData& store, const fs::path& matterFile, const fs::path& plantFile) {
   platform::SetModuleFolder(DataFolder());
-  ASSERT_TRUE(store.StartLoad(DataFolder() / "2023" / "youshiki.csv",
+  ASSERT_TRUE(store.StartLoad(plantFile.empty() ? DataFolder() / "2023" / "youshiki.csv" : plantFile,
                               matterFile.empty() ? DataFolder() / "2023" / "besshi.csv" : matterFile,
                               {}));
   const int state = WaitForJob(store);

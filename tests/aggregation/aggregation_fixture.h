@@ -20,9 +20,10 @@ namespace aggregation_test {
 
 std::filesystem::path DataFolder();
 
-// Imports data/2023 into the store (both lists in row order, nothing checked); another
-// attachment file may stand in for data/2023/besshi.csv.
-void LoadFixture(CVelmoraData& store, const std::filesystem::path& matterFile = {});
+// Imports data/2023 into the store (both lists in row order, nothing checked); other files
+// may stand in for data/2023/besshi.csv and youshiki.csv.
+void LoadFixture(CVelmoraData& store, const std::filesystem::path& matterFile = {},
+                 const std::filesystem::path& plantFile = {});
 
 // Chooses the records of a code table (none chosen: an empty list).
 void Choose(CSearchTypeMaster& master, std::initializer_list<int> records);

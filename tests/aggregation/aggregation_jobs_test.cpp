@@ -177,3 +177,40 @@ TEST(AggregationUnitTest, OnlyUnitTwoIsMgTeq) {
     EXPECT_DOUBLE_EQ(Result(store).Cell(0, 0).dAmounts[MEDIUM_AIR], 1 + test.air);
   }
 }
+
+// The import keeps each facility's main industry code as its line has it; a code too long to
+// keep, and the code of a line the index moved to afterwards, are read from the line.
+TEST(AggregationIndustryCodeTest, FacilitiesCountUnderTheCodeTheirLineHolds) {
+  struct CodeCase {
+    const char* code;  // facility 3's, in its line
+    int metalMining;   // facilities counted under 金属鉱業 (0500)
+  };
+  const CodeCase cases[] = {{"0500", 2},    {"\"0500\"", 2}, {"0500 ", 1},
+                            {"00500", 1}, {"500", 1},        {"", 1}};
+  const std::string original = ReadFile(DataFolder() / "2023" / "youshiki.csv");
+  const std::size_t facility3 = original.find("00001000000000003,");
+  const std::size_t code = original.find(",0500,", facility3) + 1;
+  for (const CodeCase& test : cases) {
+    SCOPED_TRACE(test.code);
+    TemporaryFolder folder;
+    const std::string changed =
+        original.substr(0, code) + test.code + original.substr(code + 4);
+    std::FILE* file = std::fopen((folder.Path() / "youshiki.csv").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(changed.data(), 1, changed.size(), file);
+    std::fclose(file);
+    CVelmoraData store;
+    LoadFixture(store, {}, folder.Path() / "youshiki.csv");
+    Choose(store.GetSyukeiItem().m_mstIndustry, {0});
+    ASSERT_EQ(RunAggregate(store, SYUKEI_INDUSTRY, AREA_NATION), JOB_DONE);
+    EXPECT_EQ(Result(store).Cell(0, 0).nNoticeCount, test.metalMining);
+  }
+
+  // Facility 3's record pointed at facility 4's line (食料品製造業, 1200).
+  CVelmoraData store;
+  LoadFixture(store);
+  store.SetPlantIndexValue(PLANTIDX_OFFSET, 2, store.GetPlantIndexValue(PLANTIDX_OFFSET, 3));
+  Choose(store.GetSyukeiItem().m_mstIndustry, {0});
+  ASSERT_EQ(RunAggregate(store, SYUKEI_INDUSTRY, AREA_NATION), JOB_DONE);
+  EXPECT_EQ(Result(store).Cell(0, 0).nNoticeCount, 1);
+}
