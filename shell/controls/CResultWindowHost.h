@@ -3,11 +3,13 @@
 // owned by the main frame, on its rectangle, with a band at the top that holds a button bar
 // and a sort panel over the table window below it. The band moves with the table's
 // horizontal scrolling (the table reports it as WM_CONTENT_HSCROLL), so that the sort panel's
-// header stays over the table's columns; arrow keys pressed anywhere in the window scroll the
-// table by a line; the window never grows larger than the band and the content. The bar's
-// buttons and the panel's requests reach the window as WM_CPANEL_COMMAND, WM_RESULT_SORT and
-// WM_RESULT_COUNT while it shows its result. Closing it reports `destroyedMessage` to the main
-// frame, which frees the result then; 戻る closes it and reports `closedMessage` after.
+// header stays over the table's columns; arrow keys that reach the window scroll the table by
+// a line; the mouse wheel scrolls the table only when turned over it (the table does that
+// itself), a turn over the band scrolls nothing; the window never grows larger than the band
+// and the content. The bar's buttons and the panel's requests reach the window as
+// WM_CPANEL_COMMAND, WM_RESULT_SORT and WM_RESULT_COUNT while it shows its result. Closing it
+// reports `destroyedMessage` to the main frame, which frees the result then; 戻る closes it
+// and reports `closedMessage` after.
 #include <string>
 
 #include <wx/frame.h>

@@ -282,3 +282,37 @@ TEST_F(CWndSyukeiTableSplitTest, TheGraphFollowsTheTopNPrintsAndGoesWithTheWindo
   wxTheApp->ProcessIdle();
   EXPECT_FALSE(graphRef);
 }
+
+// The wheel over the table scrolls it and over the band nothing. An arrow key pressed while
+// the table has the focus scrolls it a line sideways, and the bar and the panel move with it;
+// one pressed in a panel stays with the panel.
+TEST_F(CWndSyukeiTableSplitTest, TheWheelOverTheTableAndTheArrowKeysScrollIt) {
+  Aggregate(IDC_CFGSYUKEI_PREF, IDC_CFGSYUKEI_EXHAUST);
+  CWndSyukeiTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  const SyukeiTableCanvas& canvas = window->GetModel().Canvas();
+  ASSERT_GT(canvas.GetCanvasHeight(), canvas.GetVisibleHeight() + 100);
+  CDlgCPanelSyukeiTop* bar = window->GetButtonBand();
+  CDlgCPanelSyukeiSort* panel = window->GetSortBand();
+  ExpectTheWheelScrollsOnlyOverTheTable(*window->GetTable(), canvas, *bar, *panel);
+
+  // Narrower than the table, so that it scrolls sideways.
+  window->SetSize(wxSize(700, 600));
+  for (int round = 0; round < 100 && canvas.GetVisibleWidth() >= 700; ++round) {
+    wxTheApp->Yield();
+  }
+  ASSERT_LT(canvas.GetVisibleWidth(), canvas.GetCanvasWidth());
+  const wxPoint barBefore = bar->GetPosition();
+  const wxPoint panelBefore = panel->GetPosition();
+  PressKey(*window, window->GetTable(), WXK_RIGHT);
+  PressKey(*window, window->GetTable(), WXK_RIGHT);
+  EXPECT_EQ(canvas.GetScrollX(), 20);
+  EXPECT_EQ(bar->GetPosition(), barBefore - wxPoint(20, 0));
+  EXPECT_EQ(panel->GetPosition(), panelBefore - wxPoint(20, 0));
+  PressKey(*panel, panel->FindWindow(IDC_SORTPANEL_ASCENDING_FIRST), WXK_LEFT);
+  PressKey(*bar, bar->FindWindow(IDC_PANEL_FILE), WXK_LEFT);
+  EXPECT_EQ(canvas.GetScrollX(), 20);
+  PressKey(*window, window->GetTable(), WXK_LEFT);
+  EXPECT_EQ(canvas.GetScrollX(), 10);
+  EXPECT_EQ(panel->GetPosition(), panelBefore - wxPoint(10, 0));
+}

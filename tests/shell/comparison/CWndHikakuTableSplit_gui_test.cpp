@@ -182,6 +182,10 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedScrolled
   EXPECT_EQ(details->GetJigyosyo().GetText(JIGYOSYO_FACILITY_NAME), name);
   details->Destroy();
 
+  // The wheel over the table scrolls it, over the bar or the panel nothing.
+  ASSERT_GT(table.GetCanvasHeight(), table.GetVisibleHeight() + 100);
+  ExpectTheWheelScrollsOnlyOverTheTable(tableWindow, table, *bar, *panel);
+
   // Top N through the panel: too many becomes every row, 0 becomes 1, 3 makes a shorter table.
   const int tallBefore = table.GetCanvasHeight();
   TopCount(*window)->SetValue("500");
