@@ -10,6 +10,7 @@
 #include "../gui_test_environment.h"
 #include "../innertab_fixture.h"
 #include "../message_recording_frame.h"
+#include "band_driving.h"
 #include "aggregation/CTotalDataSyukei.h"
 #include "aggregation/aggregation_jobs.h"
 #include "datastore/conditions/CSyukeiItem.h"
@@ -211,22 +212,14 @@ TEST_F(SyukeiGraphWindowTest, TheWheelOverTheGraphsAndTheArrowKeysScrollThem) {
   AnsweredGraphSplit& window = Open(SYUKEI_MATTER, AREA_PREFECTURE, 5);
   const CSyukeiGraphModel& model = window.GetModel();
   ASSERT_GT(model.GetCanvasHeight(), model.GetVisibleHeight() + 100);
-  const auto turn = [](wxWindow& target, wxPoint point, int rotation) {
-    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-    wheel.SetEventObject(&target);
-    wheel.SetPosition(point);
-    wheel.m_wheelRotation = rotation;
-    wheel.m_wheelDelta = 120;
-    target.GetEventHandler()->ProcessEvent(wheel);
-  };
   const int band = CWndSyukeiGraphSplit::kBandHeight;
-  turn(window, wxPoint(300, band - 1), -120);
+  TurnWheel(window, wxPoint(300, band - 1), -120);
   EXPECT_EQ(model.GetScrollY(), 0);
-  turn(window, wxPoint(300, band + 5), -120);
+  TurnWheel(window, wxPoint(300, band + 5), -120);
   EXPECT_EQ(model.GetScrollY(), 30);
-  turn(*window.GetGraphWindow(), wxPoint(300, 5), -240);
+  TurnWheel(*window.GetGraphWindow(), wxPoint(300, 5), -240);
   EXPECT_EQ(model.GetScrollY(), 60);
-  turn(window, wxPoint(300, band + 5), 120);
+  TurnWheel(window, wxPoint(300, band + 5), 120);
   EXPECT_EQ(model.GetScrollY(), 30);
   EXPECT_EQ(SendWindowMessage(&window, WM_CPANEL_KEYDOWN, WXK_UP), 1);
   EXPECT_EQ(model.GetScrollY(), 20);
