@@ -18,6 +18,11 @@ namespace {
 constexpr int kChemNumberField = 0;
 // ConvertNumber's answer when a number has no counterpart in the other era.
 constexpr const char* kNoCounterpart = "-";
+// Plain substance numbers below this are remembered in a table per page, others by their text.
+constexpr int kTabledNumbers = 1 << 16;
+constexpr int kUnknownRecord = -2;
+// The progress is passed on once per this many units of work, and at the last.
+constexpr int kProgressStep = 256;
 
 bool SameEra(int a, int b) {
   return IsYearFrom2010(a) == IsYearFrom2010(b) && IsYearFrom2023(a) == IsYearFrom2023(b);
@@ -30,7 +35,8 @@ CHikakuWorker::CHikakuWorker(CVelmoraData& store)
       m_condition(store.GetHikakuItem()),
       m_pages(store.GetCompareTabs()),
       m_pRegister(store.GetRegister()),
-      m_result(*static_cast<CTotalDataHikaku*>(store.GetHikakuResult())) {
+      m_result(*static_cast<CTotalDataHikaku*>(store.GetHikakuResult())),
+      m_reader(store) {
   if (m_pages.empty()) {
     m_pages.push_back(&store);
   }
@@ -39,6 +45,7 @@ CHikakuWorker::CHikakuWorker(CVelmoraData& store)
   }
   m_firstNumbers.resize(m_pages.size());
   m_pageRecords.resize(m_pages.size());
+  m_pageRecordOfNumber.resize(m_pages.size());
 }
 
 void CHikakuWorker::CompareAway() {
@@ -119,6 +126,27 @@ int CHikakuWorker::PageRecord(int page, const std::string& number) {
   return record;
 }
 
+int CHikakuWorker::PageRecord(int page, const CHikakuLine& line) {
+  if (!line.plainNumber || line.substance < 0 || line.substance >= kTabledNumbers) {
+    return PageRecord(page, line.number);
+  }
+  auto& known = m_pageRecordOfNumber[static_cast<std::size_t>(page)];
+  const auto at = static_cast<std::size_t>(line.substance);
+  if (at >= known.size()) {
+    known.resize(at + 1, kUnknownRecord);
+  }
+  if (known[at] == kUnknownRecord) {
+    known[at] = PageRecord(page, line.number);
+  }
+  return known[at];
+}
+
+void CHikakuWorker::PrepareReading(const CHikakuPageRows& rows) {
+  for (std::size_t page = 0; page < rows.size(); ++page) {
+    m_reader.Prepare(*m_pages[page], static_cast<int>(rows[page].size()));
+  }
+}
+
 void CHikakuWorker::ReadLine(int page, int matter) {
   m_reader.Read(*m_pages[static_cast<std::size_t>(page)], matter, m_line);
 }
@@ -135,7 +163,9 @@ void CHikakuWorker::AddLine(CHikakuItem& item, int column, const CHikakuLine& li
 void CHikakuWorker::Step() {
   m_store.ThrowIfCancelled();
   ++m_nProcessed;
-  m_store.SetProgressRatio(m_nProcessed, m_nTotal);
+  if (m_nProcessed % kProgressStep == 0 || m_nProcessed == m_nTotal) {
+    m_store.SetProgressRatio(m_nProcessed, m_nTotal);
+  }
 }
 
 void CHikakuWorker::SetUnitLabel() { m_result.m_strUnit = HikakuUnitLabel(m_bKilograms, m_bTeq); }

@@ -83,7 +83,11 @@ class CHikakuWorker {
   int FirstRecord(const std::string& number);
   // FirstRecord of FirstNumber, remembered per page and line number.
   int PageRecord(int page, const std::string& number);
+  // The same for a line, remembered by its number's value where that is its whole text.
+  int PageRecord(int page, const CHikakuLine& line);
   void AddLine(CHikakuItem& item, int column, const CHikakuLine& line);
+  // Lets the reader know how many lines of each page the pass reads.
+  void PrepareReading(const CHikakuPageRows& rows);
   void ReadLine(int page, int matter);
   // Counts one unit of work of the pass and tests the cancel request.
   void Step();
@@ -110,6 +114,8 @@ class CHikakuWorker {
   std::vector<std::unordered_map<std::string, std::string>> m_firstNumbers;
   std::unordered_map<std::string, int> m_firstRecords;
   std::vector<std::unordered_map<std::string, int>> m_pageRecords;
+  // Per page: the PageRecord of each small plain number, kUnknownRecord until asked.
+  std::vector<std::vector<int>> m_pageRecordOfNumber;
   // Regional kinds: the item of each record of the first page's substance table, -1 none.
   std::vector<int> m_itemOfRecord;
 };

@@ -31,6 +31,7 @@ CHikakuItem* FindItem(CHikakuRow& row, int record, const std::string& number) {
 
 void CHikakuWorker::CompareFacilities(int substance) {
   const CHikakuPageRows rows = KeepFacilityRows();
+  PrepareReading(rows);
   // One progress over the lines of every page.
   m_nProcessed = 0;
   m_nTotal = 0;
@@ -55,9 +56,12 @@ CHikakuPageRows CHikakuWorker::KeepFacilityRows() {
   for (std::size_t page = 0; page < m_pages.size(); ++page) {
     CVelmoraData& store = *m_pages[page];
     SelectListedRows(store);
+    // Kept rows move up in place: the list of a whole country is large.
+    std::vector<CHikakuListedRow> listedRows = ListedRows(store, true);
+    std::size_t count = 0;
     int plant = -1;
     bool keepPlant = false;
-    for (const CHikakuListedRow& listed : ListedRows(store, true)) {
+    for (const CHikakuListedRow& listed : listedRows) {
       if (listed.plant != plant) {
         plant = listed.plant;
         std::string code;
@@ -70,11 +74,13 @@ CHikakuPageRows CHikakuWorker::KeepFacilityRows() {
         }
       }
       if (keepPlant) {
-        kept[page].push_back(listed);
+        listedRows[count++] = listed;
       } else {
         Unmark(store, listed.row);
       }
     }
+    listedRows.resize(count);
+    kept[page] = std::move(listedRows);
   }
   return kept;
 }
@@ -87,7 +93,7 @@ void CHikakuWorker::AddFirstPageLines(const std::vector<CHikakuListedRow>& rows,
   for (const CHikakuListedRow& listed : rows) {
     Step();
     ReadLine(0, listed.matter);
-    const int record = FirstRecord(m_line.number);
+    const int record = PageRecord(0, m_line);
     if (substance >= 0 && record != substance) {
       Unmark(store, listed.row);
       continue;
@@ -103,7 +109,7 @@ void CHikakuWorker::AddFirstPageLines(const std::vector<CHikakuListedRow>& rows,
       item->m_nMatter = record;
       item->m_strNumber = m_line.number;
       if (record < 0) {
-        item->m_strName = m_line.name;
+        item->m_strName = m_reader.ReadName(store, listed.matter);
       }
     }
     AddLine(*item, 0, m_line);
@@ -122,11 +128,12 @@ void CHikakuWorker::AddOtherPageLines(const CHikakuPageRows& rows, int substance
         continue;
       }
       ReadLine(column, listed.matter);
-      const std::string& number = FirstNumber(column, m_line.number);
+      const int record = PageRecord(column, m_line);
+      // A substance the first page's table lacks is matched by its number in the first era.
+      const std::string& number = record >= 0 ? m_line.number : FirstNumber(column, m_line.number);
       if (number.empty()) {
         continue;
       }
-      const int record = FirstRecord(number);
       if (substance >= 0 && record != substance) {
         Unmark(store, listed.row);
         continue;

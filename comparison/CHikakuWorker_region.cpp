@@ -64,7 +64,7 @@ void CHikakuWorker::CreatePairItems() {
 
 void CHikakuWorker::AddPairLine(int page, int matter, int regionRow, int parentRow) {
   ReadLine(page, matter);
-  const int item = RowOf(m_itemOfRecord, PageRecord(page, m_line.number));
+  const int item = RowOf(m_itemOfRecord, PageRecord(page, m_line));
   if (item < 0) {
     return;
   }
@@ -83,9 +83,12 @@ CHikakuPageRows CHikakuWorker::KeepRegionRows(
   for (std::size_t page = 0; page < m_pages.size(); ++page) {
     CVelmoraData& store = *m_pages[page];
     SelectListedRows(store);
+    // Kept rows move up in place: the list of a whole country is large.
+    std::vector<CHikakuListedRow> listedRows = ListedRows(store, inRowOrder);
+    std::size_t kept = 0;
     int plant = -1;
     int region = -1;
-    for (CHikakuListedRow& listed : ListedRows(store, inRowOrder)) {
+    for (CHikakuListedRow& listed : listedRows) {
       if (listed.plant != plant) {
         plant = listed.plant;
         region = regionOf(store, plant);
@@ -94,10 +97,12 @@ CHikakuPageRows CHikakuWorker::KeepRegionRows(
         Unmark(store, listed.row);
       } else {
         listed.region = region;
-        rows[page].push_back(listed);
+        listedRows[kept++] = listed;
       }
     }
-    m_nTotal += static_cast<int>(rows[page].size());
+    listedRows.resize(kept);
+    rows[page] = std::move(listedRows);
+    m_nTotal += static_cast<int>(kept);
   }
   return rows;
 }
@@ -105,6 +110,7 @@ CHikakuPageRows CHikakuWorker::KeepRegionRows(
 void CHikakuWorker::AddPairLines(const CHikakuPageRows& rows, const std::vector<int>& rowOfRegion,
                                  const std::vector<int>& parentRowOfRegion) {
   CreatePairItems();
+  PrepareReading(rows);
   for (std::size_t page = 0; page < rows.size(); ++page) {
     for (const CHikakuListedRow& listed : rows[page]) {
       Step();

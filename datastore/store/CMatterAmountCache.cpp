@@ -1,6 +1,7 @@
 #include "datastore/store/CMatterAmountCache.h"
 
 #include <algorithm>
+#include <charconv>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -87,9 +88,16 @@ std::string_view FieldOfScan(std::string_view line, const std::uint32_t* starts,
                                    : field.substr(0, platform::CharacterStart(field, kMaxBytes));
 }
 
+// Whether `text` is the decimal form of `number` (as std::to_chars writes it).
+bool IsDecimalForm(std::string_view text, int number) {
+  char digits[16];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+  return text == std::string_view(digits, static_cast<std::size_t>(written.ptr - digits));
+}
+
 }  // namespace
 
-void CMatterAmountCache::Build(const CVelmoraData& store) {
+void CMatterAmountCache::Build(const CVelmoraData& store, const CVelmoraData& job) {
   const int records = store.GetMatterCount();
   const platform::SharedReadFile* file = store.GetMatterFileHandle();
   const std::string_view contents = file != nullptr ? file->Contents() : std::string_view();
@@ -105,7 +113,7 @@ void CMatterAmountCache::Build(const CVelmoraData& store) {
     const int last = std::min(records, (chunk + 1) * kRecordsPerChunk);
     for (int record = chunk * kRecordsPerChunk; record < last; ++record) {
       if (record % kCheckRecords == 0) {
-        store.ThrowIfCancelled();
+        job.ThrowIfCancelled();
       }
       const std::string_view line = store.MatterLineInJob(record);
       read += line.size();
@@ -119,14 +127,17 @@ void CMatterAmountCache::Build(const CVelmoraData& store) {
           entry.amounts[amount] =
               EncodeAmount(FieldOfScan(line, starts, scan, columns[amount], scratch));
         }
-        entry.substance =
-            platform::AtoI(FieldOfScan(line, starts, scan, kSubstanceColumn, scratch));
+        const std::string_view number =
+            FieldOfScan(line, starts, scan, kSubstanceColumn, scratch);
+        entry.substance = platform::AtoI(number);
+        entry.plainSubstance = IsDecimalForm(number, entry.substance);
         entry.mgTeq = IsMgTeqUnit(FieldOfScan(line, starts, scan, kUnitColumn, scratch));
       } else {
         // A line cut short or malformed keeps the fields before the fault.
         fields.Split(line, kColumnsRead);
         std::fill(std::begin(entry.amounts), std::end(entry.amounts), kOnItsLine);
         entry.substance = platform::AtoI(fields.Field(kSubstanceColumn));
+        entry.plainSubstance = IsDecimalForm(fields.Field(kSubstanceColumn), entry.substance);
         entry.mgTeq = IsMgTeqUnit(fields.Field(kUnitColumn));
       }
     }
@@ -141,24 +152,35 @@ void CMatterAmountCache::Build(const CVelmoraData& store) {
   m_entries = std::move(entries);
 }
 
-int CMatterAmountCache::Substance(int record) const {
+const CMatterAmountCache::Entry* CMatterAmountCache::EntryOf(int record) const {
   return record >= 0 && static_cast<std::size_t>(record) < m_entries.size()
-             ? m_entries[static_cast<std::size_t>(record)].substance
-             : 0;
+             ? &m_entries[static_cast<std::size_t>(record)]
+             : nullptr;
+}
+
+int CMatterAmountCache::Substance(int record) const {
+  const Entry* entry = EntryOf(record);
+  return entry != nullptr ? entry->substance : 0;
 }
 
 bool CMatterAmountCache::IsMgTeq(int record) const {
-  return record >= 0 && static_cast<std::size_t>(record) < m_entries.size() &&
-         m_entries[static_cast<std::size_t>(record)].mgTeq;
+  const Entry* entry = EntryOf(record);
+  return entry != nullptr && entry->mgTeq;
+}
+
+bool CMatterAmountCache::IsPlainSubstance(int record) const {
+  const Entry* entry = EntryOf(record);
+  return entry != nullptr && entry->plainSubstance;
 }
 
 void CMatterAmountCache::ReadAmounts(const CVelmoraData& store, int record,
                                      double (&amounts)[AMOUNT_COUNT]) const {
-  if (record < 0 || static_cast<std::size_t>(record) >= m_entries.size()) {
+  const Entry* found = EntryOf(record);
+  if (found == nullptr) {
     std::fill(std::begin(amounts), std::end(amounts), 0.0);
     return;
   }
-  const Entry& entry = m_entries[static_cast<std::size_t>(record)];
+  const Entry& entry = *found;
   bool onItsLine = false;
   for (int amount = 0; amount < AMOUNT_COUNT; ++amount) {
     onItsLine = onItsLine || entry.amounts[amount] == kOnItsLine;

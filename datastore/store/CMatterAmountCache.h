@@ -27,13 +27,17 @@ enum EMatterAmount {
 class CMatterAmountCache {
  public:
   // Reads every attachment record of `store`, split over the job's threads; throws
-  // INSIDE_CANCEL on a cancel request (the cache stays empty) and std::bad_alloc.
-  void Build(const CVelmoraData& store);
+  // INSIDE_CANCEL on a cancel request of the store `job` runs on (the cache stays empty) and
+  // std::bad_alloc.
+  void Build(const CVelmoraData& store, const CVelmoraData& job);
 
   // The record's 号番号 and 単位 as the aggregation reads them: C atoi of the field, and whether
   // that of the unit is 2. 0 and false for a record outside the store.
   int Substance(int record) const;
   bool IsMgTeq(int record) const;
+  // Whether the record's 号番号 is written exactly as the decimal form of Substance(record)
+  // ("45", "-7"; not "045", " 45" or "x"), so that the number's text is known without its line.
+  bool IsPlainSubstance(int record) const;
   // The record's amounts, each C atof of its field (0 for a record outside the store).
   void ReadAmounts(const CVelmoraData& store, int record, double (&amounts)[AMOUNT_COUNT]) const;
 
@@ -42,6 +46,10 @@ class CMatterAmountCache {
     std::uint32_t amounts[AMOUNT_COUNT];
     std::int32_t substance;
     bool mgTeq;
+    bool plainSubstance;
   };
+  // The record's entry, nullptr for a record outside the store.
+  const Entry* EntryOf(int record) const;
+
   std::vector<Entry> m_entries;
 };

@@ -122,6 +122,11 @@ class CVelmoraData {
   // first job that asks (on its threads; it throws as CMatterAmountCache::Build does) and
   // kept until the data set is cleared.
   const CMatterAmountCache& MatterAmountsInJob();
+  // The same for a job of the store `job` that reads this one (a comparison reading its other
+  // pages): `job`'s cancel request stops the build.
+  const CMatterAmountCache& MatterAmountsInJob(const CVelmoraData& job);
+  // The cache when a job has built it, else nullptr.
+  const CMatterAmountCache* BuiltMatterAmountsInJob() const { return m_matterAmounts.get(); }
 
   // ---- import -----------------------------------------------------------------------------
   // The notice of the code tables older than the data year of the main sheet `plantFile`:

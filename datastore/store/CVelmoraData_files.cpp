@@ -154,10 +154,12 @@ void CVelmoraData::ReadIndustryLine(int record, std::string& line) const {
   line.assign(IndustryLine(record));
 }
 
-const CMatterAmountCache& CVelmoraData::MatterAmountsInJob() {
+const CMatterAmountCache& CVelmoraData::MatterAmountsInJob() { return MatterAmountsInJob(*this); }
+
+const CMatterAmountCache& CVelmoraData::MatterAmountsInJob(const CVelmoraData& job) {
   if (!m_matterAmounts) {
     auto amounts = std::make_unique<CMatterAmountCache>();
-    amounts->Build(*this);
+    amounts->Build(*this, job);
     std::lock_guard lock(m_lock);
     m_matterAmounts = std::move(amounts);
   }

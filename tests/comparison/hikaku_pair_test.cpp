@@ -169,6 +169,14 @@ TEST_F(HikakuPairTest, CancelDuringTheSecondPageLeavesIdleWithTheRequestCleared)
   EXPECT_EQ(First().IsCancelled(), 0);
 }
 
+// Only the cancel request of the page the comparison runs on stops it: one left set on another
+// page by an earlier cancelled job does not, though the comparison reads that page.
+TEST_F(HikakuPairTest, ACancelRequestLeftOnAnotherPageDoesNotStopIt) {
+  m_pages.Page(1).SetCancel(1);
+  ASSERT_EQ(Run(AREA_NATION), JOB_DONE);
+  EXPECT_EQ(Air(0, kSubstance1), (std::vector<double>{25.54, 114}));
+}
+
 TEST_F(HikakuPairTest, ALaterExportMarksFromTheChecksAgain) {
   First().SetRowListValue(LIST_CHECKED, 2, 1);
   ASSERT_EQ(Run(AREA_NATION), JOB_DONE);
