@@ -170,28 +170,49 @@ void CHikakuWorker::Step() {
 
 void CHikakuWorker::SetUnitLabel() { m_result.m_strUnit = HikakuUnitLabel(m_bKilograms, m_bTeq); }
 
-std::vector<CHikakuListedRow> CHikakuWorker::ListedRows(CVelmoraData& page, bool inRowOrder) {
-  std::vector<CHikakuListedRow> rows;
-  {
-    // One batch: the page's whole list at once.
-    std::lock_guard lock(page.GetLock());
-    rows.resize(static_cast<std::size_t>(page.GetRowListCount()));
-    for (std::size_t entry = 0; entry < rows.size(); ++entry) {
-      CHikakuListedRow& listed = rows[entry];
-      listed.row = page.GetRowListValue(LIST_ROW, static_cast<int>(entry));
-      if (const CDataRowRecord* record = page.GetRowRecord(listed.row)) {
-        listed.plant = record->m_nPlantRecord;
-        listed.matter = record->m_nMatterRecord;
+std::vector<CHikakuListedRow> CHikakuWorker::KeepListedRows(
+    CVelmoraData& page, bool inRowOrder, const std::function<bool(CHikakuListedRow&)>& keep) {
+  std::lock_guard lock(page.GetLock());
+  const int count = page.GetRowListCount();
+  const auto listedRow = [&page](int entry) {
+    CHikakuListedRow listed;
+    listed.row = page.GetRowListValue(LIST_ROW, entry);
+    if (const CDataRowRecord* record = page.GetRowRecord(listed.row)) {
+      listed.plant = record->m_nPlantRecord;
+      listed.matter = record->m_nMatterRecord;
+    }
+    return listed;
+  };
+  // Reserved, not written: only the kept rows' pages are ever touched.
+  std::vector<CHikakuListedRow> kept;
+  kept.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  bool inOrder = true;
+  for (int entry = 1; inRowOrder && inOrder && entry < count; ++entry) {
+    inOrder = page.GetRowListValue(LIST_ROW, entry - 1) <= page.GetRowListValue(LIST_ROW, entry);
+  }
+  if (inOrder) {
+    for (int entry = 0; entry < count; ++entry) {
+      CHikakuListedRow listed = listedRow(entry);
+      if (keep(listed)) {
+        kept.push_back(listed);
       }
     }
+    return kept;
   }
-  const auto byRow = [](const CHikakuListedRow& a, const CHikakuListedRow& b) {
+  std::vector<CHikakuListedRow> rows;
+  rows.reserve(kept.capacity());
+  for (int entry = 0; entry < count; ++entry) {
+    rows.push_back(listedRow(entry));
+  }
+  std::sort(rows.begin(), rows.end(), [](const CHikakuListedRow& a, const CHikakuListedRow& b) {
     return a.row < b.row;
-  };
-  if (inRowOrder && !std::is_sorted(rows.begin(), rows.end(), byRow)) {
-    std::sort(rows.begin(), rows.end(), byRow);
+  });
+  for (CHikakuListedRow& listed : rows) {
+    if (keep(listed)) {
+      kept.push_back(listed);
+    }
   }
-  return rows;
+  return kept;
 }
 
 void CHikakuWorker::Unmark(CVelmoraData& page, int row) { page.SetRowValue(ROW_HIT, row, 0); }

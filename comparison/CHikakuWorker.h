@@ -93,8 +93,10 @@ class CHikakuWorker {
   void Step();
   void SetUnitLabel();
   // The rows of the page's row list (all marked by SelectListedRows), in list order or in row
-  // order.
-  static std::vector<CHikakuListedRow> ListedRows(CVelmoraData& page, bool inRowOrder);
+  // order, that `keep` keeps (it may fill in their region); the page's lock is held throughout,
+  // so that `keep` may unmark rows and read the page without taking it again.
+  static std::vector<CHikakuListedRow> KeepListedRows(
+      CVelmoraData& page, bool inRowOrder, const std::function<bool(CHikakuListedRow&)>& keep);
   static void Unmark(CVelmoraData& page, int row);
 
   CVelmoraData& m_store;

@@ -56,12 +56,9 @@ CHikakuPageRows CHikakuWorker::KeepFacilityRows() {
   for (std::size_t page = 0; page < m_pages.size(); ++page) {
     CVelmoraData& store = *m_pages[page];
     SelectListedRows(store);
-    // Kept rows move up in place: the list of a whole country is large.
-    std::vector<CHikakuListedRow> listedRows = ListedRows(store, true);
-    std::size_t count = 0;
     int plant = -1;
     bool keepPlant = false;
-    for (const CHikakuListedRow& listed : listedRows) {
+    kept[page] = KeepListedRows(store, true, [&](const CHikakuListedRow& listed) {
       if (listed.plant != plant) {
         plant = listed.plant;
         std::string code;
@@ -73,14 +70,11 @@ CHikakuPageRows CHikakuWorker::KeepFacilityRows() {
           keepPlant = chosen.count(reference) != 0;
         }
       }
-      if (keepPlant) {
-        listedRows[count++] = listed;
-      } else {
+      if (!keepPlant) {
         Unmark(store, listed.row);
       }
-    }
-    listedRows.resize(count);
-    kept[page] = std::move(listedRows);
+      return keepPlant;
+    });
   }
   return kept;
 }

@@ -83,26 +83,21 @@ CHikakuPageRows CHikakuWorker::KeepRegionRows(
   for (std::size_t page = 0; page < m_pages.size(); ++page) {
     CVelmoraData& store = *m_pages[page];
     SelectListedRows(store);
-    // Kept rows move up in place: the list of a whole country is large.
-    std::vector<CHikakuListedRow> listedRows = ListedRows(store, inRowOrder);
-    std::size_t kept = 0;
     int plant = -1;
     int region = -1;
-    for (CHikakuListedRow& listed : listedRows) {
+    rows[page] = KeepListedRows(store, inRowOrder, [&](CHikakuListedRow& listed) {
       if (listed.plant != plant) {
         plant = listed.plant;
         region = regionOf(store, plant);
       }
       if (region < 0) {
         Unmark(store, listed.row);
-      } else {
-        listed.region = region;
-        listedRows[kept++] = listed;
+        return false;
       }
-    }
-    listedRows.resize(kept);
-    rows[page] = std::move(listedRows);
-    m_nTotal += static_cast<int>(kept);
+      listed.region = region;
+      return true;
+    });
+    m_nTotal += static_cast<int>(rows[page].size());
   }
   return rows;
 }
