@@ -163,6 +163,25 @@ TEST_F(HikakuJobsTest, OnlyListedRowsCountAndEachOnce) {
                                                        {"5", {"100", "absent", "110"}}}));
 }
 
+// A list sorted otherwise is read in row order: each facility's lines together, one row each.
+TEST_F(HikakuJobsTest, AListInAnotherOrderGivesTheSameRows) {
+  Condition().m_nPref = kHokkaido;
+  ASSERT_EQ(RunAway(), JOB_DONE);
+  const std::vector<std::string> facilities = RowFacilities(Result(), First());
+  std::vector<std::vector<ItemView>> items;
+  for (int row = 0; row < Result().GetRowCount(); ++row) {
+    items.push_back(Items(Result(), row));
+  }
+  // F3, F1's first, F5, F1's other lines, F2, F4: the facilities' lines interleaved.
+  First().ReplaceRowList({{4, 0, 0}, {0, 0, 0}, {5, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0},
+                          {7, 0, 0}, {6, 0, 0}, {8, 0, 0}, {9, 0, 0}, {10, 0, 0}});
+  ASSERT_EQ(RunAway(), JOB_DONE);
+  EXPECT_EQ(RowFacilities(Result(), First()), facilities);
+  for (int row = 0; row < Result().GetRowCount(); ++row) {
+    EXPECT_EQ(Items(Result(), row), items[static_cast<std::size_t>(row)]) << row;
+  }
+}
+
 TEST_F(HikakuJobsTest, NothingFoundEndsDoneWithoutRows) {
   Condition().m_nPref = 7;  // no such prefecture record
   EXPECT_EQ(RunAway(), JOB_DONE);
