@@ -173,6 +173,15 @@ bool CMatterAmountCache::IsPlainSubstance(int record) const {
   return entry != nullptr && entry->plainSubstance;
 }
 
+bool CMatterAmountCache::KeptAmount(int record, EMatterAmount amount, double& value) const {
+  const Entry* entry = EntryOf(record);
+  if (entry == nullptr || entry->amounts[amount] == kOnItsLine) {
+    return false;
+  }
+  value = DecodeAmount(entry->amounts[amount]);
+  return true;
+}
+
 void CMatterAmountCache::ReadAmounts(const CVelmoraData& store, int record,
                                      double (&amounts)[AMOUNT_COUNT]) const {
   const Entry* found = EntryOf(record);

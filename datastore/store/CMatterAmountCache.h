@@ -40,6 +40,9 @@ class CMatterAmountCache {
   bool IsPlainSubstance(int record) const;
   // The record's amounts, each C atof of its field (0 for a record outside the store).
   void ReadAmounts(const CVelmoraData& store, int record, double (&amounts)[AMOUNT_COUNT]) const;
+  // One amount of the record when it is kept, the double ReadAmounts gives; false when it is
+  // read from its line, and for a record outside the store.
+  bool KeptAmount(int record, EMatterAmount amount, double& value) const;
 
  private:
   struct Entry {

@@ -1,5 +1,6 @@
-// The list sort jobs: one key per list entry is read from the basic files, then the entries
-// are sorted by key with the reference and attachment numbers breaking ties, and written back.
+// The list sort jobs: one key per list entry is read from the basic files (an amount from the
+// kept amounts once they are built), then the entries are sorted by key with the reference and
+// attachment numbers breaking ties, and written back.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "datastore/conditions/CSearchItem.h"
+#include "datastore/store/CMatterAmountCache.h"
 #include "datastore/store/CSortEntry.h"
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/store/sort_columns.h"
@@ -168,6 +170,14 @@ std::string CVelmoraData::ReadSortKeys(const CSortColumn& column,
   const platform::ItemRanges chunks(count, kLeastEntriesPerChunk);
   std::vector<std::string> chunkTexts(static_cast<std::size_t>(chunks.Count()));
   std::atomic<std::size_t> read = 0;
+  // Amount keys are the kept amounts once a job has built them; an amount they do not keep is
+  // read from its line. The sort builds none: reading every line whole costs the first sort
+  // more than reading its one field, and only later sorts would gain.
+  EMatterAmount amount = AMOUNT_AIR;
+  const CMatterAmountCache* amounts =
+      column.comparator == SORTCMP_NUMBER && FindSortAmount(column, amount)
+          ? BuiltMatterAmountsInJob()
+          : nullptr;
   platform::RunChunks(chunks.Count(), [&](int chunk, int) {
     std::string& texts = chunkTexts[static_cast<std::size_t>(chunk)];
     std::string key;
@@ -181,8 +191,12 @@ std::string CVelmoraData::ReadSortKeys(const CSortColumn& column,
       CSortEntry& entry = entries[index];
       // The facility list reads the fields of its facility's first row.
       const CDataRowRecord* row = RowInJob(entry.m_nRow);
+      const int matterRecord = row == nullptr ? 0 : row->m_nMatterRecord;
+      if (amounts != nullptr && amounts->KeptAmount(matterRecord, amount, entry.m_key.number)) {
+        continue;
+      }
       ReadSortKey(*this, *m_searchItem, column, row == nullptr ? 0 : row->m_nPlantRecord,
-                  row == nullptr ? 0 : row->m_nMatterRecord, key);
+                  matterRecord, key);
       if (column.comparator == SORTCMP_STRING) {
         if (texts.size() + key.size() > std::numeric_limits<std::uint32_t>::max()) {
           throw std::bad_alloc();

@@ -1,5 +1,6 @@
 #include "datastore/store/sort_columns.h"
 
+#include <algorithm>
 #include <array>
 
 #include "datastore/store/CMatterIndexEntry.h"
@@ -84,6 +85,22 @@ bool FindSortColumn(bool plantList, int sortColumn, bool newFormat, CSortColumn&
     return false;
   }
   out = {entry->source, column, entry->comparator};
+  return true;
+}
+
+bool FindSortAmount(const CSortColumn& column, EMatterAmount& amount) {
+  if (column.source == SORTKEY_OFFSITE) {
+    amount = AMOUNT_OFFSITE;
+    return true;
+  }
+  constexpr std::array<int, AMOUNT_OFFSITE> kMatterColumns = {
+      kMatterAirColumn, kMatterWaterColumn, kMatterSoilColumn, kMatterLandfillColumn,
+      kMatterSewerColumn};
+  const auto found = std::find(kMatterColumns.begin(), kMatterColumns.end(), column.column);
+  if (column.source != SORTKEY_MATTER || found == kMatterColumns.end()) {
+    return false;
+  }
+  amount = static_cast<EMatterAmount>(found - kMatterColumns.begin());
   return true;
 }
 

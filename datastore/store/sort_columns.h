@@ -3,6 +3,8 @@
 // Sort columns count the list's columns from 0 after the check-box column.
 #include <string>
 
+#include "datastore/store/CMatterAmountCache.h"
+
 class CSearchItem;
 class CVelmoraData;
 
@@ -33,6 +35,9 @@ struct CSortColumn {
 // data of the 23-column main sheet (`newFormat`) or the 22-column one. False when the column
 // sorts nothing: outside the list, or 法人番号 of data up to 2022.
 bool FindSortColumn(bool plantList, int sortColumn, bool newFormat, CSortColumn& out);
+
+// The amount column `column` sorts by; false for a column that is no amount.
+bool FindSortAmount(const CSortColumn& column, EMatterAmount& amount);
 
 // The key text of `column` for the facility record `plantRecord` and substance record
 // `matterRecord`, each field read into a 1024-byte buffer as the list reads it. Reads as a

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -10,7 +12,9 @@
 #include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/EViewMode.h"
 #include "list_jobs_fixture.h"
+#include "platform/numbers.h"
 #include "repeated_data_set.h"
+#include "scratch_folder.h"
 #include "search_fixture.h"
 
 namespace {
@@ -190,6 +194,69 @@ TEST(ListSort, SplitAcrossThreadsTheSortIsTheSameAsOnOne) {
     }
   }
   std::filesystem::remove_all(scratch);
+}
+
+// An amount column sorts by the kept amounts, once built, where they keep the field and by the
+// line where they do not: the order is the one reading every key from its line gives, C atof of
+// the field (NaN as 0), ties in reference and attachment order, for texts kept and not alike,
+// before the amounts are kept and after.
+TEST(ListSort, AmountColumnsSortAsTheirFieldsRead) {
+  const ModuleFolderGuard folder(ImportProgramFolder());
+  const ScratchFolder scratch;
+  const std::vector<std::string> texts = {
+      "0",   "10",          "0.1",         "2.05",       "13772.45", "99999999",   "123456789",
+      "",    "1234.5678",   "0.00000001",  "9.9999999",  ".5",       "5.",         "-1.5",
+      "+2",  " 3",          "1e3",         "\"1,234.5\"", "1.2.3",   "0x10",       "12abc",
+      "nan", "-0",          "1e400",       "00000012.5", "\"7\"",    ".",          "10.0",
+      "0.3", "100000000.5", "99999999.1"};
+  const int amountColumns[] = {5, 6, 8, 9, 13, 15};
+  constexpr int kCopies = 300;
+  std::vector<std::string> matter = RepeatedBaseLines("matter.csv", kCopies);
+  // From the last column to the first: a quoted comma moves no column replaced later.
+  for (std::size_t amount = 6; amount-- > 0;) {
+    ReplaceField(matter, amountColumns[amount], [&](std::size_t line) {
+      return texts[(line * (amount + 2) + amount) % texts.size()];
+    });
+  }
+  WriteLines(scratch.path() / "plant.csv", RepeatedBaseLines("plant.csv", kCopies));
+  WriteLines(scratch.path() / "matter.csv", matter);
+  WriteLines(scratch.path() / "industry.csv", RepeatedBaseLines("industry.csv", kCopies));
+  CVelmoraData store;
+  ASSERT_EQ(RunImport(store, scratch.path() / "plant.csv", scratch.path() / "matter.csv",
+                      scratch.path() / "industry.csv"),
+            JOB_DONE);
+  ASSERT_TRUE(store.StartSearch(SEARCH_ALL, VIEWMODE_MATTER));
+  ASSERT_EQ(WaitForJob(store), JOB_DONE);
+  const std::vector<int> listed = RowListRows(store);
+  ASSERT_EQ(static_cast<int>(listed.size()), store.GetRowCount());
+
+  for (int test = 0; test < 2 * 6; ++test) {
+    if (test == 6) {
+      store.MatterAmountsInJob();
+    }
+    const int amount = test % 6;
+    std::vector<double> keys;
+    std::string field;
+    for (int row = 0; row < store.GetRowCount(); ++row) {
+      store.GetMatterField(store.GetRowValue(ROW_MATTER_REC, row), amountColumns[amount], 1024,
+                           field);
+      const double key = platform::AtoF(field);
+      keys.push_back(std::isnan(key) ? 0.0 : key);
+    }
+    for (int direction : {1, -1}) {
+      SCOPED_TRACE(std::string(test < 6 ? "read, " : "kept, ") + "amount " +
+                   std::to_string(amount) + " direction " + std::to_string(direction));
+      std::vector<int> expected = listed;
+      std::sort(expected.begin(), expected.end(), [&](int left, int right) {
+        const double leftKey = keys[static_cast<std::size_t>(left)];
+        const double rightKey = keys[static_cast<std::size_t>(right)];
+        return leftKey != rightKey ? direction * (leftKey < rightKey ? -1 : 1) < 0
+                                   : direction * (left < right ? -1 : 1) < 0;
+      });
+      ASSERT_EQ(Sort(store, false, 9 + amount, direction), JOB_DONE);
+      EXPECT_TRUE(RowListRows(store) == expected);
+    }
+  }
 }
 
 }  // namespace
