@@ -187,8 +187,10 @@ std::vector<CHikakuListedRow> CHikakuWorker::KeepListedRows(
   std::vector<CHikakuListedRow> kept;
   kept.reserve(static_cast<std::size_t>(std::max(count, 0)));
   bool inOrder = true;
-  for (int entry = 1; inRowOrder && inOrder && entry < count; ++entry) {
-    inOrder = page.GetRowListValue(LIST_ROW, entry - 1) <= page.GetRowListValue(LIST_ROW, entry);
+  for (int entry = 0, previous = 0; inRowOrder && inOrder && entry < count; ++entry) {
+    const int row = page.GetRowListValue(LIST_ROW, entry);
+    inOrder = entry == 0 || previous <= row;
+    previous = row;
   }
   if (inOrder) {
     for (int entry = 0; entry < count; ++entry) {
