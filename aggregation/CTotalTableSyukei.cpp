@@ -16,19 +16,6 @@ constexpr int kRow = kSyukeiTableRowHeight;
 constexpr int kColumnRightUnits[SYUKEI_COLUMN_COUNT] = {48,  70,  92,  114, 136,
                                                         158, 180, 202, 224, 246};
 
-platform::Color ColumnBackground(int column) {
-  switch (column) {
-    case COLUMN_RELEASE_TOTAL:
-      return g_colorSyukeiFill1;
-    case COLUMN_TRANSFER_TOTAL:
-      return g_colorSyukeiFill2;
-    case COLUMN_OVERALL_TOTAL:
-      return g_colorSyukeiFill3;
-    default:
-      return g_colorWhite;
-  }
-}
-
 struct HeaderText {
   int centreUnits;
   int top;  // from the block's top
@@ -76,7 +63,7 @@ int CTotalTableSyukei::ColumnRight(int column) { return Units(kColumnRightUnits[
 void CTotalTableSyukei::DrawColumnText(platform::DrawingContext& dc, int x, int top, int column,
                                        const std::string& text) {
   dc.SetTextAlign(platform::ALIGN_RIGHT | platform::ALIGN_TOP);
-  dc.SetBackgroundColor(ColumnBackground(column));
+  dc.SetBackgroundColor(SyukeiColumnFill(column));
   dc.TextOut(x + ColumnRight(column) - 2, top + 3, text);
 }
 

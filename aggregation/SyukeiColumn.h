@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/drawing.h"
+
 // The ten output columns of an aggregation table and its files, and the keys its rows are
 // sorted by.
 
@@ -25,3 +27,7 @@ enum SyukeiSortKey {
 
 // The caption of a column as the header of tables and files shows it.
 const char* SyukeiColumnTitle(int column);
+
+// The ground of a column in tables on screen and on paper: each total its own colour, the
+// others white.
+platform::Color SyukeiColumnFill(int column);

@@ -15,20 +15,6 @@ constexpr int kNoticeRight = 670;
 constexpr int kBandTop = 150;
 constexpr int kCaptionRowsSplit = 186;
 
-// The fill of a total column, or white for the others.
-platform::Color FillOf(int column) {
-  switch (column) {
-    case COLUMN_RELEASE_TOTAL:
-      return g_colorSyukeiFill1;
-    case COLUMN_TRANSFER_TOTAL:
-      return g_colorSyukeiFill2;
-    case COLUMN_OVERALL_TOTAL:
-      return g_colorSyukeiFill3;
-    default:
-      return g_colorWhite;
-  }
-}
-
 bool IsTotalColumn(int column) {
   return column == COLUMN_RELEASE_TOTAL || column == COLUMN_TRANSFER_TOTAL ||
          column == COLUMN_OVERALL_TOTAL;
@@ -46,7 +32,7 @@ void DrawHeaderBand(const SyukeiPrintColumns& columns, platform::DrawingContext&
     dc.TextOut(595, 174, "届出数");
   }
   for (const SyukeiPrintColumn& column : columns.amounts) {
-    const platform::Color fill = FillOf(column.column);
+    const platform::Color fill = SyukeiColumnFill(column.column);
     if (column.column == COLUMN_OVERALL_TOTAL) {
       dc.FillSolidRect({column.Left(), kBandTop, column.Right(), kSyukeiBodyTop}, fill);
       dc.SetBackgroundColor(fill);
@@ -132,7 +118,7 @@ void DrawSyukeiAmountCells(const SyukeiPrintColumns& columns, int y,
                            platform::DrawingContext& dc) {
   dc.SetTextAlign(platform::ALIGN_RIGHT | platform::ALIGN_TOP);
   for (const SyukeiPrintColumn& column : columns.amounts) {
-    const platform::Color fill = FillOf(column.column);
+    const platform::Color fill = SyukeiColumnFill(column.column);
     if (IsTotalColumn(column.column)) {
       dc.FillSolidRect({column.Left(), y - 6, column.Right(), y + 30}, fill);
     }
