@@ -1,14 +1,7 @@
 #include "bench/ComparePaintJob.h"
 
+#include "bench/CanvasPaint.h"
 #include "comparison/CTotalDataHikaku.h"
-#include "platform/RecordingDrawingContext.h"
-
-namespace {
-
-constexpr int kWindowWidth = 1600;
-constexpr int kWindowHeight = 1000;
-
-}  // namespace
 
 bool ComparePaintJob::Setup(const BenchData& data, std::string& error) {
   if (m_table != nullptr) {
@@ -28,22 +21,11 @@ bool ComparePaintJob::Setup(const BenchData& data, std::string& error) {
   }
   m_table = std::make_unique<HikakuTableSet>();
   m_table->SetData(pages);
-  m_table->SetVisibleSize(kWindowWidth, kWindowHeight);
+  SetPaintWindow(*m_table);
   return true;
 }
 
 bool ComparePaintJob::Run(const BenchData& data, std::string& error) {
   (void)data;
-  int y = m_table->GetScrollY() + kWindowHeight;
-  if (y >= m_table->GetCanvasHeight() - kWindowHeight) {
-    y = 0;
-  }
-  m_table->ScrollTo(0, y);
-  platform::RecordingDrawingContext dc;
-  m_table->Draw(dc);
-  if (dc.Calls().empty()) {
-    error = "the paint drew nothing";
-    return false;
-  }
-  return true;
+  return PaintNextScreen(*m_table, error);
 }

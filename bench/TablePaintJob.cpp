@@ -1,16 +1,9 @@
 #include "bench/TablePaintJob.h"
 
+#include "bench/CanvasPaint.h"
 #include "aggregation/CTotalDataSyukei.h"
 #include "aggregation/aggregation_jobs.h"
 #include "datastore/conditions/CSyukeiItem.h"
-#include "platform/RecordingDrawingContext.h"
-
-namespace {
-
-constexpr int kWindowWidth = 1600;
-constexpr int kWindowHeight = 1000;
-
-}  // namespace
 
 bool TablePaintJob::Setup(const BenchData& data, std::string& error) {
   if (m_canvas != nullptr) {
@@ -36,22 +29,11 @@ bool TablePaintJob::Setup(const BenchData& data, std::string& error) {
   }
   m_canvas = std::make_unique<SyukeiTableCanvas>();
   m_canvas->SetResult(*result);
-  m_canvas->SetVisibleSize(kWindowWidth, kWindowHeight);
+  SetPaintWindow(*m_canvas);
   return true;
 }
 
 bool TablePaintJob::Run(const BenchData& data, std::string& error) {
   (void)data;
-  m_nScrollY += kWindowHeight;
-  if (m_nScrollY >= m_canvas->GetCanvasHeight() - kWindowHeight) {
-    m_nScrollY = 0;
-  }
-  m_canvas->ScrollTo(0, m_nScrollY);
-  platform::RecordingDrawingContext dc;
-  m_canvas->Draw(dc);
-  if (dc.Calls().empty()) {
-    error = "the paint drew nothing";
-    return false;
-  }
-  return true;
+  return PaintNextScreen(*m_canvas, error);
 }

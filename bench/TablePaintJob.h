@@ -15,5 +15,4 @@ class TablePaintJob : public ListJob {
 
  private:
   std::unique_ptr<SyukeiTableCanvas> m_canvas;
-  int m_nScrollY = 0;
 };
