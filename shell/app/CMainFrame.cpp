@@ -153,6 +153,14 @@ void CMainFrame::SetCommandMask(int mask) {
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
+  // Only the frame's own menus, bars and controls show its commands' states. A control of
+  // another window whose update reaches the frame keeps its own (the print preview's 印刷 has
+  // the id the menus give ファイル出力 and was greyed whenever that command was).
+  auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+  if (window != nullptr && wxGetTopLevelParent(window) != this) {
+    event.Skip();
+    return;
+  }
   const int id = CommandIdOfMenuItem(event.GetId());
   if (CommandEnabling::IsServed(id)) {
     const CommandUi ui = GetCommandUi(id);

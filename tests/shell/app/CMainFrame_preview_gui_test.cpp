@@ -24,6 +24,7 @@
 #include "platform/paths.h"
 #include "platform/wx_text.h"
 #include "shell/app/CVelmoraView.h"
+#include "shell/app/ECommandMask.h"
 #include "shell/app/command_ids.h"
 #include "shell/app/control_ids.h"
 #include "shell/controls/CBmpButton.h"
@@ -240,6 +241,18 @@ TEST_F(CMainFramePreviewTest, MoreThanAHundredPagesAreAnnouncedBeforeThePrint) {
     EXPECT_EQ(messages_.shown[0].icon, platform::MessageIcon::Warning);
     EXPECT_EQ(messages_.shown[0].buttons, platform::MessageButtons::Ok);
   }
+}
+
+TEST_F(CMainFramePreviewTest, ThePrintButtonStaysUsableWhateverTheFramesCommands) {
+  ASSERT_NE(OpenForms(3), nullptr);
+  wxWindow* print = frame_->GetPreviewFrame()->FindWindow(wxID_PREVIEW_PRINT);
+  ASSERT_NE(print, nullptr);
+  // A result window keeps the frame busy, which greys ファイル出力 among others.
+  const int mask = frame_->GetCommandMask();
+  frame_->SetCommandMask(CMD_MASK_BUSY);
+  frame_->GetPreviewFrame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(print->IsEnabled());
+  frame_->SetCommandMask(mask);
 }
 
 TEST_F(CMainFramePreviewTest, ThePreviewsPagesPrintIntoAPdfFile) {
