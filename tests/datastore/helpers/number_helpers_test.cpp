@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -43,6 +49,90 @@ TEST(Rounding, RoundsTheWrittenDecimalHalfAwayFromZero) {
   for (const auto& test : printed) {
     EXPECT_EQ(FormatRoundNumber(test.value, test.separators), test.text) << test.value;
   }
+}
+
+// The rounding worked out on the decimal text, digit by digit: 15 significant digits, the
+// kept digits carried by hand, the result read back from "<digits>e<exponent>".
+double RoundHalfUpOnText(double value, int exponent) {
+  if (value == 0.0 || !std::isfinite(value)) {
+    return value == 0.0 ? 0.0 : value;
+  }
+  char written[64];
+  std::snprintf(written, sizeof written, "%.14e", std::fabs(value));
+  const std::string text(written);
+  const std::size_t mark = text.find('e');
+  std::string digits;
+  for (char byte : text.substr(0, mark)) {
+    if (byte != '.') {
+      digits.push_back(byte);
+    }
+  }
+  const int leading = std::stoi(text.substr(mark + 1));
+  const int kept = leading - exponent + 1;
+  if (kept >= static_cast<int>(digits.size())) {
+    return value;
+  }
+  std::string rounded = kept > 0 ? digits.substr(0, static_cast<std::size_t>(kept)) : "";
+  if (kept >= 0 && digits[static_cast<std::size_t>(kept)] >= '5') {
+    std::size_t position = rounded.size();
+    while (position > 0 && rounded[position - 1] == '9') {
+      rounded[--position] = '0';
+    }
+    if (position == 0) {
+      rounded.insert(rounded.begin(), '1');
+    } else {
+      ++rounded[position - 1];
+    }
+  }
+  if (rounded.empty()) {
+    return 0.0;
+  }
+  return std::copysign(std::strtod((rounded + "e" + std::to_string(exponent)).c_str(), nullptr),
+                       value);
+}
+
+std::string FormatOnText(double value) {
+  char printed[400];
+  std::snprintf(printed, sizeof printed, "%.0f", RoundHalfUpOnText(RoundHalfUpOnText(value, -1), 0));
+  return printed;
+}
+
+// Every value a file or a screen shows is rounded and printed this way: the quick integer
+// path must give, bit for bit and character for character, what the decimal text gives.
+TEST(Rounding, GivesWhatTheDecimalTextGivesForEveryKindOfValue) {
+  std::vector<double> values = {
+      0.05,   0.15,    0.25,    0.35,     0.45,   1.45,   2.05,   2.45,   2.5,    2.675,
+      9.95,   99.95,   0.049999999999999996, 0.04999, 1e-7, 5e-8, 4.9e-2, 1e-300,
+      5e-324, 0.5,     1.5,     -0.5,     -1.5,   -2.45,  -0.05,  -0.04,  -13772.45,
+      13772.4 + 0.05, 0.1 + 0.2, 1234567.89, 999999999999.95, 99999999999999.5,
+      1e13 + 0.5, 1e14 + 0.25, 1e14 + 0.75, 999999999999999.0, 1e15 + 0.5,
+      4503599627370495.5, 9007199254740992.0, 9007199254740993.0, 1e20, 1.5e22, 1e23, 1e300,
+      std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  // Sums of written amounts as the cells add them, in kilograms and as mg-TEQ x 0.000001.
+  std::uint64_t seed = 12345;
+  double sum = 0.0;
+  double dioxin = 0.0;
+  for (int step = 0; step < 20000; ++step) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double amount = static_cast<double>(seed >> 40) / (step % 3 == 0 ? 10.0 : 1000.0);
+    sum += step % 7 == 0 ? -amount : amount;
+    dioxin += amount * 0.000001;
+    values.push_back(sum);
+    values.push_back(dioxin);
+    values.push_back(amount / 100.0 + 0.05);
+  }
+  for (const double value : values) {
+    for (const int exponent : {-2, -1, 0, 2}) {
+      const double expected = RoundHalfUpOnText(value, exponent);
+      const double rounded = RoundHalfUp(value, exponent);
+      EXPECT_EQ(std::signbit(rounded), std::signbit(expected)) << value << " at 10^" << exponent;
+      EXPECT_TRUE(rounded == expected || (std::isnan(rounded) && std::isnan(expected)))
+          << value << " at 10^" << exponent;
+    }
+    EXPECT_EQ(FormatRoundNumber(value, false), FormatOnText(value)) << value;
+  }
+  EXPECT_EQ(FormatRoundNumber(std::nan(""), false), FormatOnText(std::nan("")));
 }
 
 TEST(InsertThousandsSeparator, GroupsTheIntegerPart) {
