@@ -16,8 +16,11 @@
 
 namespace {
 
-// A row's substance is read in the adding pass, with its amounts.
-constexpr int kSubstanceOnItsLine = -3;
+// Rows read from the list per hold of the store's lock.
+constexpr int kRowsPerLock = 256;
+// Substance numbers below this are looked up in a table indexed by the number.
+constexpr int kDirectSubstanceNumbers = 4096;
+constexpr int kNotLookedUp = -2;
 static_assert(+AMOUNT_AIR == +MEDIUM_AIR && +AMOUNT_WATER == +MEDIUM_WATER &&
                   +AMOUNT_SOIL == +MEDIUM_SOIL && +AMOUNT_LANDFILL == +MEDIUM_LANDFILL &&
                   +AMOUNT_SEWER == +MEDIUM_SEWAGE && +AMOUNT_OFFSITE == +MEDIUM_WASTE &&
@@ -65,38 +68,37 @@ void CSyukeiWorker::Run() {
     m_counted.assign(static_cast<std::size_t>(m_store.GetPlantCount()), 0);
   }
   if (m_nArea == AREA_PREFECTURE) {
-    m_plantAreas.assign(static_cast<std::size_t>(m_store.GetPlantCount()), -2);
+    m_plantAreas.assign(static_cast<std::size_t>(m_store.GetPlantCount()), kNotLookedUp);
   }
   if (const platform::SharedReadFile* file = m_store.GetPlantFileHandle()) {
     m_pages.Watch(file->Contents());
   }
 
-  // Each row's records, read once.
+  // One walk of the list: each row is placed and added in list order, so the sums are those
+  // of the rows one after another. The list is read a batch of rows per hold of the lock.
+  const CMatterAmountCache& lines = m_store.MatterAmountsInJob();
   const int entries = m_store.GetRowListCount();
-  m_places.assign(static_cast<std::size_t>(std::max(entries, 0)), RowPlace());
-  for (int entry = 0; entry < entries; ++entry) {
-    const std::lock_guard lock(m_store.GetLock());
-    const CDataRowRecord* row = m_store.GetRowRecord(m_store.GetRowListValue(LIST_ROW, entry));
-    if (row != nullptr) {
-      RowPlace& place = m_places[static_cast<std::size_t>(entry)];
-      place.plantRecord = row->m_nPlantRecord;
-      place.matterRecord = row->m_nMatterRecord;
+  m_dTotal = entries;
+  RowPlace batch[kRowsPerLock];
+  for (int first = 0; first < entries; first += kRowsPerLock) {
+    m_store.ThrowIfCancelled();
+    const int count = std::min(kRowsPerLock, entries - first);
+    {
+      const std::lock_guard lock(m_store.GetLock());
+      for (int index = 0; index < count; ++index) {
+        const CDataRowRecord* row =
+            m_store.GetRowRecord(m_store.GetRowListValue(LIST_ROW, first + index));
+        batch[index] = RowPlace();
+        if (row != nullptr) {
+          batch[index].plantRecord = row->m_nPlantRecord;
+          batch[index].matterRecord = row->m_nMatterRecord;
+        }
+      }
     }
-  }
-  const double rows = entries;
-  if (m_nKind == SYUKEI_EXHAUST && m_nArea == AREA_NATION) {
-    m_dTotal = rows;
-    MatchRows(0);
-    AddRows(1);
-  } else if (m_nArea == AREA_CITY) {
-    const double perRow = 3.0 * static_cast<double>(m_areaRecords.size());
-    m_dTotal = rows * (perRow + 1);
-    MatchRows(perRow);
-    AddRows(1);
-  } else {
-    m_dTotal = rows * 4;
-    MatchRows(1);
-    AddRows(3);
+    for (int index = 0; index < count; ++index) {
+      AddRow(lines, batch[index]);
+    }
+    StepProgress(count);
   }
   m_pages.ReleaseAll();
   m_result.CalcTotals();
@@ -125,7 +127,7 @@ void CSyukeiWorker::CreateGrid() {
       }
     }
   } else {
-    m_plantIndustry.assign(static_cast<std::size_t>(m_store.GetPlantCount()), -2);
+    m_plantIndustry.assign(static_cast<std::size_t>(m_store.GetPlantCount()), kNotLookedUp);
   }
 }
 
@@ -138,34 +140,41 @@ void CSyukeiWorker::StepProgress(double units) {
   }
 }
 
-void CSyukeiWorker::MatchRows(double unitsPerRow) {
-  for (RowPlace& place : m_places) {
-    m_store.ThrowIfCancelled();
-    const int plantRecord = place.plantRecord;
-    switch (m_nArea) {
-      case AREA_NATION:
-        place.area = 0;
-        break;
-      case AREA_PREFECTURE:
-        place.area = PrefectureArea(plantRecord);
-        break;
-      default:
-        CityAreas(plantRecord, place);
-        break;
-    }
-    if (place.area >= 0 || place.parentArea >= 0) {
-      place.item = m_nKind == SYUKEI_EXHAUST ? 0 : ItemOf(place);
-    }
-    if (unitsPerRow > 0) {
-      StepProgress(unitsPerRow);
-    }
+void CSyukeiWorker::AddRow(const CMatterAmountCache& lines, RowPlace& place) {
+  switch (m_nArea) {
+    case AREA_NATION:
+      place.area = 0;
+      break;
+    case AREA_PREFECTURE:
+      place.area = PrefectureArea(place.plantRecord);
+      break;
+    default:
+      CityAreas(place.plantRecord, place);
+      break;
+  }
+  if (place.area < 0 && place.parentArea < 0) {
+    return;
+  }
+  switch (m_nKind) {
+    case SYUKEI_EXHAUST:
+      place.item = 0;
+      break;
+    case SYUKEI_INDUSTRY:
+      place.item = IndustryItem(place.plantRecord);
+      break;
+    default:
+      place.item = SubstanceItem(lines.Substance(place.matterRecord));
+      break;
+  }
+  if (place.item >= 0) {
+    AddLine(lines, place);
   }
 }
 
 int CSyukeiWorker::PrefectureArea(int plantRecord) {
   const bool inStore =
       plantRecord >= 0 && static_cast<std::size_t>(plantRecord) < m_plantAreas.size();
-  if (inStore && m_plantAreas[static_cast<std::size_t>(plantRecord)] != -2) {
+  if (inStore && m_plantAreas[static_cast<std::size_t>(plantRecord)] != kNotLookedUp) {
     return m_plantAreas[static_cast<std::size_t>(plantRecord)];
   }
   m_store.GetPlantIndexText(PLANTIDX_PREF, plantRecord, m_text);
@@ -232,16 +241,12 @@ void CSyukeiWorker::CityAreas(int plantRecord, RowPlace& place) {
   place.parentArea = found.parentArea;
 }
 
-int CSyukeiWorker::ItemOf(const RowPlace& place) {
-  return m_nKind == SYUKEI_INDUSTRY ? IndustryItem(place.plantRecord) : kSubstanceOnItsLine;
-}
-
 int CSyukeiWorker::IndustryItem(int plantRecord) {
   if (plantRecord < 0 || static_cast<std::size_t>(plantRecord) >= m_plantIndustry.size()) {
     return -1;
   }
   int& item = m_plantIndustry[static_cast<std::size_t>(plantRecord)];
-  if (item != -2) {
+  if (item != kNotLookedUp) {
     return item;
   }
   const CPlantIndexEntry* entry = m_store.PlantEntryInJob(plantRecord);
@@ -273,31 +278,30 @@ int CSyukeiWorker::IndustryItem(int plantRecord) {
 }
 
 int CSyukeiWorker::SubstanceItem(int number) {
-  const auto known = m_substanceItems.find(number);
-  if (known != m_substanceItems.end()) {
-    return known->second;
+  const bool direct = number >= 0 && number < kDirectSubstanceNumbers;
+  if (direct && static_cast<std::size_t>(number) < m_substanceItemsByNumber.size() &&
+      m_substanceItemsByNumber[static_cast<std::size_t>(number)] != kNotLookedUp) {
+    return m_substanceItemsByNumber[static_cast<std::size_t>(number)];
+  }
+  if (!direct) {
+    const auto known = m_substanceItems.find(number);
+    if (known != m_substanceItems.end()) {
+      return known->second;
+    }
   }
   const int item = ScanCodes(static_cast<int>(m_itemRecords.size()), number, [this](int index) {
     return platform::AtoI(
         m_item.m_mstChem.CellView(0, m_itemRecords[static_cast<std::size_t>(index)]));
   });
-  m_substanceItems.emplace(number, item);
-  return item;
-}
-
-void CSyukeiWorker::AddRows(double unitsPerRow) {
-  const CMatterAmountCache& lines = m_store.MatterAmountsInJob();
-  for (RowPlace& place : m_places) {
-    m_store.ThrowIfCancelled();
-    const bool placed = place.area >= 0 || place.parentArea >= 0;
-    if (placed && place.item == kSubstanceOnItsLine) {
-      place.item = SubstanceItem(lines.Substance(place.matterRecord));
+  if (direct) {
+    if (static_cast<std::size_t>(number) >= m_substanceItemsByNumber.size()) {
+      m_substanceItemsByNumber.resize(static_cast<std::size_t>(number) + 1, kNotLookedUp);
     }
-    if (placed && place.item >= 0) {
-      AddLine(lines, place);
-    }
-    StepProgress(unitsPerRow);
+    m_substanceItemsByNumber[static_cast<std::size_t>(number)] = item;
+  } else {
+    m_substanceItems.emplace(number, item);
   }
+  return item;
 }
 
 // Adds the row's attachment line into the cells of the row's areas and item.

@@ -26,8 +26,8 @@ class CSyukeiWorker {
   void Run();
 
  private:
-  // Where each listed row goes: its area (row of the grid, column for the destination
-  // kind), the area of its city with wards at the municipality level, and its item.
+  // Where a listed row goes: its area (row of the grid, column for the destination kind),
+  // the area of its city with wards at the municipality level, and its item.
   struct RowPlace {
     int plantRecord = -1;
     int matterRecord = -1;
@@ -37,17 +37,13 @@ class CSyukeiWorker {
   };
 
   void CreateGrid();
-  // The matching pass: fills m_places (a row's substance waits for the adding pass, which
-  // reads its line anyway); `unitsPerRow` of progress per row.
-  void MatchRows(double unitsPerRow);
-  // The adding pass over the rows with a place; `unitsPerRow` of progress per row.
-  void AddRows(double unitsPerRow);
+  // Places the row (its records filled in) in its areas and item and adds it there.
+  void AddRow(const CMatterAmountCache& lines, RowPlace& place);
   void AddLine(const CMatterAmountCache& lines, const RowPlace& place);
   void SetUnitLabel();
 
   int PrefectureArea(int plantRecord);
   void CityAreas(int plantRecord, RowPlace& place);
-  int ItemOf(const RowPlace& place);
   int IndustryItem(int plantRecord);
   int SubstanceItem(int number);
   void StepProgress(double units);
@@ -59,7 +55,6 @@ class CSyukeiWorker {
   int m_nArea;
   std::vector<int> m_areaRecords;  // the areas' records in their table
   std::vector<int> m_itemRecords;  // the items' records in their table
-  std::vector<RowPlace> m_places;  // per list entry
   double m_dDone = 0;
   double m_dTotal = 0;
   int m_nProgress = -1;  // the progress last reported
@@ -72,7 +67,8 @@ class CSyukeiWorker {
   std::unordered_map<std::string, int> m_cityOwnAreas;     // code -> last chosen area
   std::unordered_map<std::string, int> m_cityParentAreas;  // city name -> last chosen area
   std::unordered_map<std::string, int> m_industryItems;
-  std::unordered_map<int, int> m_substanceItems;
+  std::vector<int> m_substanceItemsByNumber;      // small numbers, -2 until looked up
+  std::unordered_map<int, int> m_substanceItems;  // the others
   std::vector<int> m_plantIndustry;  // per main-sheet record, -2 until looked up
   std::vector<int> m_plantAreas;     // prefecture areas, the same way
 
