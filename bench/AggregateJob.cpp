@@ -12,17 +12,6 @@ namespace {
 
 std::filesystem::path Output(const BenchData& data) { return data.scratch / "aggregation"; }
 
-bool Aggregate(CVelmoraData& store, std::string& error) {
-  if (!ListJob::Finish(store, StartAggregate(store), error)) {
-    return false;
-  }
-  if (GetAggregateResult(store) == nullptr) {
-    error = "the job left no result";
-    return false;
-  }
-  return true;
-}
-
 bool WriteFiles(const CTotalDataSyukei& result, const std::filesystem::path& folder,
                 const std::string& timeStamp, std::string& error) {
   std::filesystem::create_directories(folder);
@@ -36,20 +25,16 @@ bool WriteFiles(const CTotalDataSyukei& result, const std::filesystem::path& fol
 
 }  // namespace
 
-bool AggregateJob::Setup(const BenchData& data, std::string& error) {
-  if (!ListJob::Setup(data, error)) {
-    return false;
-  }
-  CSyukeiItem& item = Store().GetSyukeiItem();
-  item.m_nKind = m_nKind;
-  item.m_nArea = m_nArea;
+void ChooseAggregation(CSyukeiItem& item, int kind, int area) {
+  item.m_nKind = kind;
+  item.m_nArea = area;
   for (CSearchTypeMaster* master :
        {&item.m_mstPref, &item.m_mstCity, &item.m_mstIndustry, &item.m_mstChem}) {
     master->ClearSelection();
   }
   // Municipalities are chosen within one prefecture: the bench takes every municipality of
   // the prefecture that has the most.
-  if (m_nArea == AREA_CITY) {
+  if (area == AREA_CITY) {
     std::map<std::string, int> counts;
     for (int record = 0; record < item.m_mstCity.m_nRecords; ++record) {
       ++counts[std::string(item.m_mstCity.CellView(0, record).substr(0, 2))];
@@ -63,6 +48,24 @@ bool AggregateJob::Setup(const BenchData& data, std::string& error) {
       }
     }
   }
+}
+
+bool Aggregate(CVelmoraData& store, std::string& error) {
+  if (!ListJob::Finish(store, StartAggregate(store), error)) {
+    return false;
+  }
+  if (GetAggregateResult(store) == nullptr) {
+    error = "the job left no result";
+    return false;
+  }
+  return true;
+}
+
+bool AggregateJob::Setup(const BenchData& data, std::string& error) {
+  if (!ListJob::Setup(data, error)) {
+    return false;
+  }
+  ChooseAggregation(Store().GetSyukeiItem(), m_nKind, m_nArea);
   return !m_bWriteCsv || Aggregate(Store(), error);
 }
 

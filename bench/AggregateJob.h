@@ -8,6 +8,14 @@
 #include "aggregation/SyukeiKind.h"
 #include "bench/ListJob.h"
 
+class CSyukeiItem;
+
+// Sets the aggregation of `kind` and `area` on `item`, every area and item chosen (at the
+// municipality level those of the prefecture that has the most municipalities).
+void ChooseAggregation(CSyukeiItem& item, int kind, int area);
+// Runs the aggregation `store`'s item describes; false with `error` set when it left no result.
+bool Aggregate(CVelmoraData& store, std::string& error);
+
 class AggregateJob : public ListJob {
  public:
   // `kind` a SyukeiKind, `area` a SyukeiArea; with `writeCsv` the timed work is writing the

@@ -9,6 +9,7 @@
 #include "bench/ExportJob.h"
 #include "bench/FormsPrintJob.h"
 #include "bench/GenerateJob.h"
+#include "bench/ImportAggregateJob.h"
 #include "bench/ImportJob.h"
 #include "bench/RegisterLoadJob.h"
 #include "bench/SearchJob.h"
@@ -31,6 +32,8 @@ const std::vector<BenchJobEntry>& BenchJobs() {
        &Make<GenerateJob>},
       {"import", "imports the data set into a fresh store (indexes, rows and lists)",
        &Make<ImportJob>},
+      {"import-aggregate-pref", "imports the data set into a fresh store, then aggregates every "
+       "row by destination per prefecture", &Make<ImportAggregateJob>},
       {"export-basic-text", "exports every record as the three basic text files",
        &Make<ExportJobOf<OUTPUT_BASIC, OUTPUT_FORMAT_TEXT>>},
       {"export-basic-xlsx", "exports every record as the three basic files in xlsx",

@@ -12,6 +12,9 @@ class ImportJob : public BenchJob {
   bool Run(const BenchData& data, std::string& error) override;
   void Teardown(const BenchData& data) override;
 
+ protected:
+  CVelmoraData& Store() { return *m_store; }
+
  private:
   std::unique_ptr<CVelmoraData> m_store;
 };
