@@ -315,7 +315,7 @@ void CSyukeiWorker::AddLine(const CMatterAmountCache& lines, const RowPlace& pla
     counted = 1;
   }
   double amounts[MEDIUM_COUNT];
-  lines.ReadAmounts(m_store, place.matterRecord, amounts);
+  lines.ReadAmounts(place.matterRecord, amounts);
   const bool milligrams = lines.IsMgTeq(place.matterRecord);
   if (m_nKind == SYUKEI_MATTER) {
     (milligrams ? m_bDioxinMark : m_bKilogramMark) = true;

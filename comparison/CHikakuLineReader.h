@@ -9,7 +9,6 @@
 #include "datastore/import/CCsvLineFields.h"
 #include "platform/mapped_page_budget.h"
 
-class CMatterAmountCache;
 class CVelmoraData;
 
 struct CHikakuLine {
@@ -20,23 +19,16 @@ struct CHikakuLine {
   std::array<double, MEDIUM_COUNT> amounts{};  // MediumKind order
 };
 
-// Reads the attachment records of the compared stores: through a store's amount cache where it
-// has one, reading the line only for what the cache does not keep, else from the line. What it
-// reads of the files' mappings does not stay resident beyond a small budget, and nothing of it
-// once the reader is gone.
+// Reads the attachment records of the compared stores through the amounts each store keeps,
+// reading the line only for what they do not keep. What it reads of the files' mappings does not
+// stay resident beyond a small budget, and nothing of it once the reader is gone.
 class CHikakuLineReader {
  public:
-  // `job`: the store whose job reads; its cancel request stops the build of a cache.
-  explicit CHikakuLineReader(const CVelmoraData& job);
+  CHikakuLineReader();
   ~CHikakuLineReader();
   CHikakuLineReader(const CHikakuLineReader&) = delete;
   CHikakuLineReader& operator=(const CHikakuLineReader&) = delete;
 
-  // The job is about to read up to `lines` records of the store. Their amounts come from the
-  // store's cache when it has one, or when `lines` are a large share of its records (the cache
-  // is built now: reading a few lines costs less than reading them all once, reading most of
-  // them more); else from the lines.
-  void Prepare(CVelmoraData& store, int lines);
   // Reads attachment record `record` of the store into `line`; amounts are the leading
   // decimal number of their fields, 0 when a field has none.
   void Read(const CVelmoraData& store, int record, CHikakuLine& line);
@@ -44,15 +36,9 @@ class CHikakuLineReader {
   std::string ReadName(const CVelmoraData& store, int record);
 
  private:
-  const CMatterAmountCache* CacheOf(const CVelmoraData& store) const;
-  void ReadCached(const CMatterAmountCache& cache, const CVelmoraData& store, int record,
-                  CHikakuLine& line);
-  void ReadFromLine(const CVelmoraData& store, int record, CHikakuLine& line);
   // Splits the record's line into m_fields.
   void SplitLine(const CVelmoraData& store, int record);
 
-  const CVelmoraData& m_job;
-  std::vector<std::pair<const CVelmoraData*, const CMatterAmountCache*>> m_caches;
   std::string m_text;  // reused from line to line
   CCsvLineFields m_fields;
   platform::MappedPageBudget m_pages;

@@ -35,8 +35,7 @@ CHikakuWorker::CHikakuWorker(CVelmoraData& store)
       m_condition(store.GetHikakuItem()),
       m_pages(store.GetCompareTabs()),
       m_pRegister(store.GetRegister()),
-      m_result(*static_cast<CTotalDataHikaku*>(store.GetHikakuResult())),
-      m_reader(store) {
+      m_result(*static_cast<CTotalDataHikaku*>(store.GetHikakuResult())) {
   if (m_pages.empty()) {
     m_pages.push_back(&store);
   }
@@ -139,12 +138,6 @@ int CHikakuWorker::PageRecord(int page, const CHikakuLine& line) {
     known[at] = PageRecord(page, line.number);
   }
   return known[at];
-}
-
-void CHikakuWorker::PrepareReading(const CHikakuPageRows& rows) {
-  for (std::size_t page = 0; page < rows.size(); ++page) {
-    m_reader.Prepare(*m_pages[page], static_cast<int>(rows[page].size()));
-  }
 }
 
 void CHikakuWorker::ReadLine(int page, int matter) {

@@ -86,8 +86,6 @@ class CHikakuWorker {
   // The same for a line, remembered by its number's value where that is its whole text.
   int PageRecord(int page, const CHikakuLine& line);
   void AddLine(CHikakuItem& item, int column, const CHikakuLine& line);
-  // Lets the reader know how many lines of each page the pass reads.
-  void PrepareReading(const CHikakuPageRows& rows);
   void ReadLine(int page, int matter);
   // Counts one unit of work of the pass and tests the cancel request.
   void Step();

@@ -31,7 +31,6 @@ CHikakuItem* FindItem(CHikakuRow& row, int record, const std::string& number) {
 
 void CHikakuWorker::CompareFacilities(int substance) {
   const CHikakuPageRows rows = KeepFacilityRows();
-  PrepareReading(rows);
   // One progress over the lines of every page.
   m_nProcessed = 0;
   m_nTotal = 0;

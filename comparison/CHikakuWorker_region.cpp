@@ -105,7 +105,6 @@ CHikakuPageRows CHikakuWorker::KeepRegionRows(
 void CHikakuWorker::AddPairLines(const CHikakuPageRows& rows, const std::vector<int>& rowOfRegion,
                                  const std::vector<int>& parentRowOfRegion) {
   CreatePairItems();
-  PrepareReading(rows);
   for (std::size_t page = 0; page < rows.size(); ++page) {
     for (const CHikakuListedRow& listed : rows[page]) {
       Step();

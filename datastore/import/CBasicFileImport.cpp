@@ -39,6 +39,7 @@ constexpr std::size_t kCheckLines = 64;
 constexpr std::size_t kReleaseBytes = 4 << 20;
 // Field starts noted per line: more than any layout has, so a longer line is still counted.
 constexpr int kNotedFieldStarts = kMatterColumnCountFrom2010 + 1;
+static_assert(kNotedFieldStarts >= CMatterAmountCache::kNotedStarts);
 // The passes fill the first half of the progress, the join the second.
 constexpr int kPassProgress = JOB_PROGRESS_MAX / 2;
 
@@ -251,13 +252,12 @@ void CBasicFileImport::SetProgressOnce(int progress) {
 }
 
 int CBasicFileImport::ScanLine(WorkerScratch& scratch, std::string_view line, int columns,
-                               int& count) {
+                               CsvLineScan& scan) {
   // The reader would take a NUL byte for the end of the line and miss what follows it.
   if (std::memchr(line.data(), '\0', line.size()) != nullptr) {
     return JOBERR_CSV_FORMAT;
   }
-  const CsvLineScan scan =
-      ScanCsvLine(line, scratch.starts.data(), static_cast<int>(scratch.starts.size()));
+  scan = ScanCsvLine(line, scratch.starts.data(), static_cast<int>(scratch.starts.size()));
   if (scan.count < 0) {
     return JOBERR_CSV_FORMAT;
   }
@@ -271,7 +271,6 @@ int CBasicFileImport::ScanLine(WorkerScratch& scratch, std::string_view line, in
   if (columns >= 0 && scan.count != columns) {
     return JOBERR_CSV_FIELDS;
   }
-  count = scan.count;
   return 0;
 }
 
@@ -289,9 +288,8 @@ void CBasicFileImport::ReadKey(WorkerScratch& scratch, std::string_view line,
 }
 
 int CBasicFileImport::ReadKeyedLine(WorkerScratch& scratch, std::string_view line, int columns,
-                                    int numberColumn, IndexedLine& entry) {
-  int count = 0;
-  if (const int code = ScanLine(scratch, line, columns, count); code != 0) {
+                                    int numberColumn, IndexedLine& entry, CsvLineScan& scan) {
+  if (const int code = ScanLine(scratch, line, columns, scan); code != 0) {
     return code;
   }
   ReadKey(scratch, line, entry);
@@ -306,10 +304,11 @@ std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
   }
   WorkerScratch& scratch = m_scratch.front();
   const std::string_view line = LineAt(m_plantFile.contents, 0);
-  int count = 0;
-  if (const int code = ScanLine(scratch, line, -1, count); code != 0) {
+  CsvLineScan scan;
+  if (const int code = ScanLine(scratch, line, -1, scan); code != 0) {
     throw CCsvfileFormatException(m_plantFile.path, 1, code);
   }
+  const int count = scan.count;
   if (count != kPlantColumnCount && count != kPlantColumnCountFrom2023) {
     m_store.ThrowPlantFileError(1, JOBERR_CSV_FIELDS);
   }
@@ -336,10 +335,11 @@ std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
 
 int CBasicFileImport::ReadPlantLine(WorkerScratch& scratch, std::string_view line,
                                     PlantLine& entry) {
-  int count = 0;
-  if (const int code = ScanLine(scratch, line, -1, count); code != 0) {
+  CsvLineScan scan;
+  if (const int code = ScanLine(scratch, line, -1, scan); code != 0) {
     return code;
   }
+  const int count = scan.count;
   if (count != kPlantColumnCount && count != kPlantColumnCountFrom2023) {
     return JOBERR_CSV_FIELDS;
   }
@@ -412,10 +412,17 @@ void CBasicFileImport::IndexPlantFile() {
 void CBasicFileImport::IndexMatterFile() {
   // The layout follows the data year; a line of the other layout is a wrong field count.
   const int columns = MatterColumnCount(m_nYear);
-  IndexLines<IndexedLine>(m_matterFile, 0, nullptr, true, static_cast<std::size_t>(columns),
-                          m_matterLines,
-             [columns](WorkerScratch& scratch, std::string_view line, IndexedLine& entry) {
-               return ReadKeyedLine(scratch, line, columns, kMatterAttachNoColumn, entry);
+  IndexLines<MatterLine>(m_matterFile, 0, nullptr, true, static_cast<std::size_t>(columns),
+                         m_matterLines,
+             [columns](WorkerScratch& scratch, std::string_view line, MatterLine& entry) {
+               CsvLineScan scan;
+               const int code =
+                   ReadKeyedLine(scratch, line, columns, kMatterAttachNoColumn, entry, scan);
+               if (code == 0) {
+                 entry.kept = CMatterAmountCache::ReadLine(line, scratch.starts.data(), scan,
+                                                           columns, scratch.field);
+               }
+               return code;
              });
 }
 
@@ -423,7 +430,8 @@ void CBasicFileImport::IndexIndustryFile() {
   IndexLines<IndexedLine>(m_industryFile, 0, nullptr, true, kIndustryColumnCount,
                           m_industryLines,
              [](WorkerScratch& scratch, std::string_view line, IndexedLine& entry) {
+               CsvLineScan scan;
                return ReadKeyedLine(scratch, line, kIndustryColumnCount, kIndustryCodeColumn,
-                                    entry);
+                                    entry, scan);
              });
 }

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "datastore/helpers/csv_reader.h"
 #include "datastore/import/IndexedLine.h"
 
 class CVelmoraData;
@@ -71,9 +72,10 @@ class CBasicFileImport {
   // JOBERR_CSV_FORMAT for a line with a NUL byte or not valid CSV, JOBERR_CSV_FIELDS for one
   // with a CR that is not followed by LF or whose field count is not `columns` (any count for
   // -1), else 0 with the field starts in `scratch`.
-  static int ScanLine(WorkerScratch& scratch, std::string_view line, int columns, int& count);
+  static int ScanLine(WorkerScratch& scratch, std::string_view line, int columns,
+                      CsvLineScan& scan);
   static int ReadKeyedLine(WorkerScratch& scratch, std::string_view line, int columns,
-                           int numberColumn, IndexedLine& entry);
+                           int numberColumn, IndexedLine& entry, CsvLineScan& scan);
   static void ReadKey(WorkerScratch& scratch, std::string_view line, IndexedLine& entry);
 
   void Join();
@@ -94,7 +96,7 @@ class CBasicFileImport {
   int m_nYear = 0;
   int m_nPlantColumns = 0;
   LineChunks<PlantLine> m_plantLines;
-  LineChunks<IndexedLine> m_matterLines;
+  LineChunks<MatterLine> m_matterLines;
   LineChunks<IndexedLine> m_industryLines;
   std::vector<WorkerScratch> m_scratch;  // one per worker thread
   std::atomic<std::uint64_t> m_nPassBytes = 0;

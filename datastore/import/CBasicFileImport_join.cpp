@@ -65,6 +65,8 @@ void CBasicFileImport::Join() {
   matterIndex.reserve(substances);
   std::vector<CIndustryIndexEntry> industryIndex;
   industryIndex.reserve(m_industryLines.TotalSize());
+  std::vector<CKeptMatterLine> keptLines;
+  keptLines.reserve(substances);
   std::vector<CDataRowRecord> rows;
   rows.reserve(substances);
   std::vector<CDataListEntry> plantList;
@@ -73,9 +75,10 @@ void CBasicFileImport::Join() {
   // the page faults of the first writes.
   platform::AdviseLargePages(rows.data(), rows.capacity() * sizeof(CDataRowRecord));
   platform::AdviseLargePages(matterIndex.data(), substances * sizeof(CMatterIndexEntry));
+  platform::AdviseLargePages(keptLines.data(), substances * sizeof(CKeptMatterLine));
   platform::AdviseLargePages(plantIndex.data(), plants * sizeof(CPlantIndexEntry));
   const int matterColumns = MatterColumnCount(m_nYear);
-  LineCursor<IndexedLine> substance(m_matterLines);
+  LineCursor<MatterLine> substance(m_matterLines);
   LineCursor<IndexedLine> industry(m_industryLines);
 
   for (LineCursor<PlantLine> plant(m_plantLines); !plant.Done(); plant.Next()) {
@@ -98,7 +101,7 @@ void CBasicFileImport::Join() {
     const std::size_t firstRow = rows.size();
     int joined = 0;
     while (joined < declared && !substance.Done()) {
-      const IndexedLine& line = *substance;
+      const MatterLine& line = *substance;
       if (std::strcmp(line.key, facility.key) != 0) {
         // The facility's lines ended before its declared count, at a later facility's line.
         m_store.SetCountWarning(1);
@@ -115,6 +118,7 @@ void CBasicFileImport::Join() {
       row.m_nFirstMatter = entry.m_nFirstMatter;
       matterIndex.push_back(CMatterIndexEntry{static_cast<int>(line.offset),
                                               static_cast<int>(line.length), 0, matterColumns});
+      keptLines.push_back(line.kept);
       substance.Next();
       ++joined;
     }
@@ -155,7 +159,7 @@ void CBasicFileImport::Join() {
     rowList[row].m_nRow = static_cast<int>(row);
   }
   m_store.ReplacePlantIndex(std::move(plantIndex));
-  m_store.ReplaceMatterIndex(std::move(matterIndex));
+  m_store.ReplaceMatterIndex(std::move(matterIndex), std::move(keptLines));
   m_store.ReplaceIndustryIndex(std::move(industryIndex));
   m_store.ReplaceRows(std::move(rows));
   m_store.ReplaceRowList(std::move(rowList));

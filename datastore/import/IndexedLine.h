@@ -1,6 +1,7 @@
 #pragma once
-// What the import's single pass over a basic file keeps of each line: its offset and length and
-// the keys the sort of the index and the join need, read from the line once. Lines are kept in
+// What the import's single pass over a basic file keeps of each line: its offset and length, the
+// keys the sort of the index and the join need and what the analyses read, read from the line
+// once. Lines are kept in
 // chunks of the file, in file order.
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "datastore/store/CDataRowRecord.h"
+#include "datastore/store/CMatterAmountCache.h"
 #include "datastore/store/CPlantIndexEntry.h"
 #include "platform/mapped_page_budget.h"
 #include "platform/page_allocator.h"
@@ -31,6 +33,11 @@ struct PlantLine : IndexedLine {
   char city[CPlantIndexEntry::kCityLength + 1];
   std::int8_t industryCodeLength;
   char industryCode[CPlantIndexEntry::kIndustryCodeLength];
+};
+
+// An attachment line also keeps what the analyses read of it.
+struct MatterLine : IndexedLine {
+  CKeptMatterLine kept;
 };
 
 // The order of a sorted index: the reference number byte by byte, then the second key where the

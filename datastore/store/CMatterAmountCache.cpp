@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -10,11 +9,10 @@
 #include "datastore/helpers/number_helpers.h"
 #include "datastore/import/CCsvLineFields.h"
 #include "datastore/import/basic_file_layout.h"
+#include "datastore/store/CMatterIndexEntry.h"
 #include "datastore/store/CVelmoraData.h"
 #include "platform/cp932.h"
-#include "platform/mapped_page_budget.h"
 #include "platform/numbers.h"
-#include "platform/work_chunks.h"
 
 namespace {
 
@@ -29,11 +27,6 @@ constexpr int kSubstanceColumn = kMatterNumberColumn;
 constexpr int kUnitColumn = 4;  // 単位: 1 kg, 2 mg-TEQ
 // The columns read, for the 15-column layout and the 41-column one.
 constexpr int kColumnsRead = MatterOffsiteColumn(kMatterColumnCountFrom2010) + 1;
-
-constexpr int kRecordsPerChunk = 8192;
-constexpr int kCheckRecords = 1024;
-// The file's pages are let go of once the build has read this much since it last did so.
-constexpr std::size_t kReleaseBytes = 8 << 20;
 
 void AmountColumns(int columnCount, int (&columns)[AMOUNT_COUNT]) {
   const int offsite = MatterOffsiteColumn(columnCount);
@@ -97,111 +90,97 @@ bool IsDecimalForm(std::string_view text, int number) {
 
 }  // namespace
 
-void CMatterAmountCache::Build(const CVelmoraData& store, const CVelmoraData& job) {
-  const int records = store.GetMatterCount();
-  const platform::SharedReadFile* file = store.GetMatterFileHandle();
-  const std::string_view contents = file != nullptr ? file->Contents() : std::string_view();
-  std::vector<Entry> entries(static_cast<std::size_t>(records));
-  std::mutex releaseLock;
-  std::size_t unreleased = 0;
-  const int chunks = (records + kRecordsPerChunk - 1) / kRecordsPerChunk;
-  platform::RunChunks(chunks, [&](int chunk, int) {
-    std::uint32_t starts[kColumnsRead + 1];
-    std::string scratch;
+CKeptMatterLine CMatterAmountCache::ReadLine(std::string_view line, const std::uint32_t* starts,
+                                             const CsvLineScan& scan, int columnCount,
+                                             std::string& scratch) {
+  int columns[AMOUNT_COUNT];
+  AmountColumns(columnCount, columns);
+  CKeptMatterLine kept{};
+  if (scan.count > *std::max_element(std::begin(columns), std::end(columns))) {
+    for (int amount = 0; amount < AMOUNT_COUNT; ++amount) {
+      kept.amounts[amount] = EncodeAmount(FieldOfScan(line, starts, scan, columns[amount], scratch));
+    }
+    const std::string_view number = FieldOfScan(line, starts, scan, kSubstanceColumn, scratch);
+    kept.substance = platform::AtoI(number);
+    kept.plainSubstance = IsDecimalForm(number, kept.substance);
+    kept.mgTeq = IsMgTeqUnit(FieldOfScan(line, starts, scan, kUnitColumn, scratch));
+  } else {
+    // A line cut short or malformed keeps the fields before the fault.
     CCsvLineFields fields;
-    std::size_t read = 0;
-    const int last = std::min(records, (chunk + 1) * kRecordsPerChunk);
-    for (int record = chunk * kRecordsPerChunk; record < last; ++record) {
-      if (record % kCheckRecords == 0) {
-        job.ThrowIfCancelled();
-      }
-      const std::string_view line = store.MatterLineInJob(record);
-      read += line.size();
-      const CMatterIndexEntry* index = store.MatterEntryInJob(record);
-      int columns[AMOUNT_COUNT];
-      AmountColumns(index->m_nColumns, columns);
-      Entry& entry = entries[static_cast<std::size_t>(record)];
-      const CsvLineScan scan = ScanCsvLine(line, starts, kColumnsRead + 1);
-      if (scan.count > *std::max_element(std::begin(columns), std::end(columns))) {
-        for (int amount = 0; amount < AMOUNT_COUNT; ++amount) {
-          entry.amounts[amount] =
-              EncodeAmount(FieldOfScan(line, starts, scan, columns[amount], scratch));
-        }
-        const std::string_view number =
-            FieldOfScan(line, starts, scan, kSubstanceColumn, scratch);
-        entry.substance = platform::AtoI(number);
-        entry.plainSubstance = IsDecimalForm(number, entry.substance);
-        entry.mgTeq = IsMgTeqUnit(FieldOfScan(line, starts, scan, kUnitColumn, scratch));
-      } else {
-        // A line cut short or malformed keeps the fields before the fault.
-        fields.Split(line, kColumnsRead);
-        std::fill(std::begin(entry.amounts), std::end(entry.amounts), kOnItsLine);
-        entry.substance = platform::AtoI(fields.Field(kSubstanceColumn));
-        entry.plainSubstance = IsDecimalForm(fields.Field(kSubstanceColumn), entry.substance);
-        entry.mgTeq = IsMgTeqUnit(fields.Field(kUnitColumn));
-      }
-    }
-    std::lock_guard lock(releaseLock);
-    unreleased += read;
-    if (unreleased >= kReleaseBytes) {
-      platform::ReleaseMappedPages(contents);
-      unreleased = 0;
-    }
-  });
-  platform::ReleaseMappedPages(contents);
-  m_entries = std::move(entries);
+    fields.Split(line, kColumnsRead);
+    std::fill(std::begin(kept.amounts), std::end(kept.amounts), kOnItsLine);
+    kept.substance = platform::AtoI(fields.Field(kSubstanceColumn));
+    kept.plainSubstance = IsDecimalForm(fields.Field(kSubstanceColumn), kept.substance);
+    kept.mgTeq = IsMgTeqUnit(fields.Field(kUnitColumn));
+  }
+  return kept;
 }
 
-const CMatterAmountCache::Entry* CMatterAmountCache::EntryOf(int record) const {
-  return record >= 0 && static_cast<std::size_t>(record) < m_entries.size()
-             ? &m_entries[static_cast<std::size_t>(record)]
-             : nullptr;
+void CMatterAmountCache::ReadFromItsLine(int record) {
+  if (record >= 0 && static_cast<std::size_t>(record) < m_lines.size()) {
+    m_lines[static_cast<std::size_t>(record)].onItsLine = true;
+  }
+}
+
+const CKeptMatterLine& CMatterAmountCache::LineOf(int record, CKeptMatterLine& read) const {
+  if (record >= 0 && static_cast<std::size_t>(record) < m_lines.size() &&
+      !m_lines[static_cast<std::size_t>(record)].onItsLine) {
+    return m_lines[static_cast<std::size_t>(record)];
+  }
+  // A record outside the store reads as an empty line: nothing but zeros.
+  const std::string_view line = m_store.MatterLineInJob(record);
+  const CMatterIndexEntry* index = m_store.MatterEntryInJob(record);
+  std::uint32_t starts[kNotedStarts];
+  std::string scratch;
+  read = ReadLine(line, starts, ScanCsvLine(line, starts, kNotedStarts),
+                  index != nullptr ? index->m_nColumns : kMatterColumnCount, scratch);
+  read.onItsLine = true;
+  return read;
 }
 
 int CMatterAmountCache::Substance(int record) const {
-  const Entry* entry = EntryOf(record);
-  return entry != nullptr ? entry->substance : 0;
+  CKeptMatterLine read;
+  return LineOf(record, read).substance;
 }
 
 bool CMatterAmountCache::IsMgTeq(int record) const {
-  const Entry* entry = EntryOf(record);
-  return entry != nullptr && entry->mgTeq;
+  CKeptMatterLine read;
+  return LineOf(record, read).mgTeq;
 }
 
 bool CMatterAmountCache::IsPlainSubstance(int record) const {
-  const Entry* entry = EntryOf(record);
-  return entry != nullptr && entry->plainSubstance;
+  CKeptMatterLine read;
+  return LineOf(record, read).plainSubstance;
 }
 
 bool CMatterAmountCache::KeptAmount(int record, EMatterAmount amount, double& value) const {
-  const Entry* entry = EntryOf(record);
-  if (entry == nullptr || entry->amounts[amount] == kOnItsLine) {
+  if (record < 0 || static_cast<std::size_t>(record) >= m_lines.size()) {
     return false;
   }
-  value = DecodeAmount(entry->amounts[amount]);
+  const CKeptMatterLine& kept = m_lines[static_cast<std::size_t>(record)];
+  if (kept.onItsLine || kept.amounts[amount] == kOnItsLine) {
+    return false;
+  }
+  value = DecodeAmount(kept.amounts[amount]);
   return true;
 }
 
-void CMatterAmountCache::ReadAmounts(const CVelmoraData& store, int record,
-                                     double (&amounts)[AMOUNT_COUNT]) const {
-  const Entry* found = EntryOf(record);
-  if (found == nullptr) {
-    std::fill(std::begin(amounts), std::end(amounts), 0.0);
-    return;
-  }
-  const Entry& entry = *found;
+void CMatterAmountCache::ReadAmounts(int record, double (&amounts)[AMOUNT_COUNT]) const {
+  CKeptMatterLine read;
+  const CKeptMatterLine& kept = LineOf(record, read);
   bool onItsLine = false;
   for (int amount = 0; amount < AMOUNT_COUNT; ++amount) {
-    onItsLine = onItsLine || entry.amounts[amount] == kOnItsLine;
-    amounts[amount] = DecodeAmount(entry.amounts[amount]);
+    onItsLine = onItsLine || kept.amounts[amount] == kOnItsLine;
+    amounts[amount] = DecodeAmount(kept.amounts[amount]);
   }
   if (onItsLine) {
     CCsvLineFields fields;
-    fields.Split(store.MatterLineInJob(record), kColumnsRead);
+    fields.Split(m_store.MatterLineInJob(record), kColumnsRead);
+    const CMatterIndexEntry* index = m_store.MatterEntryInJob(record);
     int columns[AMOUNT_COUNT];
-    AmountColumns(store.MatterEntryInJob(record)->m_nColumns, columns);
+    AmountColumns(index != nullptr ? index->m_nColumns : kMatterColumnCount, columns);
     for (int amount = 0; amount < AMOUNT_COUNT; ++amount) {
-      if (entry.amounts[amount] == kOnItsLine) {
+      if (kept.amounts[amount] == kOnItsLine) {
         amounts[amount] = platform::AtoF(fields.Field(columns[amount]));
       }
     }

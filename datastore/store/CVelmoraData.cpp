@@ -31,7 +31,7 @@ void CVelmoraData::ResetAll() {
   m_matterIndex = {};
   m_industryIndex = {};
   m_rows = {};
-  m_matterAmounts.reset();
+  m_matterAmounts.Clear();
   m_rowList = {};
   m_plantList = {};
   m_printGroups = {};

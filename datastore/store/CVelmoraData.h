@@ -25,6 +25,7 @@
 #include "datastore/store/CIndustryIndexEntry.h"
 #include "datastore/store/CJobError.h"
 #include "datastore/store/CMarkCounts.h"
+#include "datastore/store/CMatterAmountCache.h"
 #include "datastore/store/CMatterIndexEntry.h"
 #include "datastore/store/COutputSettings.h"
 #include "datastore/store/CPlantIndexEntry.h"
@@ -35,7 +36,6 @@
 #include "datastore/store/EJobState.h"
 #include "platform/shared_read_file.h"
 
-class CMatterAmountCache;
 class CSearchItem;
 class CSearchTypeMaster;
 struct CSortColumn;
@@ -118,15 +118,8 @@ class CVelmoraData {
   const CPlantIndexEntry* PlantEntryInJob(int record) const { return PlantEntry(record); }
   const CMatterIndexEntry* MatterEntryInJob(int record) const { return MatterEntry(record); }
   const CDataRowRecord* RowInJob(int row) const;
-  // The amounts, substance and unit of every attachment record, read from the file by the
-  // first job that asks (on its threads; it throws as CMatterAmountCache::Build does) and
-  // kept until the data set is cleared.
-  const CMatterAmountCache& MatterAmountsInJob();
-  // The same for a job of the store `job` that reads this one (a comparison reading its other
-  // pages): `job`'s cancel request stops the build.
-  const CMatterAmountCache& MatterAmountsInJob(const CVelmoraData& job);
-  // The cache when a job has built it, else nullptr.
-  const CMatterAmountCache* BuiltMatterAmountsInJob() const { return m_matterAmounts.get(); }
+  // The amounts, substance and unit of every attachment record, kept by the import.
+  const CMatterAmountCache& MatterAmountsInJob() const { return m_matterAmounts; }
 
   // ---- import -----------------------------------------------------------------------------
   // The notice of the code tables older than the data year of the main sheet `plantFile`:
@@ -164,7 +157,9 @@ class CVelmoraData {
   int GetIndustryCount() const;
   // Replace a whole index at once: the import hands over the index it built.
   void ReplacePlantIndex(std::vector<CPlantIndexEntry> index);
-  void ReplaceMatterIndex(std::vector<CMatterIndexEntry> index);
+  // With the attachment index, what is kept of each of its lines, in record order.
+  void ReplaceMatterIndex(std::vector<CMatterIndexEntry> index,
+                          std::vector<CKeptMatterLine> keptLines);
   void ReplaceIndustryIndex(std::vector<CIndustryIndexEntry> index);
   // PLANTIDX_PREF or PLANTIDX_CITY into `text`; other kinds leave `text` alone.
   void GetPlantIndexText(int kind, int record, std::string& text) const;
@@ -360,7 +355,7 @@ class CVelmoraData {
   std::vector<CMatterIndexEntry> m_matterIndex;
   std::vector<CIndustryIndexEntry> m_industryIndex;
   std::vector<CDataRowRecord> m_rows;
-  std::unique_ptr<CMatterAmountCache> m_matterAmounts;
+  CMatterAmountCache m_matterAmounts{*this};
   std::vector<CDataListEntry> m_rowList;
   std::vector<CDataListEntry> m_plantList;
   int m_nSelectedRowCount = 0;

@@ -1,6 +1,5 @@
 // The store's basic files: opening, closing and reading fields and lines through the mapping.
 #include "datastore/store/CVelmoraData.h"
-#include "datastore/store/CMatterAmountCache.h"
 #include "datastore/import/basic_file_lines.h"
 #include "datastore/helpers/csv_reader.h"
 #include "datastore/helpers/text_helpers.h"
@@ -152,16 +151,4 @@ void CVelmoraData::ReadMatterLine(int record, std::string& line) const {
 void CVelmoraData::ReadIndustryLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
   line.assign(IndustryLine(record));
-}
-
-const CMatterAmountCache& CVelmoraData::MatterAmountsInJob() { return MatterAmountsInJob(*this); }
-
-const CMatterAmountCache& CVelmoraData::MatterAmountsInJob(const CVelmoraData& job) {
-  if (!m_matterAmounts) {
-    auto amounts = std::make_unique<CMatterAmountCache>();
-    amounts->Build(*this, job);
-    std::lock_guard lock(m_lock);
-    m_matterAmounts = std::move(amounts);
-  }
-  return *m_matterAmounts;
 }

@@ -100,7 +100,7 @@ void CVelmoraData::AllocPlantIndex(int count) {
 
 void CVelmoraData::AllocMatterIndex(int count) {
   std::lock_guard lock(m_lock);
-  m_matterAmounts.reset();
+  m_matterAmounts.Clear();
   Allocate(m_matterIndex, count);
 }
 
@@ -114,9 +114,10 @@ void CVelmoraData::ReplacePlantIndex(std::vector<CPlantIndexEntry> index) {
   m_plantIndex = std::move(index);
 }
 
-void CVelmoraData::ReplaceMatterIndex(std::vector<CMatterIndexEntry> index) {
+void CVelmoraData::ReplaceMatterIndex(std::vector<CMatterIndexEntry> index,
+                                      std::vector<CKeptMatterLine> keptLines) {
   std::lock_guard lock(m_lock);
-  m_matterAmounts.reset();
+  m_matterAmounts.Keep(std::move(keptLines));
   m_matterIndex = std::move(index);
 }
 
@@ -262,7 +263,7 @@ void CVelmoraData::SetMatterIndexValue(int kind, int record, int value) {
     return;
   }
   if (kind == MATTERIDX_OFFSET || kind == MATTERIDX_COLUMNS) {
-    m_matterAmounts.reset();  // read from another line or layout
+    m_matterAmounts.ReadFromItsLine(record);  // another line or layout
   }
   switch (kind) {
     case MATTERIDX_OFFSET:

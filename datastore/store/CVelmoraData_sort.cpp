@@ -1,5 +1,5 @@
 // The list sort jobs: one key per list entry is read from the basic files (an amount from the
-// kept amounts once they are built), then the entries are sorted by key with the reference and
+// amounts the import kept), then the entries are sorted by key with the reference and
 // attachment numbers breaking ties, and written back.
 #include <algorithm>
 #include <atomic>
@@ -170,13 +170,12 @@ std::string CVelmoraData::ReadSortKeys(const CSortColumn& column,
   const platform::ItemRanges chunks(count, kLeastEntriesPerChunk);
   std::vector<std::string> chunkTexts(static_cast<std::size_t>(chunks.Count()));
   std::atomic<std::size_t> read = 0;
-  // Amount keys are the kept amounts once a job has built them; an amount they do not keep is
-  // read from its line. The sort builds none: reading every line whole costs the first sort
-  // more than reading its one field, and only later sorts would gain.
+  // Amount keys are the amounts the import kept; an amount it did not keep is read from its
+  // line.
   EMatterAmount amount = AMOUNT_AIR;
   const CMatterAmountCache* amounts =
       column.comparator == SORTCMP_NUMBER && FindSortAmount(column, amount)
-          ? BuiltMatterAmountsInJob()
+          ? &MatterAmountsInJob()
           : nullptr;
   platform::RunChunks(chunks.Count(), [&](int chunk, int) {
     std::string& texts = chunkTexts[static_cast<std::size_t>(chunk)];

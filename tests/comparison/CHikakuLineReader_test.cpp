@@ -60,13 +60,15 @@ TEST(CHikakuLineReader, KeepsTheNumberAsWrittenAndTheAmountsOfTheLine) {
   ASSERT_EQ(WaitForJob(store), JOB_DONE);
   ASSERT_EQ(store.GetMatterCount(), static_cast<int>(cases.size()));
 
-  // A reader told of one line reads the lines; one told of them all, the cache it builds, and
-  // so does one that finds the cache built.
-  for (const int lines : {1, store.GetMatterCount(), 0}) {
-    SCOPED_TRACE(lines);
-    CHikakuLineReader reader(store);
-    reader.Prepare(store, lines);
-    EXPECT_EQ(store.BuiltMatterAmountsInJob() != nullptr, lines != 1);
+  // Through what the import kept, then with every record read from its line, as a record whose
+  // line is set again is.
+  for (const bool fromLines : {false, true}) {
+    SCOPED_TRACE(fromLines ? "from the lines" : "kept");
+    for (int record = 0; fromLines && record < store.GetMatterCount(); ++record) {
+      store.SetMatterIndexValue(MATTERIDX_OFFSET, record,
+                                store.GetMatterIndexValue(MATTERIDX_OFFSET, record));
+    }
+    CHikakuLineReader reader;
     CHikakuLine line;
     for (int record = 0; record < store.GetMatterCount(); ++record) {
       // The fixture's lines are in record order.

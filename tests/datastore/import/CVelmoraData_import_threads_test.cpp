@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "datastore/store/CMatterAmountCache.h"
 #include "datastore/store/CVelmoraData.h"
 #include "platform/work_chunks.h"
 #include "repeated_data_set.h"
@@ -31,9 +32,20 @@ std::string Dump(const CVelmoraData& store, int state) {
     store.GetPlantIndexText(PLANTIDX_CITY, record, text);
     out << ' ' << text << '\n';
   }
+  const CMatterAmountCache& kept = store.MatterAmountsInJob();
   for (int record = 0; record < store.GetMatterCount(); ++record) {
     out << "matter " << store.GetMatterIndexValue(MATTERIDX_OFFSET, record) << ' '
-        << store.GetMatterIndexValue(MATTERIDX_COLUMNS, record) << '\n';
+        << store.GetMatterIndexValue(MATTERIDX_COLUMNS, record) << " kept";
+    for (int amount = 0; amount < AMOUNT_COUNT; ++amount) {
+      double value = 0;
+      if (kept.KeptAmount(record, static_cast<EMatterAmount>(amount), value)) {
+        out << ' ' << std::hexfloat << value << std::defaultfloat;
+      } else {
+        out << " -";
+      }
+    }
+    out << ' ' << kept.Substance(record) << ' ' << kept.IsPlainSubstance(record) << ' '
+        << kept.IsMgTeq(record) << '\n';
   }
   for (int record = 0; record < store.GetIndustryCount(); ++record) {
     out << "industry " << store.GetIndustryIndexValue(INDUSTRYIDX_OFFSET, record) << '\n';
@@ -65,9 +77,10 @@ std::string ImportOn(int threads, const std::filesystem::path& folder) {
 
 }  // namespace
 
-// The files are read in chunks side by side; what comes of it must not depend on where the
-// chunks begin or which thread ends first: files in key order, files in reverse order (sorted
-// across chunks), and files with two malformed lines far apart (the first one is reported).
+// The files are read in chunks side by side; what comes of it, the amounts kept of each line
+// included, must not depend on where the chunks begin or which thread ends first: files in key
+// order, files in reverse order (sorted across chunks), and files with two malformed lines far
+// apart (the first one is reported).
 TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   const WorkThreadsGuard threads;
@@ -76,7 +89,11 @@ TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
   const std::filesystem::path scratch = pattern;
   constexpr int kCopies = 3000;
   const std::vector<std::string> plant = RepeatedBaseLines("plant.csv", kCopies);
-  const std::vector<std::string> matter = RepeatedBaseLines("matter.csv", kCopies);
+  std::vector<std::string> matter = RepeatedBaseLines("matter.csv", kCopies);
+  // Amounts of every line its own, kept or not: the kept amounts must follow their lines.
+  ReplaceField(matter, 5, [](std::size_t line) {
+    return line % 7 == 0 ? std::to_string(line) + "e-1" : std::to_string(line) + ".25";
+  });
   const std::vector<std::string> industry = RepeatedBaseLines("industry.csv", kCopies);
 
   struct Case {
