@@ -1,7 +1,6 @@
 #include "comparison/CTotalGraphHikaku.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "aggregation/graph_plot_frame.h"
 #include "comparison/CTotalDataHikaku.h"
@@ -53,23 +52,14 @@ struct CTotalGraphHikaku::Sizes {
 void CTotalGraphHikaku::SetData(const std::vector<CVelmoraData*>& pages) {
   m_pData = pages.empty() ? nullptr : pages.front();
   m_nYearCount = std::min(static_cast<int>(pages.size()), kMaxYears);
-  m_nDispYear.fill(kNoYear);
-  m_nDataYear.fill(kNoYear);
-  m_nDispColumn.fill(-1);
+  std::vector<int> years;
   for (int i = 0; i < m_nYearCount; ++i) {
-    m_nDataYear[static_cast<std::size_t>(i)] =
-        platform::AtoI(pages[static_cast<std::size_t>(i)]->GetHikakuItem().m_strYear);
+    years.push_back(platform::AtoI(pages[static_cast<std::size_t>(i)]->GetHikakuItem().m_strYear));
   }
-  std::iota(m_nDispColumn.begin(), m_nDispColumn.begin() + m_nYearCount, 0);
-  std::stable_sort(m_nDispColumn.begin(), m_nDispColumn.begin() + m_nYearCount,
-                   [this](int a, int b) {
-                     return m_nDataYear[static_cast<std::size_t>(a)] <
-                            m_nDataYear[static_cast<std::size_t>(b)];
-                   });
-  for (int i = 0; i < m_nYearCount; ++i) {
-    m_nDispYear[static_cast<std::size_t>(i)] =
-        m_nDataYear[static_cast<std::size_t>(m_nDispColumn[static_cast<std::size_t>(i)])];
-  }
+  const HikakuYearSlots slots = YearSlotsAscending(years);
+  m_nDataYear = slots.dataYear;
+  m_nDispYear = slots.displayYear;
+  m_nDispColumn = slots.displayColumn;
   const CTotalDataHikaku* result = Result();
   m_strUnit = result != nullptr ? result->m_strUnit : std::string();
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "comparison/hikaku_year_columns.h"
 #include "platform/drawing.h"
 
 class CTotalDataHikaku;
@@ -25,9 +26,9 @@ inline constexpr int kHikakuGraphPrintLineHeight = 40;
 
 class CTotalGraphHikaku {
  public:
-  static constexpr int kMaxYears = 5;
+  static constexpr int kMaxYears = HikakuYearSlots::kSlots;
   // The entry of a year slot that no compared page fills.
-  static constexpr int kNoYear = 9999;
+  static constexpr int kNoYear = HikakuYearSlots::kNoYear;
 
   // Binds the graph to the compared pages' stores, the page the comparison ran on first; that
   // store holds the result and its condition. The stores must outlive the graph.

@@ -2,7 +2,6 @@
 #include "comparison/CTotalTableHikaku.h"
 
 #include <algorithm>
-#include <numeric>
 #include <stdexcept>
 
 #include "comparison/CTotalDataHikaku.h"
@@ -29,7 +28,6 @@ constexpr int kFieldSubstanceCount = 21;
 // GetPlantField's buffer: a field is cut below 1024 bytes.
 constexpr int kFieldSize = 1024;
 
-constexpr int kNoYear = 9999;
 constexpr int kFacilityLines = 3;
 constexpr int kFacilityNameWidth = 32 * CTotalTableHikaku::kUnit - 8;
 constexpr int kCellUnits = 22;  // one amount cell
@@ -44,24 +42,15 @@ void CTotalTableHikaku::SetData(const std::vector<CVelmoraData*>& pages, int row
   m_pData = pages.front();
   m_pTabs = pages;
   m_nYearCount = std::min(static_cast<int>(pages.size()), kMaxYears);
-  const CTotalDataHikaku& result = Result();
-  m_nDataYear.fill(kNoYear);
-  m_nDispYear.fill(kNoYear);
-  m_nDispColumn.fill(-1);
+  std::vector<int> years;
   for (int column = 0; column < m_nYearCount; ++column) {
-    m_nDataYear[static_cast<std::size_t>(column)] = result.GetColumnYear(column);
+    years.push_back(Result().GetColumnYear(column));
   }
   // Years ascend from the left; two pages of one year keep their own columns, in page order.
-  std::iota(m_nDispColumn.begin(), m_nDispColumn.begin() + m_nYearCount, 0);
-  std::stable_sort(m_nDispColumn.begin(), m_nDispColumn.begin() + m_nYearCount,
-                   [this](int a, int b) {
-                     return m_nDataYear[static_cast<std::size_t>(a)] <
-                            m_nDataYear[static_cast<std::size_t>(b)];
-                   });
-  for (int k = 0; k < m_nYearCount; ++k) {
-    m_nDispYear[static_cast<std::size_t>(k)] =
-        m_nDataYear[static_cast<std::size_t>(m_nDispColumn[static_cast<std::size_t>(k)])];
-  }
+  const HikakuYearSlots slots = YearSlotsAscending(years);
+  m_nDataYear = slots.dataYear;
+  m_nDispYear = slots.displayYear;
+  m_nDispColumn = slots.displayColumn;
   Result().m_strTitle = "物質別経年比較(事業所別) ( " + PrefectureName() + " )";
   Result().m_strSubTitle.clear();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "comparison/CHikakuTableFile.h"
+#include "comparison/hikaku_year_columns.h"
 #include "platform/drawing.h"
 
 class CSearchItem;
@@ -44,7 +45,7 @@ class CTotalTableHikaku {
   // whole number of units, every vertical one a whole number of rows.
   static constexpr int kUnit = 4;
   static constexpr int kRowHeight = 16;
-  static constexpr int kMaxYears = 5;
+  static constexpr int kMaxYears = HikakuYearSlots::kSlots;
   // A cell kind of HitTest: the facility name, the only link of the tables.
   static constexpr int kCellFacilityName = 0;
 
