@@ -4,10 +4,8 @@
 #include <system_error>
 
 #include "comparison/CTotalDataHikaku.h"
-#include "comparison/CTotalTableHikakuAway.h"
-#include "comparison/CTotalTableHikakuIncs.h"
-#include "comparison/CTotalTableHikakuIncsMatter.h"
-#include "comparison/CTotalTableHikakuPair.h"
+#include "comparison/HikakuTableSet.h"
+#include "comparison/hikaku_kinds.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/helpers/number_helpers.h"
 
@@ -48,25 +46,13 @@ bool CompareFilesJob::Run(const BenchData& data, std::string& error) {
     pages.push_back(page.get());
   }
   const CSyukeiItem& condition = first.GetHikakuItem();
-  std::unique_ptr<CTotalTableHikaku> model;
   int shown = result.GetRowCount();
-  switch (m_condition.kind) {
-    case HIKAKU_PAIR:
-      model = std::make_unique<CTotalTableHikakuPair>();
-      shown = result.GetItemCount(0);
-      break;
-    case HIKAKU_AWAY:
-      model = std::make_unique<CTotalTableHikakuAway>();
-      break;
-    default:
-      pages.resize(2);
-      if (condition.m_nIncsMatter >= 0) {
-        model = std::make_unique<CTotalTableHikakuIncsMatter>();
-      } else {
-        model = std::make_unique<CTotalTableHikakuIncs>();
-      }
-      break;
+  if (m_condition.kind == HIKAKU_PAIR) {
+    shown = result.GetItemCount(0);
+  } else if (m_condition.kind == HIKAKU_INCS) {
+    pages.resize(2);  // the target and the base
   }
+  const std::unique_ptr<CTotalTableHikaku> model = MakeHikakuTableModel(first);
   model->SetData(pages, 0);
   model->SetDisplayCount(m_condition.top > 0 ? m_condition.top : shown);
   const std::string timeStamp = data.timeStamp.empty() ? GetTimeStamp() : data.timeStamp;
