@@ -230,8 +230,11 @@ void CTotalTableHikaku::DrawFacilityColumns(platform::DrawingContext& dc,
   TextLines(dc, x + 88 * kUnit + 4, y, platform::ALIGN_LEFT, 32 * kUnit - 8, kFacilityLines,
             texts.address);
   Text(dc, x + 128 * kUnit, y, platform::ALIGN_CENTER, texts.industryCode);
-  TextLines(dc, x + 120 * kUnit + 4, y + kRowHeight, platform::ALIGN_LEFT, 14 * kUnit - 8, 2,
-            texts.industryName);
+  // The name's two lines below the code keep off the block's last row: in a three-row block
+  // a line there sits on the thick bottom line, so the name is cut to the one row left.
+  const int nameLines = std::min(2, block.Height() / kRowHeight - firstRow - 2);
+  TextLines(dc, x + 120 * kUnit + 4, y + kRowHeight, platform::ALIGN_LEFT, 14 * kUnit - 8,
+            nameLines, texts.industryName);
 }
 
 void CTotalTableHikaku::DrawNarrowFacilityColumns(platform::DrawingContext& dc,

@@ -195,7 +195,8 @@ class CTotalTableHikaku {
   static void DrawFrame(platform::DrawingContext& dc, const platform::Rect& block);
   // The facility columns 届出先 to 主たる業種 (0 to 134 u) with their texts from row
   // `firstRow` and the thin lines between them (not the one at 134 u, which differs by kind);
-  // the wide tables of the facility kinds.
+  // the wide tables of the facility kinds. The industry name takes the two rows below its
+  // code but never the block's last row.
   void DrawFacilityColumns(platform::DrawingContext& dc, const platform::Rect& block,
                            int firstRow, const HikakuFacilityTexts& texts) const;
   // 事業者名称, 事業所名称, 届出先 and 提出先 (0 to 88 u) from row 0 and the thin lines

@@ -204,6 +204,13 @@ TEST(HikakuAwayTableTest, OneSubstanceKindsAndTheirBlocks) {
   EXPECT_EQ(TextsBetween(dc, 134 * kUnit, 178 * kUnit),
             (Texts{Right("1", 156 * kUnit - 2, kRow + 3), Right("0", 178 * kUnit - 2, kRow + 3)}));
   EXPECT_TRUE(HasLine(dc, {156 * kUnit, 0}, {156 * kUnit, 3 * kRow}, 2));
+  // 食料品製造業 takes two lines in a wide block; here it keeps off the last row, whose line
+  // would sit on the thick bottom line.
+  dc.Clear();
+  exhaust[1]->Draw(dc, {0, 0});
+  EXPECT_EQ(TextsBetween(dc, 120 * kUnit, 134 * kUnit),
+            (Texts{{"1200", {128 * kUnit - 12, 3, 128 * kUnit + 12, 15}},
+                   {"食料品製", {120 * kUnit + 4, kRow + 3, 120 * kUnit + 52, kRow + 15}}}));
 }
 
 TEST(HikakuAwayTableTest, HitTestFindsOnlyTheDrawnFacilityName) {
