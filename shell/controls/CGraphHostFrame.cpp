@@ -127,7 +127,7 @@ void CGraphHostFrame::OnCharHook(wxKeyEvent& event) {
 void CGraphHostFrame::OnMouseWheel(wxMouseEvent& event) {
   // A turn that reaches the window itself scrolls the canvas only where the canvas lies.
   if (m_bReady && event.GetPosition().y >= kBandHeight) {
-    m_pCanvas->ScrollByWheel(event.GetWheelRotation());
+    m_pCanvas->ScrollByWheel(event.GetWheelRotation(), event.GetWheelAxis());
   }
   event.Skip();
 }

@@ -93,12 +93,16 @@ void CScrolledCanvasWindow::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
-void CScrolledCanvasWindow::ScrollByWheel(int rotation) {
+void CScrolledCanvasWindow::ScrollByWheel(int rotation, wxMouseWheelAxis axis) {
+  if (axis == wxMOUSE_WHEEL_HORIZONTAL) {
+    ScrollByLines(wxHORIZONTAL, rotation > 0 ? kWheelLines : -kWheelLines);
+    return;
+  }
   ScrollByLines(wxVERTICAL, rotation > 0 ? -kWheelLines : kWheelLines);
 }
 
 void CScrolledCanvasWindow::OnMouseWheel(wxMouseEvent& event) {
-  ScrollByWheel(event.GetWheelRotation());
+  ScrollByWheel(event.GetWheelRotation(), event.GetWheelAxis());
 }
 
 void CScrolledCanvasWindow::OnLeftDown(wxMouseEvent& event) {

@@ -5,6 +5,7 @@
 // and by dragging the content with the left button alone, and reports every horizontal
 // position to its host (WM_CONTENT_HSCROLL), which moves its bands with it.
 #include <wx/bitmap.h>
+#include <wx/event.h>
 #include <wx/window.h>
 
 #include "platform/ScrolledCanvas.h"
@@ -22,9 +23,10 @@ class CScrolledCanvasWindow : public wxWindow {
   void UpdateScrollBars(int width, int height);
   // `lines` line scrolls (negative: left or up) in `orientation` (wxHORIZONTAL, wxVERTICAL).
   void ScrollByLines(int orientation, int lines);
-  // A turn of the mouse wheel by `rotation`: three lines up (positive) or down a notch,
-  // whatever the size of the turn.
-  void ScrollByWheel(int rotation);
+  // A turn of the mouse wheel by `rotation` about `axis`, whatever the size of the turn:
+  // three lines up (positive) or down; a sideways swipe (horizontal axis) three lines right
+  // (positive) or left.
+  void ScrollByWheel(int rotation, wxMouseWheelAxis axis);
 
   bool AcceptsFocus() const override { return true; }
 

@@ -46,12 +46,15 @@ inline void PressKey(wxWindow& band, wxWindow* focus, int key) {
   band.GetEventHandler()->ProcessEvent(event);
 }
 
-// A turn of the mouse wheel by `rotation` (120 a notch; negative: towards the user) that
-// reaches `target` with the pointer at `point` of it.
-inline void TurnWheel(wxWindow& target, const wxPoint& point, int rotation) {
+// A turn of the mouse wheel by `rotation` (120 a notch; negative: towards the user, or to the
+// left for a sideways swipe about the horizontal axis) that reaches `target` with the pointer
+// at `point` of it.
+inline void TurnWheel(wxWindow& target, const wxPoint& point, int rotation,
+                      wxMouseWheelAxis axis = wxMOUSE_WHEEL_VERTICAL) {
   wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
   wheel.SetEventObject(&target);
   wheel.SetPosition(point);
+  wheel.m_wheelAxis = axis;
   wheel.m_wheelRotation = rotation;
   wheel.m_wheelDelta = 120;
   target.GetEventHandler()->ProcessEvent(wheel);

@@ -283,9 +283,9 @@ TEST_F(CWndSyukeiTableSplitTest, TheGraphFollowsTheTopNPrintsAndGoesWithTheWindo
   EXPECT_FALSE(graphRef);
 }
 
-// The wheel over the table scrolls it and over the band nothing. An arrow key pressed while
-// the table has the focus scrolls it a line sideways, and the bar and the panel move with it;
-// one pressed in a panel stays with the panel.
+// The wheel over the table scrolls it and over the band nothing; a sideways swipe scrolls it
+// sideways. An arrow key pressed while the table has the focus scrolls it a line sideways,
+// and the bar and the panel move with it; one pressed in a panel stays with the panel.
 TEST_F(CWndSyukeiTableSplitTest, TheWheelOverTheTableAndTheArrowKeysScrollIt) {
   Aggregate(IDC_CFGSYUKEI_PREF, IDC_CFGSYUKEI_EXHAUST);
   CWndSyukeiTableSplit* window = Window();
@@ -315,4 +315,17 @@ TEST_F(CWndSyukeiTableSplitTest, TheWheelOverTheTableAndTheArrowKeysScrollIt) {
   PressKey(*window, window->GetTable(), WXK_LEFT);
   EXPECT_EQ(canvas.GetScrollX(), 10);
   EXPECT_EQ(panel->GetPosition(), panelBefore - wxPoint(10, 0));
+
+  // A sideways swipe over the table scrolls it sideways, three lines a notch, and leaves the
+  // rows where they are; over the bar it scrolls nothing.
+  const int rows = canvas.GetScrollY();
+  TurnWheel(*window->GetTable(), wxPoint(20, 20), 120, wxMOUSE_WHEEL_HORIZONTAL);
+  EXPECT_EQ(canvas.GetScrollX(), 40);
+  EXPECT_EQ(canvas.GetScrollY(), rows);
+  EXPECT_EQ(bar->GetPosition(), barBefore - wxPoint(40, 0));
+  TurnWheel(*window->GetTable(), wxPoint(20, 20), -240, wxMOUSE_WHEEL_HORIZONTAL);
+  EXPECT_EQ(canvas.GetScrollX(), 10);
+  EXPECT_EQ(canvas.GetScrollY(), rows);
+  TurnWheel(*bar, wxPoint(5, 5), 120, wxMOUSE_WHEEL_HORIZONTAL);
+  EXPECT_EQ(canvas.GetScrollX(), 10);
 }
