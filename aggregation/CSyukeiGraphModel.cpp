@@ -10,6 +10,7 @@
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/store/COutputSettings.h"
 #include "output/export/file_name_titles.h"
+#include "output/export/graph_image_titles.h"
 #include "platform/paths.h"
 #include "platform/shared_resources.h"
 
@@ -116,25 +117,15 @@ void CSyukeiGraphModel::DrawClipboardBlock(platform::DrawingContext& dc, int are
 
 platform::Size CSyukeiGraphModel::GetImageSize() const {
   const platform::Size block = GetClipboardSize();
-  return {block.width, block.height + kImageTitleBand};
+  return {block.width, block.height + kGraphImageTitleBand};
 }
 
 void CSyukeiGraphModel::DrawImageBlock(platform::DrawingContext& dc, int area) const {
   if (area < 0 || area >= GetAreaCount()) {
     return;
   }
-  const platform::Size size = GetImageSize();
-  dc.FillSolidRect({0, 0, size.width, size.height}, g_colorBtnFace);
-  dc.SaveState();
-  dc.SetFont(g_fontGothic12);
-  dc.SetTextColor(g_colorBlack);
-  dc.SetBackgroundColor(g_colorBtnFace);
-  dc.SetBackgroundMode(platform::BackgroundMode::Opaque);
-  dc.SetTextAlign(platform::ALIGN_LEFT | platform::ALIGN_TOP);
-  dc.TextOut(5, 5, m_pResult->m_strTitle1);
-  dc.TextOut(5, 20, m_pResult->m_strTitle2);
-  dc.RestoreState();
-  m_blocks[static_cast<std::size_t>(area)]->Draw(dc, {0, kImageTitleBand}, m_style);
+  DrawGraphImageTitles(dc, GetImageSize(), m_pResult->m_strTitle1, m_pResult->m_strTitle2);
+  m_blocks[static_cast<std::size_t>(area)]->Draw(dc, {0, kGraphImageTitleBand}, m_style);
 }
 
 std::filesystem::path CSyukeiGraphModel::GetImagePath(const std::filesystem::path& folder,

@@ -19,7 +19,6 @@ struct COutputSettings;
 class CSyukeiGraphModel : public platform::ScrolledCanvas {
  public:
   static constexpr int kMargin = 10;          // canvas x and y of the first block
-  static constexpr int kImageTitleBand = 35;  // the two titles above a block in an image file
 
   // Binds to the result: a pie per area of a destination result, else a bar graph per area
   // showing `barCount` items, scrolled to the top left. `measuring` measures the pie labels.

@@ -7,6 +7,7 @@
 #include "datastore/store/COutputSettings.h"
 #include "datastore/store/CVelmoraData.h"
 #include "output/export/file_name_titles.h"
+#include "output/export/graph_image_titles.h"
 #include "platform/paths.h"
 #include "platform/shared_resources.h"
 
@@ -96,22 +97,12 @@ void CHikakuGraphModel::DrawClipboard(platform::DrawingContext& dc) const {
 }
 
 platform::Size CHikakuGraphModel::GetImageSize() const {
-  return {m_graph.m_rect.Width() + 20, m_graph.m_rect.Height() + kImageTitleBand};
+  return {m_graph.m_rect.Width() + 20, m_graph.m_rect.Height() + kGraphImageTitleBand};
 }
 
 void CHikakuGraphModel::DrawImage(platform::DrawingContext& dc) const {
-  const platform::Size size = GetImageSize();
-  dc.FillSolidRect({0, 0, size.width, size.height}, g_colorBtnFace);
-  dc.SaveState();
-  dc.SetFont(g_fontGothic12);
-  dc.SetTextColor(g_colorBlack);
-  dc.SetBackgroundColor(g_colorBtnFace);
-  dc.SetBackgroundMode(platform::BackgroundMode::Opaque);
-  dc.SetTextAlign(platform::ALIGN_LEFT | platform::ALIGN_TOP);
-  dc.TextOut(5, 5, m_pResult->m_strTitle);
-  dc.TextOut(5, 20, m_pResult->m_strSubTitle);
-  dc.RestoreState();
-  m_graph.Draw(dc, 0, kImageTitleBand);
+  DrawGraphImageTitles(dc, GetImageSize(), m_pResult->m_strTitle, m_pResult->m_strSubTitle);
+  m_graph.Draw(dc, 0, kGraphImageTitleBand);
 }
 
 std::filesystem::path CHikakuGraphModel::GetImagePath(const std::filesystem::path& folder,

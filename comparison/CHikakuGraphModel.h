@@ -18,7 +18,6 @@ struct COutputSettings;
 class CHikakuGraphModel : public platform::ScrolledCanvas {
  public:
   static constexpr int kMargin = 10;          // canvas x and y of the graph
-  static constexpr int kImageTitleBand = 35;  // the two titles above the graph in an image
   // 42 printed lines of 40 units and the graph's head and foot fill a page to its bottom.
   static constexpr int kPrintLinesPerPage = 42;
   static constexpr int kLargestImageSide = 32767;
