@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "output/export/writable_folder.h"
 #include "platform/cp932.h"
 #include "platform/file_replacement.h"
 #include "platform/message_service.h"
@@ -241,11 +242,7 @@ bool CFileWriteModel::Confirm() {
   }
 
   if (!CanWrite(settings.m_szPath[0])) {
-    platform::Messages().Show(
-        "VIZIぽるもん",
-        "CD-ROM内等、書込み禁止の場所にはファイルを保存できません。"
-        "書込み可能な保存場所を指定してください。",
-        platform::MessageIcon::None, platform::MessageButtons::Ok);
+    ShowNotWritableMessage();
     return false;
   }
   m_settings = settings;

@@ -5,3 +5,6 @@
 // True when files can be written in `folder`; otherwise says "CD-ROM内等、書込み禁止の場所には
 // ファイルを保存できません。…" and returns false. Touches no file of the user's.
 bool ConfirmWritableFolder(const std::filesystem::path& folder);
+
+// Says that files cannot be saved in a read-only place and a writable one must be chosen.
+void ShowNotWritableMessage();
