@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 
 #include "aggregation/aggregation_jobs.h"
 #include "datastore/conditions/CSyukeiItem.h"
@@ -65,18 +64,6 @@ CTotalDataSyukei& Result(CVelmoraData& store) {
   CTotalDataSyukei* result = GetAggregateResult(store);
   EXPECT_NE(result, nullptr);
   return *result;
-}
-
-TemporaryFolder::TemporaryFolder() {
-  std::random_device random;
-  m_path = fs::temp_directory_path() /
-           ("velmora_aggregation_test_" + std::to_string(random()) + std::to_string(random()));
-  fs::create_directories(m_path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code error;
-  fs::remove_all(m_path, error);
 }
 
 std::string ReadFile(const fs::path& path) {

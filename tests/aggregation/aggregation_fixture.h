@@ -14,6 +14,7 @@
 
 #include "aggregation/CTotalDataSyukei.h"
 #include "datastore/store/CVelmoraData.h"
+#include "../datastore/scratch_folder.h"
 #include "../xlsx_cells.h"
 
 namespace aggregation_test {
@@ -36,14 +37,9 @@ int RunAggregate(CVelmoraData& store, int kind, int area);
 CTotalDataSyukei& Result(CVelmoraData& store);
 
 // A fresh empty folder under the system's temporary folder, removed by its destructor.
-class TemporaryFolder {
+class TemporaryFolder : public ScratchFolder {
  public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  const std::filesystem::path& Path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
+  const std::filesystem::path& Path() const { return path(); }
 };
 
 std::string ReadFile(const std::filesystem::path& path);

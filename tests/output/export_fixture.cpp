@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <random>
 
 #include "datastore/helpers/csv_reader.h"
 #include "output/export/output_jobs.h"
@@ -61,18 +60,6 @@ int RunExport(CVelmoraData& store, const COutputSettings& request) {
     return -1;
   }
   return WaitForJob(store);
-}
-
-TemporaryFolder::TemporaryFolder() {
-  std::random_device random;
-  m_path = fs::temp_directory_path() /
-           ("velmora_output_test_" + std::to_string(random()) + std::to_string(random()));
-  fs::create_directories(m_path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code error;
-  fs::remove_all(m_path, error);
 }
 
 std::string ReadFile(const fs::path& path) {

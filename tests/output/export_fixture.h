@@ -9,6 +9,7 @@
 
 #include "datastore/store/COutputSettings.h"
 #include "datastore/store/CVelmoraData.h"
+#include "../datastore/scratch_folder.h"
 #include "../xlsx_cells.h"
 
 namespace output_test {
@@ -29,15 +30,10 @@ void CheckAllRows(CVelmoraData& store);
 int RunExport(CVelmoraData& store, const COutputSettings& request);
 
 // A fresh empty folder under the system's temporary folder, removed by its destructor.
-class TemporaryFolder {
+class TemporaryFolder : public ScratchFolder {
  public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  const std::filesystem::path& Path() const { return m_path; }
-  std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-
- private:
-  std::filesystem::path m_path;
+  const std::filesystem::path& Path() const { return path(); }
+  std::filesystem::path operator/(const std::string& name) const { return path() / name; }
 };
 
 std::string ReadFile(const std::filesystem::path& path);
