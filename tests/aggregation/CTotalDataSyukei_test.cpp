@@ -11,30 +11,13 @@ namespace {
 
 using Record = CTotalDataSyukei::Record;
 
-class TotalDataSyukeiTest : public ::testing::Test {
+class TotalDataSyukeiTest : public AggregatedStoreTest {
  protected:
-  void SetUp() override { LoadFixture(m_store); }
-
-  // A result of the kind at the level, its cells as the job left them.
-  CTotalDataSyukei& Aggregate(int kind, int area) {
-    EXPECT_EQ(RunAggregate(m_store, kind, area), JOB_DONE);
-    return Result(m_store);
-  }
-
-  static void SetAmounts(CSyukeiCell& cell, std::initializer_list<double> amounts) {
-    int medium = 0;
-    for (double amount : amounts) {
-      cell.dAmounts[medium++] = amount;
-    }
-  }
-
   static std::vector<Record> AreaRecords(const CTotalDataSyukei& result, int area) {
     std::vector<Record> records;
     result.AddAreaRecords(area, result.GetAreaName(result.GetAreaRecord(area)), records);
     return records;
   }
-
-  CVelmoraData m_store;
 };
 
 }  // namespace

@@ -22,22 +22,8 @@ namespace {
 
 const char* const kNames[MEDIUM_COUNT] = {"大気", "水域", "土壌", "埋立", "下水道", "廃棄物"};
 
-class TotalGraphSyukeiTest : public ::testing::Test {
+class TotalGraphSyukeiTest : public AggregatedStoreTest {
  protected:
-  void SetUp() override { LoadFixture(m_store); }
-
-  CTotalDataSyukei& Aggregate(int kind, int area) {
-    EXPECT_EQ(RunAggregate(m_store, kind, area), JOB_DONE);
-    return Result(m_store);
-  }
-
-  static void SetAmounts(CSyukeiCell& cell, std::initializer_list<double> amounts) {
-    int medium = 0;
-    for (double amount : amounts) {
-      cell.dAmounts[medium++] = amount;
-    }
-  }
-
   // The pie of area 0 (北海道) with the given amounts, bound for the screen.
   CTotalGraphSyukeiCircle& Pie(std::initializer_list<double> amounts) {
     auto& result = static_cast<CTotalDataSyukeiExhaust&>(Aggregate(SYUKEI_EXHAUST, AREA_PREFECTURE));
@@ -57,7 +43,6 @@ class TotalGraphSyukeiTest : public ::testing::Test {
     return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == text; });
   }
 
-  CVelmoraData m_store;
   CTotalGraphSyukeiCircle m_pie;
 };
 

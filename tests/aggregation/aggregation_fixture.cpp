@@ -60,6 +60,18 @@ int RunAggregate(CVelmoraData& store, int kind, int area) {
   return WaitForJob(store);
 }
 
+CTotalDataSyukei& AggregatedStoreTest::Aggregate(int kind, int area) {
+  EXPECT_EQ(RunAggregate(m_store, kind, area), JOB_DONE);
+  return Result(m_store);
+}
+
+void AggregatedStoreTest::SetAmounts(CSyukeiCell& cell, std::initializer_list<double> amounts) {
+  int medium = 0;
+  for (double amount : amounts) {
+    cell.dAmounts[medium++] = amount;
+  }
+}
+
 CTotalDataSyukei& Result(CVelmoraData& store) {
   CTotalDataSyukei* result = GetAggregateResult(store);
   EXPECT_NE(result, nullptr);

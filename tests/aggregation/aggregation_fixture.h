@@ -7,11 +7,14 @@
 // substance 1 (大気 10, 下水道 2, 廃棄物 5) and the dioxins 167 (mg-TEQ, 大気 500); 2 has 1
 // (大気 3.5); 3 has 2 (大気, 水域, 土壌 1 each); 4 has 2 (大気 9985, 下水道 2, 廃棄物 13) and
 // 3 (大気 0.45, 水域 0.44); 5 has 3 (大気 7). Substance 5's name holds double quotes.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "aggregation/CSyukeiCell.h"
 #include "aggregation/CTotalDataSyukei.h"
 #include "datastore/store/CVelmoraData.h"
 #include "../datastore/scratch_folder.h"
@@ -48,5 +51,18 @@ std::string ReadFile(const std::filesystem::path& path);
 std::vector<std::string> FileNames(const std::filesystem::path& folder);
 
 using ::ReadXlsxCells;
+
+// A test on the fixture's store, imported before each test and aggregated on demand.
+class AggregatedStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LoadFixture(m_store); }
+
+  // A result of the kind at the level, its cells as the job left them.
+  CTotalDataSyukei& Aggregate(int kind, int area);
+  // The cell's amounts from the first medium on, in medium order.
+  static void SetAmounts(CSyukeiCell& cell, std::initializer_list<double> amounts);
+
+  CVelmoraData m_store;
+};
 
 }  // namespace aggregation_test
