@@ -12,7 +12,6 @@
 #include <sstream>
 #include <map>
 #include <memory>
-#include <random>
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -28,6 +27,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/wx_text.h"
+#include "result_window_fixture.h"
 #include "shell/aggregation/CDlgCPanelSyukeiSort.h"
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
 #include "shell/aggregation/CDlgCfgSyukei.h"
@@ -43,32 +43,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CWndSyukeiTableSplitTest : public ::testing::Test {
+class CWndSyukeiTableSplitTest : public ResultWindowTest {
  protected:
-  void SetUp() override {
-    platform::InstallMessageService(&messages_);
-    platform::SetModuleFolder(fs::path(VELMORA_SOURCE_DIR) / "data");
-    std::random_device random;
-    folder_ = fs::temp_directory_path() / ("velmora_syukei_window_" + std::to_string(random()));
-    fs::create_directories(folder_ / "window");
-    fs::create_directories(folder_ / "writer");
-    previous_ = fs::current_path();
-    running_ = std::make_unique<RunningFrame>();
-    ASSERT_TRUE(ImportDemoDataSet(Frame(), 2021));
-    messages_.shown.clear();  // the notice about older code tables
-  }
-
-  void TearDown() override {
-    running_.reset();
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-    platform::SetModuleFolder({});
-    platform::InstallMessageService(nullptr);
-  }
-
-  const wxWeakRef<CMainFrame>& Frame() const { return running_->Frame(); }
-  CVelmoraData& Store() const { return running_->View().m_pCurrentPage->m_data; }
+  CWndSyukeiTableSplitTest() : ResultWindowTest({2021}) {}
 
   // The aggregation command confirmed with `area` and `kind`, and the job waited for.
   void Aggregate(int areaRadio, int kindRadio) {
@@ -91,11 +68,6 @@ class CWndSyukeiTableSplitTest : public ::testing::Test {
     }
     return nullptr;
   }
-
-  platform::RecordingMessageService messages_;
-  std::unique_ptr<RunningFrame> running_;
-  fs::path folder_;
-  fs::path previous_;
 };
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <random>
 #include <sstream>
 
 #include <wx/app.h>
@@ -33,6 +32,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/wx_text.h"
+#include "result_window_fixture.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
 #include "shell/comparison/CDlgCfgHikakuAway.h"
@@ -52,32 +52,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The demo years 2021 to 2023 imported; 2023 is the current page.
-class CWndHikakuTableSplitTest : public ::testing::Test {
+class CWndHikakuTableSplitTest : public ResultWindowTest {
  protected:
-  void SetUp() override {
-    platform::InstallMessageService(&messages_);
-    platform::SetModuleFolder(fs::path(VELMORA_SOURCE_DIR) / "data");
-    std::random_device random;
-    folder_ = fs::temp_directory_path() / ("velmora_hikaku_window_" + std::to_string(random()));
-    fs::create_directories(folder_ / "window");
-    fs::create_directories(folder_ / "writer");
-    previous_ = fs::current_path();
-    running_ = std::make_unique<RunningFrame>();
-    for (const int year : {2021, 2022, 2023}) ASSERT_TRUE(ImportDemoDataSet(Frame(), year));
-    messages_.shown.clear();  // the notices about older code tables
-  }
-
-  void TearDown() override {
-    running_.reset();
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-    platform::SetModuleFolder({});
-    platform::InstallMessageService(nullptr);
-  }
-
-  const wxWeakRef<CMainFrame>& Frame() const { return running_->Frame(); }
-  CVelmoraData& Store() const { return running_->View().m_pCurrentPage->m_data; }
+  CWndHikakuTableSplitTest() : ResultWindowTest({2021, 2022, 2023}) {}
 
   template <typename Dialog>
   void Compare(int command, std::function<void(Dialog&)> step) {
@@ -110,11 +87,6 @@ class CWndHikakuTableSplitTest : public ::testing::Test {
   static wxCheckBox* TopCountBox(CWndHikakuTableSplit& window) {
     return dynamic_cast<wxCheckBox*>(window.GetSortPanel()->Item(IDC_SORTPANEL_TOP_COUNT_BOX));
   }
-
-  platform::RecordingMessageService messages_;
-  std::unique_ptr<RunningFrame> running_;
-  fs::path folder_;
-  fs::path previous_;
 };
 
 }  // namespace
