@@ -86,10 +86,9 @@ class CMainFrameExportTest : public ::testing::Test {
     platform::SetClock(platform::LocalTime{2024, 1, 1, 12, 0, 0});
     platform::InstallMessageService(&messages_);
     platform::SetModuleFolder(fs::path(VELMORA_SOURCE_DIR) / "data");
-    view_ = std::make_unique<CVelmoraView>();
-    frame_ = new CMainFrame(nullptr, view_.get());
-    view_->SetFrame(frame_.get());
-    frame_->Show();
+    running_ = std::make_unique<RunningFrame>();
+    view_ = &running_->View();
+    frame_ = running_->Frame();
 
     ASSERT_TRUE(ImportDemoDataSet(frame_, 2021));
     ASSERT_NE(Page(), nullptr);
@@ -97,9 +96,7 @@ class CMainFrameExportTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (frame_) frame_->Destroy();
-    wxTheApp->ProcessIdle();
-    view_.reset();
+    running_.reset();
     platform::SetModuleFolder({});
     platform::InstallMessageService(nullptr);
     platform::SetClock(std::nullopt);
@@ -143,7 +140,8 @@ class CMainFrameExportTest : public ::testing::Test {
   fs::path folder_;
   fs::path previous_;
   platform::RecordingMessageService messages_;
-  std::unique_ptr<CVelmoraView> view_;
+  std::unique_ptr<RunningFrame> running_;
+  CVelmoraView* view_ = nullptr;
   wxWeakRef<CMainFrame> frame_;
 };
 

@@ -44,10 +44,9 @@ class CMainFramePreviewTest : public ::testing::Test {
   void SetUp() override {
     platform::InstallMessageService(&messages_);
     platform::SetModuleFolder(fs::path(VELMORA_SOURCE_DIR) / "data");
-    view_ = std::make_unique<CVelmoraView>();
-    frame_ = new CMainFrame(nullptr, view_.get());
-    view_->SetFrame(frame_.get());
-    frame_->Show();
+    running_ = std::make_unique<RunningFrame>();
+    view_ = &running_->View();
+    frame_ = running_->Frame();
     ASSERT_TRUE(ImportDemoDataSet(frame_, 2021));
     ASSERT_NE(view_->m_pCurrentPage, nullptr);
     messages_.shown.clear();  // the notice about older code tables
@@ -56,9 +55,7 @@ class CMainFramePreviewTest : public ::testing::Test {
   void TearDown() override {
     if (frame_ && frame_->GetPreviewFrame() != nullptr) frame_->GetPreviewFrame()->Close(true);
     wxTheApp->ProcessIdle();
-    if (frame_) frame_->Destroy();
-    wxTheApp->ProcessIdle();
-    view_.reset();
+    running_.reset();
     platform::SetModuleFolder({});
     platform::InstallMessageService(nullptr);
   }
@@ -119,7 +116,8 @@ class CMainFramePreviewTest : public ::testing::Test {
   }
 
   platform::RecordingMessageService messages_;
-  std::unique_ptr<CVelmoraView> view_;
+  std::unique_ptr<RunningFrame> running_;
+  CVelmoraView* view_ = nullptr;
   wxWeakRef<CMainFrame> frame_;
 };
 

@@ -35,10 +35,9 @@ class CMainFramePrintTest : public ::testing::Test {
   void SetUp() override {
     platform::InstallMessageService(&messages_);
     platform::SetModuleFolder(fs::path(VELMORA_SOURCE_DIR) / "data");
-    view_ = std::make_unique<CVelmoraView>();
-    frame_ = new CMainFrame(nullptr, view_.get());
-    view_->SetFrame(frame_.get());
-    frame_->Show();
+    running_ = std::make_unique<RunningFrame>();
+    view_ = &running_->View();
+    frame_ = running_->Frame();
     ASSERT_TRUE(ImportDemoDataSet(frame_, 2021));
     ASSERT_NE(Page(), nullptr);
     messages_.shown.clear();  // the notice about older code tables
@@ -46,9 +45,7 @@ class CMainFramePrintTest : public ::testing::Test {
 
   void TearDown() override {
     ClosePreviews();
-    if (frame_) frame_->Destroy();
-    wxTheApp->ProcessIdle();
-    view_.reset();
+    running_.reset();
     platform::SetModuleFolder({});
     platform::InstallMessageService(nullptr);
   }
@@ -70,7 +67,8 @@ class CMainFramePrintTest : public ::testing::Test {
   CVelmoraData& Store() const { return Page()->m_data; }
 
   platform::RecordingMessageService messages_;
-  std::unique_ptr<CVelmoraView> view_;
+  std::unique_ptr<RunningFrame> running_;
+  CVelmoraView* view_ = nullptr;
   wxWeakRef<CMainFrame> frame_;
 };
 
