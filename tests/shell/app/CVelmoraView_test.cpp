@@ -73,7 +73,9 @@ class CVelmoraViewTest : public ::testing::Test {
     return wxPoint(-1, -1);
   }
 
-  // Clicks tab `tab` as the user does, and lets the toolkit handle the click.
+  // Clicks tab `tab` as the user does, and lets the toolkit handle the click. A loaded X server
+  // can deliver the click late, so an accepted click is waited for up to two seconds; a refused
+  // one costs the whole wait.
   void ClickTab(int tab) {
     const wxPoint point = PointOfTab(tab);
     ASSERT_NE(point, wxPoint(-1, -1)) << "tab " << tab << " is not on the screen";
@@ -82,6 +84,10 @@ class CVelmoraViewTest : public ::testing::Test {
     Settle();
     simulator.MouseClick();
     Settle();
+    for (int wait = 0; wait < 200 && view_->m_tabCtrl->GetSelection() != tab; ++wait) {
+      wxYield();
+      ::usleep(10000);
+    }
   }
 
   // Lets the toolkit lay out, draw and deliver what is pending.
