@@ -1,7 +1,6 @@
 #include "aggregation/CSyukeiWorker.h"
 
 #include <algorithm>
-#include <mutex>
 #include <stdexcept>
 
 #include "aggregation/CTotalDataSyukei.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-// Rows read from the list per hold of the store's lock.
+// List entries read per hold of the store's lock.
 constexpr int kRowsPerLock = 256;
 // Substance numbers below this are looked up in a table indexed by the number.
 constexpr int kDirectSubstanceNumbers = 4096;
@@ -67,32 +66,30 @@ void CSyukeiWorker::Run() {
   if (m_nKind != SYUKEI_MATTER) {
     m_counted.assign(static_cast<std::size_t>(m_store.GetPlantCount()), 0);
   }
-  if (m_nArea == AREA_PREFECTURE) {
-    m_plantAreas.assign(static_cast<std::size_t>(m_store.GetPlantCount()), kNotLookedUp);
+  if (m_nArea != AREA_NATION) {
+    m_plantAreas.assign(static_cast<std::size_t>(m_store.GetPlantCount()), PlantAreas());
   }
   if (const platform::SharedReadFile* file = m_store.GetPlantFileHandle()) {
     m_pages.Watch(file->Contents());
   }
 
   // One walk of the list: each row is placed and added in list order, so the sums are those
-  // of the rows one after another. The list is read a batch of rows per hold of the lock.
+  // of the rows one after another. The list is read a batch of entries per hold of the lock.
   const CMatterAmountCache& lines = m_store.MatterAmountsInJob();
   const int entries = m_store.GetRowListCount();
   m_dTotal = entries;
+  int rows[kRowsPerLock];
   RowPlace batch[kRowsPerLock];
   for (int first = 0; first < entries; first += kRowsPerLock) {
     m_store.ThrowIfCancelled();
     const int count = std::min(kRowsPerLock, entries - first);
-    {
-      const std::lock_guard lock(m_store.GetLock());
-      for (int index = 0; index < count; ++index) {
-        const CDataRowRecord* row =
-            m_store.GetRowRecord(m_store.GetRowListValue(LIST_ROW, first + index));
-        batch[index] = RowPlace();
-        if (row != nullptr) {
-          batch[index].plantRecord = row->m_nPlantRecord;
-          batch[index].matterRecord = row->m_nMatterRecord;
-        }
+    m_store.GetRowListRows(first, count, rows);
+    for (int index = 0; index < count; ++index) {
+      const CDataRowRecord* row = m_store.RowInJob(rows[index]);
+      batch[index] = RowPlace();
+      if (row != nullptr) {
+        batch[index].plantRecord = row->m_nPlantRecord;
+        batch[index].matterRecord = row->m_nMatterRecord;
       }
     }
     for (int index = 0; index < count; ++index) {
@@ -145,11 +142,8 @@ void CSyukeiWorker::AddRow(const CMatterAmountCache& lines, RowPlace& place) {
     case AREA_NATION:
       place.area = 0;
       break;
-    case AREA_PREFECTURE:
-      place.area = PrefectureArea(place.plantRecord);
-      break;
     default:
-      CityAreas(place.plantRecord, place);
+      FindAreas(place);
       break;
   }
   if (place.area < 0 && place.parentArea < 0) {
@@ -171,18 +165,44 @@ void CSyukeiWorker::AddRow(const CMatterAmountCache& lines, RowPlace& place) {
   }
 }
 
-int CSyukeiWorker::PrefectureArea(int plantRecord) {
-  const bool inStore =
-      plantRecord >= 0 && static_cast<std::size_t>(plantRecord) < m_plantAreas.size();
-  if (inStore && m_plantAreas[static_cast<std::size_t>(plantRecord)] != kNotLookedUp) {
-    return m_plantAreas[static_cast<std::size_t>(plantRecord)];
+void CSyukeiWorker::FindAreas(RowPlace& place) {
+  const int plantRecord = place.plantRecord;
+  PlantAreas* known =
+      plantRecord >= 0 && static_cast<std::size_t>(plantRecord) < m_plantAreas.size()
+          ? &m_plantAreas[static_cast<std::size_t>(plantRecord)]
+          : nullptr;
+  if (known != nullptr && known->area != kNotLookedUp) {
+    place.area = known->area;
+    place.parentArea = known->parentArea;
+    return;
   }
-  m_store.GetPlantIndexText(PLANTIDX_PREF, plantRecord, m_text);
+  if (m_nArea == AREA_PREFECTURE) {
+    place.area = PrefectureArea(plantRecord);
+  } else {
+    CityAreas(plantRecord, place);
+  }
+  if (known != nullptr) {
+    known->area = place.area;
+    known->parentArea = place.parentArea;
+  }
+}
+
+void CSyukeiWorker::ReadAreaCode(int plantRecord, bool withCity, std::string& code) const {
+  // The codes are read in place: no job changes them while this one runs.
+  const CPlantIndexEntry* entry = m_store.PlantEntryInJob(plantRecord);
+  code.clear();
+  if (entry != nullptr) {
+    code += entry->m_szPref;
+    if (withCity) {
+      code += entry->m_szCity;
+    }
+  }
+}
+
+int CSyukeiWorker::PrefectureArea(int plantRecord) {
+  ReadAreaCode(plantRecord, false, m_text);
   const auto known = m_prefectureAreas.find(m_text);
   if (known != m_prefectureAreas.end()) {
-    if (inStore) {
-      m_plantAreas[static_cast<std::size_t>(plantRecord)] = known->second;
-    }
     return known->second;
   }
   const int area = ScanCodes(static_cast<int>(m_areaRecords.size()), std::string_view(m_text),
@@ -212,9 +232,7 @@ void CSyukeiWorker::CityAreas(int plantRecord, RowPlace& place) {
       }
     }
   }
-  m_store.GetPlantIndexText(PLANTIDX_PREF, plantRecord, m_text);
-  m_store.GetPlantIndexText(PLANTIDX_CITY, plantRecord, m_line);
-  m_text += m_line;
+  ReadAreaCode(plantRecord, true, m_text);
   const auto known = m_cityAreas.find(m_text);
   if (known != m_cityAreas.end()) {
     place.area = known->second.area;

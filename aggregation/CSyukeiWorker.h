@@ -42,6 +42,10 @@ class CSyukeiWorker {
   void AddLine(const CMatterAmountCache& lines, const RowPlace& place);
   void SetUnitLabel();
 
+  // The row's areas at the prefecture and municipality levels, looked up once per facility.
+  void FindAreas(RowPlace& place);
+  // The facility's prefecture code, followed by its municipality code `withCity`.
+  void ReadAreaCode(int plantRecord, bool withCity, std::string& code) const;
   int PrefectureArea(int plantRecord);
   void CityAreas(int plantRecord, RowPlace& place);
   int IndustryItem(int plantRecord);
@@ -70,12 +74,15 @@ class CSyukeiWorker {
   std::vector<int> m_substanceItemsByNumber;      // small numbers, -2 until looked up
   std::unordered_map<int, int> m_substanceItems;  // the others
   std::vector<int> m_plantIndustry;  // per main-sheet record, -2 until looked up
-  std::vector<int> m_plantAreas;     // prefecture areas, the same way
+  struct PlantAreas {
+    int area = -2;  // not looked up yet
+    int parentArea = -1;
+  };
+  std::vector<PlantAreas> m_plantAreas;  // per main-sheet record, at the two area levels
 
   bool m_bDioxinMark = false;
   bool m_bKilogramMark = false;
   std::string m_text;
-  std::string m_line;
   // The industries read the main-sheet lines of the listed facilities; the pages read are let
   // go as the job goes, so the walk adds little to the process's memory.
   platform::MappedPageBudget m_pages;

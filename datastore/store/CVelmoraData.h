@@ -196,6 +196,9 @@ class CVelmoraData {
   void ReplacePlantList(std::vector<CDataListEntry> list);
   int GetRowListValue(int kind, int entry) const;
   int GetPlantListValue(int kind, int entry) const;
+  // The rows (LIST_ROW) of `count` entries from `first` into `rows`, under one hold of the
+  // lock; an entry outside the list gives 0, as GetRowListValue does.
+  void GetRowListRows(int first, int count, int* rows) const;
   void SetRowListValue(int kind, int entry, int value);
   void SetPlantListValue(int kind, int entry, int value);
   // Entries whose check box is set, counted entry by entry (the lock is not held across).

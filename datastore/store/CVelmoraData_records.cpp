@@ -445,6 +445,13 @@ int CVelmoraData::GetRowListValue(int kind, int entry) const {
   return GetListValue(Element(m_rowList, entry), kind);
 }
 
+void CVelmoraData::GetRowListRows(int first, int count, int* rows) const {
+  std::lock_guard lock(m_lock);
+  for (int index = 0; index < count; ++index) {
+    rows[index] = GetListValue(Element(m_rowList, first + index), LIST_ROW);
+  }
+}
+
 int CVelmoraData::GetPlantListValue(int kind, int entry) const {
   std::lock_guard lock(m_lock);
   return GetListValue(Element(m_plantList, entry), kind);
