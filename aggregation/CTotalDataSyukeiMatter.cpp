@@ -19,8 +19,11 @@ void CTotalDataSyukeiMatter::AddAreaRecords(int area, const std::string& areaNam
 
 double CTotalDataSyukeiMatter::FormatValue(int row, int col, double value,
                                            Record& record) const {
-  record.push_back(FormatRoundNumber(value, false));
-  return InTotalUnit(Cell(row, col), RoundHalfUp(value, -1));
+  // Rounding at one decimal again leaves a rounded amount as it is, so the text is that of
+  // the amount the total adds.
+  const double rounded = RoundHalfUp(value, -1);
+  record.push_back(FormatRoundNumber(rounded, false));
+  return InTotalUnit(Cell(row, col), rounded);
 }
 
 double CTotalDataSyukeiMatter::InTotalUnit(const CSyukeiCell& cell, double amount) const {

@@ -131,6 +131,10 @@ TEST(Rounding, GivesWhatTheDecimalTextGivesForEveryKindOfValue) {
           << value << " at 10^" << exponent;
     }
     EXPECT_EQ(FormatRoundNumber(value, false), FormatOnText(value)) << value;
+    // A rounded amount rounds to itself, so it prints as the amount it came from.
+    const double tenths = RoundHalfUp(value, -1);
+    EXPECT_TRUE(RoundHalfUp(tenths, -1) == tenths || std::isnan(tenths)) << value;
+    EXPECT_EQ(FormatRoundNumber(tenths, false), FormatOnText(value)) << value;
   }
   EXPECT_EQ(FormatRoundNumber(std::nan(""), false), FormatOnText(std::nan("")));
 }
