@@ -53,4 +53,13 @@ inline void AdviseLargePages(void* data, std::size_t bytes) {
   }
 }
 
+// Resizes an empty vector to `count` items, its block advised large pages before the items are
+// written.
+template <class Vector>
+void ResizeOnLargePages(Vector& items, std::size_t count) {
+  items.reserve(count);
+  AdviseLargePages(items.data(), count * sizeof(*items.data()));
+  items.resize(count);
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/page_allocator.h"
 #include "platform/work_chunks.h"
 
 namespace platform {
@@ -32,7 +33,8 @@ void ParallelStableSort(std::vector<Item>& items, Less less) {
     std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(bounds[run]),
                      items.begin() + static_cast<std::ptrdiff_t>(bounds[run + 1]), less);
   });
-  std::vector<Item> merged(count);
+  std::vector<Item> merged;
+  ResizeOnLargePages(merged, count);
   while (bounds.size() > 2) {
     const std::size_t sorted = bounds.size() - 1;
     const auto at = [](std::vector<Item>& from, std::size_t position) {

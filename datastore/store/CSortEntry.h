@@ -1,6 +1,7 @@
 #pragma once
 // One entry of a list being sorted, owned by the sort job: the list entry's row and check mark,
-// the rank of the row's reference and attachment numbers (the tie-break) and its key.
+// the rank of the row's reference and attachment numbers (the tie-break) and its key; 16 bytes,
+// so that the entries of a large list move through memory cheaply.
 #include <cstdint>
 
 struct CSortEntry {
@@ -15,8 +16,8 @@ struct CSortEntry {
     TextSpan text;  // text keys
   };
 
-  int m_nRow = 0;
-  std::uint32_t m_nTieRank = 0;  // equal for rows with equal reference and attachment numbers
-  Key m_key = {0.0};
-  std::int8_t m_bChecked = 0;
+  std::uint32_t m_nRow : 31;     // a row index, never negative
+  std::uint32_t m_bChecked : 1;  // the list's check mark, 0 or 1
+  std::uint32_t m_nTieRank;      // equal for rows with equal reference and attachment numbers
+  Key m_key;
 };

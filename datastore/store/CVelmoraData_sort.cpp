@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -16,6 +17,8 @@
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/store/sort_columns.h"
 #include "platform/numbers.h"
+#include "platform/page_allocator.h"
+#include "platform/parallel_radix_sort.h"
 #include "platform/parallel_stable_sort.h"
 #include "platform/work_chunks.h"
 
@@ -48,35 +51,108 @@ int CompareRowKeys(const CDataRowRecord& left, const CDataRowRecord& right) {
 // Per row, its rank in the order of reference number and attachment number; rows that compare
 // equal share a rank. The import joins the rows in the index's order, which is this order
 // unless an attachment number does not fit the row's 16 bits (a negative one, say); only then
-// are the rows sorted to find the ranks.
+// are the rows sorted to find the ranks. When the rows are in that order and no two are equal,
+// each row's rank is the row itself and the vector is left empty.
 std::vector<std::uint32_t> RowKeyRanks(const CVelmoraData& store) {
-  std::lock_guard lock(store.GetLock());
   const int rows = store.GetRowCount();
-  const auto compare = [&store](int left, int right) {
-    return CompareRowKeys(*store.GetRowRecord(left), *store.GetRowRecord(right));
-  };
-  std::vector<int> order;
-  for (int row = 1; row < rows; ++row) {
-    if (compare(row - 1, row) > 0) {
-      order.resize(static_cast<std::size_t>(rows));
-      std::iota(order.begin(), order.end(), 0);
-      std::stable_sort(order.begin(), order.end(),
-                       [&compare](int left, int right) { return compare(left, right) < 0; });
-      break;
-    }
+  if (rows < 2) {
+    return {};
   }
-  const auto rowAt = [&order](int position) {
-    return order.empty() ? position : order[static_cast<std::size_t>(position)];
+  const auto compare = [&store](int left, int right) {
+    return CompareRowKeys(*store.RowInJob(left), *store.RowInJob(right));
   };
+  // Side by side, each range counts the steps up from its first row's predecessor and keeps
+  // each row's count so far; the ranges' totals then give the ranks.
+  const platform::ItemRanges ranges(static_cast<std::size_t>(rows), kLeastEntriesPerChunk);
   std::vector<std::uint32_t> ranks(static_cast<std::size_t>(rows));
+  std::vector<std::uint32_t> rangeSteps(static_cast<std::size_t>(ranges.Count()));
+  std::atomic<bool> unordered = false;
+  platform::RunChunks(ranges.Count(), [&](int range, int) {
+    std::uint32_t steps = 0;
+    for (std::size_t row = std::max<std::size_t>(ranges.Begin(range), 1);
+         row < ranges.End(range) && row < ranks.size(); ++row) {
+      const int order = compare(static_cast<int>(row) - 1, static_cast<int>(row));
+      if (order > 0) {
+        unordered = true;
+        return;
+      }
+      steps += order != 0;
+      ranks[row] = steps;
+    }
+    rangeSteps[static_cast<std::size_t>(range)] = steps;
+  });
+  if (!unordered) {
+    std::uint32_t before = 0;
+    std::vector<std::uint32_t> rangeBase(rangeSteps.size());
+    for (std::size_t range = 0; range < rangeSteps.size(); ++range) {
+      rangeBase[range] = before;
+      before += rangeSteps[range];
+    }
+    if (before == static_cast<std::uint32_t>(rows - 1)) {
+      return {};
+    }
+    platform::RunChunks(ranges.Count(), [&](int range, int) {
+      const std::uint32_t base = rangeBase[static_cast<std::size_t>(range)];
+      for (std::size_t row = ranges.Begin(range); row < ranges.End(range) && row < ranks.size();
+           ++row) {
+        ranks[row] += base;
+      }
+    });
+    return ranks;
+  }
+  std::vector<int> order(static_cast<std::size_t>(rows));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&compare](int left, int right) { return compare(left, right) < 0; });
   std::uint32_t rank = 0;
-  for (int position = 1; position < rows; ++position) {
-    if (compare(rowAt(position - 1), rowAt(position)) != 0) {
+  ranks[static_cast<std::size_t>(order.front())] = 0;
+  for (std::size_t position = 1; position < order.size(); ++position) {
+    if (compare(order[position - 1], order[position]) != 0) {
       ++rank;
     }
-    ranks[static_cast<std::size_t>(rowAt(position))] = rank;
+    ranks[static_cast<std::size_t>(order[position])] = rank;
   }
   return ranks;
+}
+
+// The bits of a number key as an unsigned integer in the same order; -0 is 0, as the numbers
+// compare equal.
+std::uint64_t OrderBits(double number) {
+  if (number == 0) {
+    number = 0.0;
+  }
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &number, sizeof bits);
+  constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+  return (bits & kSign) != 0 ? ~bits : bits | kSign;
+}
+
+// Sorts entries with number keys by key and then tie rank, both turned round when
+// `direction` < 0, entries equal in both keeping their order: first into the order of their
+// tie ranks, then by key. `betweenPasses` is called before each pass over the entries.
+template <class BetweenPasses>
+void SortByNumberKeys(std::vector<CSortEntry>& entries, int direction,
+                      BetweenPasses betweenPasses) {
+  const std::uint64_t turn = direction < 0 ? ~std::uint64_t{0} : 0;
+  bool rising = true;
+  bool strictlyRising = true;
+  for (std::size_t index = 1; index < entries.size() && rising; ++index) {
+    rising = entries[index - 1].m_nTieRank <= entries[index].m_nTieRank;
+    strictlyRising = strictlyRising && entries[index - 1].m_nTieRank < entries[index].m_nTieRank;
+  }
+  std::vector<CSortEntry> scratch;
+  if (direction < 0 && strictlyRising) {
+    std::reverse(entries.begin(), entries.end());
+  } else if (!rising || direction < 0) {
+    platform::ParallelRadixSort(
+        entries, scratch,
+        [turn](const CSortEntry& entry) { return (entry.m_nTieRank ^ turn) & 0xFFFFFFFF; },
+        [](double, double) {});
+  }
+  platform::ParallelRadixSort(
+      entries, scratch,
+      [turn](const CSortEntry& entry) { return OrderBits(entry.m_key.number) ^ turn; },
+      betweenPasses);
 }
 
 // Three-way comparison of two entries by the column's comparator, ties by the row key rank.
@@ -115,10 +191,10 @@ void CVelmoraData::SortList(bool plantList) {
   {
     std::lock_guard lock(m_lock);
     const std::vector<CDataListEntry>& list = plantList ? m_plantList : m_rowList;
-    entries.resize(list.size());
+    platform::ResizeOnLargePages(entries, list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
-      entries[index].m_nRow = list[index].m_nRow;
-      entries[index].m_bChecked = list[index].m_bChecked;
+      entries[index].m_nRow = static_cast<std::uint32_t>(list[index].m_nRow);
+      entries[index].m_bChecked = list[index].m_bChecked != 0;
     }
   }
   const int count = static_cast<int>(entries.size());
@@ -130,30 +206,39 @@ void CVelmoraData::SortList(bool plantList) {
     {
       const std::vector<std::uint32_t> ranks = RowKeyRanks(*this);
       for (CSortEntry& entry : entries) {
-        entry.m_nTieRank = ranks[static_cast<std::size_t>(entry.m_nRow)];
+        entry.m_nTieRank = ranks.empty() ? entry.m_nRow : ranks[entry.m_nRow];
       }
     }
 
     // The direction turns the whole comparison round, ties included.
     const int direction = CompareValues(order.m_nDirection, 0);
-    const double expected = count * std::log2(static_cast<double>(count));
-    std::atomic<std::uint64_t> checkedComparisons = 0;
-    const std::string_view texts = keyTexts;
-    platform::ParallelStableSort(entries, [&](const CSortEntry& left, const CSortEntry& right) {
-      // Each thread counts its own comparisons, so that counting costs no shared write.
-      thread_local std::uint64_t comparisons = 0;
-      if (++comparisons % kComparisonsPerCheck == 0) {
+    if (direction != 0 && column.comparator != SORTCMP_STRING) {
+      SortByNumberKeys(entries, direction, [this](double done, double total) {
         ThrowIfCancelled();
-        const std::uint64_t done = checkedComparisons += kComparisonsPerCheck;
-        SetProgressRatio(kKeyShare + (1 - kKeyShare) * std::min(done / expected, 1.0), 1);
-      }
-      return direction * CompareEntries(column.comparator, texts, left, right) < 0;
-    });
+        SetProgressRatio(kKeyShare + (1 - kKeyShare) * done / total, 1);
+      });
+    } else if (direction != 0) {
+      const double expected = count * std::log2(static_cast<double>(count));
+      std::atomic<std::uint64_t> checkedComparisons = 0;
+      const std::string_view texts = keyTexts;
+      platform::ParallelStableSort(entries, [&](const CSortEntry& left, const CSortEntry& right) {
+        // Each thread counts its own comparisons, so that counting costs no shared write.
+        thread_local std::uint64_t comparisons = 0;
+        if (++comparisons % kComparisonsPerCheck == 0) {
+          ThrowIfCancelled();
+          const std::uint64_t done = checkedComparisons += kComparisonsPerCheck;
+          SetProgressRatio(kKeyShare + (1 - kKeyShare) * std::min(done / expected, 1.0), 1);
+        }
+        return direction * CompareEntries(column.comparator, texts, left, right) < 0;
+      });
+    }
   }
 
-  std::vector<CDataListEntry> list(static_cast<std::size_t>(count));
+  std::vector<CDataListEntry> list;
+  platform::ResizeOnLargePages(list, static_cast<std::size_t>(count));
   for (std::size_t index = 0; index < list.size(); ++index) {
-    list[index] = {entries[index].m_nRow, entries[index].m_bChecked, 0};
+    list[index] = {static_cast<int>(entries[index].m_nRow),
+                   static_cast<std::int8_t>(entries[index].m_bChecked), 0};
   }
   if (plantList) {
     ReplacePlantList(std::move(list));
@@ -189,7 +274,7 @@ std::string CVelmoraData::ReadSortKeys(const CSortColumn& column,
       }
       CSortEntry& entry = entries[index];
       // The facility list reads the fields of its facility's first row.
-      const CDataRowRecord* row = RowInJob(entry.m_nRow);
+      const CDataRowRecord* row = RowInJob(static_cast<int>(entry.m_nRow));
       const int matterRecord = row == nullptr ? 0 : row->m_nMatterRecord;
       if (amounts != nullptr && amounts->KeptAmount(matterRecord, amount, entry.m_key.number)) {
         continue;

@@ -25,6 +25,31 @@ int Sort(CVelmoraData& store, bool plantList, int column, int direction) {
   return WaitForJob(store);
 }
 
+// Imports facility …001 of the fixture (declaring two substances) with two substance lines of
+// the attachment numbers `attachNumbers`, alike but for them.
+bool ImportOneFacility(CVelmoraData& store, const ScratchFolder& folder,
+                       const std::vector<std::string>& attachNumbers) {
+  const std::filesystem::path plant = folder.path() / "plant.csv";
+  const std::filesystem::path matter = folder.path() / "matter.csv";
+  std::ifstream source(ListJobsData("plant_2015.csv"), std::ios::binary);
+  std::string first;
+  std::getline(source, first);
+  std::ofstream(plant, std::ios::binary) << first << '\n';
+  std::string wide;
+  for (int flag = 0; flag < 25; ++flag) {
+    wide += ",2";
+  }
+  const std::string tail = ",物質1,1,1,10,0,,0,0,2,2,2,0,,5" + wide + "\r\n";
+  {
+    std::ofstream lines(matter, std::ios::binary);
+    for (const std::string& number : attachNumbers) {
+      lines << "00001000000000001," << number << tail;
+    }
+  }
+  const ModuleFolderGuard programFolder(ListJobsData(""));
+  return store.StartLoad(plant, matter, {}) && WaitForJob(store) == JOB_DONE;
+}
+
 struct SortCase {
   int year;
   bool plantList;
@@ -120,33 +145,27 @@ TEST(ListSort, AnEmptyListSortsToAnEmptyList) {
 // comes after 1, although the attachment index, reading whole integers, put its line first.
 TEST(ListSort, ReferenceNumberTiesFollowTheRowsSixteenBitAttachmentNumbers) {
   const ScratchFolder folder;
-  const std::filesystem::path plant = folder.path() / "plant.csv";
-  const std::filesystem::path matter = folder.path() / "matter.csv";
-  {
-    std::ifstream source(ListJobsData("plant_2015.csv"), std::ios::binary);
-    std::string first;
-    std::getline(source, first);  // facility …001, declaring two substances
-    std::ofstream(plant, std::ios::binary) << first << '\n';
-    std::string wide;
-    for (int flag = 0; flag < 25; ++flag) {
-      wide += ",2";
-    }
-    const std::string tail = ",物質1,1,1,10,0,,0,0,2,2,2,0,,5" + wide + "\r\n";
-    std::ofstream(matter, std::ios::binary) << "00001000000000001,1" << tail
-                                            << "00001000000000001,-1" << tail;
-  }
   CVelmoraData store;
-  {
-    const ModuleFolderGuard programFolder(ListJobsData(""));
-    ASSERT_TRUE(store.StartLoad(plant, matter, {}));
-    ASSERT_EQ(WaitForJob(store), JOB_DONE);
-  }
+  ASSERT_TRUE(ImportOneFacility(store, folder, {"1", "-1"}));
   ASSERT_EQ(store.GetRowCount(), 2);
   ASSERT_EQ(store.GetRowValue(ROW_ATTACH_NO, 0), 65535);  // "-1" sorted first in the index
   EXPECT_EQ(Sort(store, false, 0, 1), JOB_DONE);
   EXPECT_EQ(RowListRows(store), (std::vector<int>{1, 0}));
   EXPECT_EQ(Sort(store, false, 0, -1), JOB_DONE);
   EXPECT_EQ(RowListRows(store), (std::vector<int>{0, 1}));
+}
+
+// Rows with equal reference and attachment numbers and equal amounts tie on everything: they
+// keep their list order in both directions.
+TEST(ListSort, RowsEqualInKeyAndNumbersKeepTheirListOrderEitherWay) {
+  const ScratchFolder folder;
+  CVelmoraData store;
+  ASSERT_TRUE(ImportOneFacility(store, folder, {"1", "1"}));
+  ASSERT_EQ(store.GetRowCount(), 2);
+  for (const int direction : {-1, 1, -1}) {
+    EXPECT_EQ(Sort(store, false, 9, direction), JOB_DONE);
+    EXPECT_EQ(RowListRows(store), (std::vector<int>{0, 1})) << direction;
+  }
 }
 
 // Keys are read and runs sorted side by side, then merged: the lists come out as from one
@@ -175,15 +194,22 @@ TEST(ListSort, SplitAcrossThreadsTheSortIsTheSameAsOnOne) {
     bool plantList;
     int column;
     int direction;
+    int sortedBefore;  // a column the list is sorted by first, -1 for none
   };
-  for (const Case& test : {Case{false, 9, -1}, Case{false, 3, 1}, Case{false, 8, 1},
-                           Case{true, 7, 1}, Case{true, 3, -1}}) {
-    SCOPED_TRACE(std::to_string(test.column) + (test.plantList ? " facility list" : " row list"));
+  // The amounts after a sort by company sort a list that is not in reference order.
+  for (const Case& test :
+       {Case{false, 9, -1, -1}, Case{false, 3, 1, -1}, Case{false, 8, 1, -1},
+        Case{true, 7, 1, -1}, Case{true, 3, -1, -1}, Case{false, 9, 1, 3}, Case{false, 9, -1, 3}}) {
+    SCOPED_TRACE(std::to_string(test.column) + (test.plantList ? " facility list" : " row list") +
+                 " after " + std::to_string(test.sortedBefore));
     std::vector<int> onOne;
     for (int split : {1, 8}) {
       platform::SetWorkThreads(split);
       ASSERT_EQ(store.StartSearch(SEARCH_ALL, VIEWMODE_JIGYOSYO), true);
       ASSERT_EQ(WaitForJob(store), JOB_DONE);
+      if (test.sortedBefore >= 0) {
+        ASSERT_EQ(Sort(store, test.plantList, test.sortedBefore, 1), JOB_DONE);
+      }
       ASSERT_EQ(Sort(store, test.plantList, test.column, test.direction), JOB_DONE);
       const std::vector<int> rows = test.plantList ? PlantListRows(store) : RowListRows(store);
       if (split == 1) {
