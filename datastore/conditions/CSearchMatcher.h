@@ -29,7 +29,7 @@ class CSearchMatcher {
   class Scratch {
     friend class CSearchMatcher;
     std::string addressText;
-    CCsvLineFields fields;
+    CCsvLineFields fields{true};  // the lines are in the mapped files
   };
 
   // True when joined row `row` passes every active condition. Threads may call it at once,

@@ -136,16 +136,27 @@ int GetCsvField(std::string_view line, int index, std::string& field) {
 }
 
 int CopyCsvField(std::string_view rest, std::string& field) {
-  field.clear();
+  std::string_view view;
+  const int result = ReadCsvField(rest, field, view);
+  if (view.data() != field.data()) {
+    field.assign(view);
+  }
+  return result;
+}
+
+int ReadCsvField(std::string_view rest, std::string& unquoted, std::string_view& field) {
+  field = {};
   if (At(rest, 0) == '"') {
+    unquoted.clear();
     std::size_t position = 1;
     for (;;) {
       const std::size_t run = kReadQuoted.Find(rest, position);
-      field.append(rest.substr(position, run - position));
+      unquoted.append(rest.substr(position, run - position));
       position = run;
       const char byte = At(rest, position);
       if (byte == '\0' || IsCrLf(rest, position)) {
-        field.clear();
+        unquoted.clear();
+        field = unquoted;
         return -1;
       }
       if (byte == '"') {
@@ -154,9 +165,10 @@ int CopyCsvField(std::string_view rest, std::string& field) {
         }
         ++position;
       }
-      field.push_back(byte);
+      unquoted.push_back(byte);
       ++position;
     }
+    field = unquoted;
   } else {
     std::size_t position = 0;
     for (;;) {
@@ -166,12 +178,11 @@ int CopyCsvField(std::string_view rest, std::string& field) {
         break;
       }
       if (byte == '"') {
-        field.clear();
         return -1;
       }
       ++position;  // a lone CR
     }
-    field.assign(rest.substr(0, position));
+    field = rest.substr(0, position);
   }
   return static_cast<int>(field.size()) + 1;
 }

@@ -26,3 +26,7 @@ int GetCsvField(std::string_view line, int index, std::string& field);
 
 // As GetCsvField for the field whose first byte starts `rest`.
 int CopyCsvField(std::string_view rest, std::string& field);
+
+// As CopyCsvField, without copying a field that has no quotes: `field` is then a view of
+// `rest`; a quoted field is unquoted into `unquoted`, which `field` then views.
+int ReadCsvField(std::string_view rest, std::string& unquoted, std::string_view& field);

@@ -9,7 +9,7 @@ namespace {
 
 // Bytes a field takes in the line: a quoted field adds its two quotes and doubles the quotes
 // inside it.
-std::size_t RawLength(std::string_view rest, const std::string& field) {
+std::size_t RawLength(std::string_view rest, std::string_view field) {
   if (rest.empty() || rest.front() != '"') {
     return field.size();
   }
@@ -24,11 +24,18 @@ void CCsvLineFields::Split(std::string_view line, int columns) {
   while (m_nCount < columns) {
     if (static_cast<std::size_t>(m_nCount) == m_fields.size()) {
       m_fields.emplace_back();
+      m_unquoted.emplace_back();
     }
-    std::string& field = m_fields[static_cast<std::size_t>(m_nCount)];
+    const auto column = static_cast<std::size_t>(m_nCount);
+    std::string_view& field = m_fields[column];
     const std::string_view rest = line.substr(std::min(position, line.size()));
-    if (CopyCsvField(rest, field) < 0) {
+    std::string& copy = m_unquoted[column];
+    if (ReadCsvField(rest, copy, field) < 0) {
       return;  // this field and every later one are unreadable
+    }
+    if (!m_bViewsLine && field.data() != copy.data()) {
+      copy.assign(field);
+      field = copy;
     }
     ++m_nCount;
     position += RawLength(rest, field);

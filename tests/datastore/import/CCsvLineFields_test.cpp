@@ -22,17 +22,39 @@ TEST(CCsvLineFields, GivesEachFieldAsTheCsvReaderDoes) {
       "lone\rcr,next\r\n",  // a lone CR is data
       "tab\there,\"\"\r\n",
   };
-  CCsvLineFields fields;
-  for (const char* line : lines) {
-    SCOPED_TRACE(line);
-    fields.Split(line);
-    for (int column = 0; column < 6; ++column) {
-      std::string expected;
-      if (GetCsvField(line, column, expected) < 0) {
-        expected.clear();
+  for (const bool viewsLine : {false, true}) {
+    CCsvLineFields fields(viewsLine);
+    for (const char* line : lines) {
+      SCOPED_TRACE(std::string(line) + (viewsLine ? " (views)" : " (copies)"));
+      fields.Split(line);
+      for (int column = 0; column < 6; ++column) {
+        std::string expected;
+        if (GetCsvField(line, column, expected) < 0) {
+          expected.clear();
+        }
+        EXPECT_EQ(std::string(fields.Field(column)), expected) << "column " << column;
       }
-      EXPECT_EQ(std::string(fields.Field(column)), expected) << "column " << column;
     }
+  }
+}
+
+// Quoted fields are kept apart from the line; the first ones stay readable while more are
+// added behind them, in a split that views the line too.
+TEST(CCsvLineFields, KeepsEveryQuotedFieldOfALongLine) {
+  std::string line;
+  for (int column = 0; column < 40; ++column) {
+    line += (column % 3 == 0 ? "\"q" + std::to_string(column) + "\"" : std::to_string(column)) + ",";
+  }
+  line += "end\r\n";
+  for (const bool viewsLine : {false, true}) {
+    CCsvLineFields fields(viewsLine);
+    fields.Split(line);
+    ASSERT_EQ(fields.Count(), 41);
+    for (int column = 0; column < 40; ++column) {
+      EXPECT_EQ(fields.Field(column),
+                (column % 3 == 0 ? "q" : "") + std::to_string(column));
+    }
+    EXPECT_EQ(fields.Field(40), "end");
   }
 }
 
