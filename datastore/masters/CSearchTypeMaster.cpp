@@ -2,10 +2,15 @@
 #include "datastore/masters/CSearchTypeMaster.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 const char* const kCityTitle = "市区町村";
+
+std::uint32_t HashText(std::string_view text) {
+  return static_cast<std::uint32_t>(std::hash<std::string_view>()(text));
+}
 
 }  // namespace
 
@@ -74,7 +79,17 @@ const CSearchTypeMaster::FieldIndex& CSearchTypeMaster::IndexOf(int field) const
   std::unique_ptr<FieldIndex>& slot = m_fieldIndexes[static_cast<std::size_t>(field)];
   if (!slot) {
     auto index = std::make_unique<FieldIndex>();
-    index->first.reserve(static_cast<std::size_t>(m_nRecords));
+    // Sized by the present cells, not the records: many of a register's year fields are
+    // absent.
+    std::size_t present = 0;
+    for (int record = 0; record < m_nRecords; ++record) {
+      present += IsPresent(field, record) ? 1 : 0;
+    }
+    std::size_t slots = 2;
+    while (slots < 2 * present) {
+      slots *= 2;
+    }
+    index->first.resize(slots);
     index->next.assign(static_cast<std::size_t>(m_nRecords), -1);
     // Walking backwards leaves each text's earliest record as its first and chains the rest
     // in file order.
@@ -82,15 +97,28 @@ const CSearchTypeMaster::FieldIndex& CSearchTypeMaster::IndexOf(int field) const
       if (!IsPresent(field, record)) {
         continue;
       }
-      auto [entry, inserted] = index->first.try_emplace(CellView(field, record), record);
-      if (!inserted) {
-        index->next[static_cast<std::size_t>(record)] = entry->second;
-        entry->second = record;
+      const std::string_view text = CellView(field, record);
+      const std::uint32_t hash = HashText(text);
+      FieldSlot& entry = index->first[SlotOf(field, *index, hash, text)];
+      if (entry.record >= 0) {
+        index->next[static_cast<std::size_t>(record)] = entry.record;
       }
+      entry = {hash, record};
     }
     slot = std::move(index);
   }
   return *slot;
+}
+
+std::size_t CSearchTypeMaster::SlotOf(int field, const FieldIndex& index, std::uint32_t hash,
+                                      std::string_view text) const {
+  const std::size_t mask = index.first.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const FieldSlot& entry = index.first[at];
+    if (entry.record < 0 || (entry.hash == hash && CellView(field, entry.record) == text)) {
+      return at;
+    }
+  }
 }
 
 int CSearchTypeMaster::Find(int field, std::string_view text) const {
@@ -98,8 +126,7 @@ int CSearchTypeMaster::Find(int field, std::string_view text) const {
     return -1;
   }
   const FieldIndex& index = IndexOf(field);
-  const auto entry = index.first.find(text);
-  return entry == index.first.end() ? -1 : entry->second;
+  return index.first[SlotOf(field, index, HashText(text), text)].record;
 }
 
 int CSearchTypeMaster::FindNext(int field, int record) const {

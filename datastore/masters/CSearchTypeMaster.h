@@ -9,7 +9,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CSearchTypeMaster {
@@ -69,10 +68,15 @@ class CSearchTypeMaster {
     std::uint32_t offset = 0;
     std::int32_t length = -1;
   };
-  // Records of one field by text: the first record of each text, and per record the next
-  // record with the same text.
+  // Records of one field by text: the first record of each text in an open-addressed table
+  // (a flat array: building it allocates once, however many records the table has), and per
+  // record the next record with the same text.
+  struct FieldSlot {
+    std::uint32_t hash = 0;
+    std::int32_t record = -1;  // the text's first record; -1 an empty slot
+  };
   struct FieldIndex {
-    std::unordered_map<std::string_view, int> first;
+    std::vector<FieldSlot> first;  // a power of two, at least twice the present cells
     std::vector<int> next;
   };
 
@@ -82,6 +86,10 @@ class CSearchTypeMaster {
   void LinkWards();
   bool IsPresent(int field, int record) const;
   const FieldIndex& IndexOf(int field) const;
+  // The slot of `text` in `index`: the one that holds its first record, else the empty slot
+  // where it would go.
+  std::size_t SlotOf(int field, const FieldIndex& index, std::uint32_t hash,
+                     std::string_view text) const;
 
   std::vector<std::string> m_pWardLinks;  // per record: empty (none), "1" or the parent city
   std::string m_cellText;                 // the bytes of every present cell, back to back

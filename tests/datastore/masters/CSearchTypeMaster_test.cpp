@@ -105,6 +105,39 @@ TEST(CSearchTypeMasterTest, FindGivesFirstRecordAndFindNextTheFollowingOnes) {
   EXPECT_EQ(copy.CellView(0, 16), "64");
 }
 
+// A table as large as a facility register: many texts share the index's slots, some texts
+// repeat far apart, and the last record's text is also the first's.
+TEST(CSearchTypeMasterTest, FindAndFindNextHoldOverManyRecords) {
+  constexpr int kRecords = 5000;
+  constexpr int kTexts = 1700;
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("many_" + std::to_string(::getpid()) + ".csv");
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int record = 0; record < kRecords; ++record) {
+      // Field 1 absent in every seventh record.
+      out << "R" << (record % kTexts) << "," << (record % 7 == 0 ? "" : "X") << "\r\n";
+    }
+  }
+  CSearchTypeMaster table;
+  table.Load(2, file, "many");
+  std::filesystem::remove(file);
+  ASSERT_EQ(table.m_nRecords, kRecords);
+  for (int text = 0; text < kTexts; ++text) {
+    const std::string cell = "R" + std::to_string(text);
+    int record = table.Find(0, cell);
+    for (int expected = text; expected < kRecords; expected += kTexts) {
+      ASSERT_EQ(record, expected) << cell;
+      record = table.FindNext(0, record);
+    }
+    EXPECT_EQ(record, -1) << cell;
+  }
+  EXPECT_EQ(table.Find(0, "R" + std::to_string(kTexts)), -1);
+  EXPECT_EQ(table.Find(0, "R01"), -1);
+  EXPECT_EQ(table.Find(1, "X"), 1);
+  EXPECT_EQ(table.FindNext(1, 6), 8);
+}
+
 TEST(CSearchTypeMasterTest, LoadKeepsLongLinesWholeAndCutsCellsOnCharacters) {
   CSearchTypeMaster table;
   table.Load(3, MastersData("tables/long.csv"), "提出先");
