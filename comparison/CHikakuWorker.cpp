@@ -3,13 +3,13 @@
 #include "comparison/CHikakuWorker.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "comparison/CTotalDataHikaku.h"
 #include "comparison/hikaku_unit_label.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/helpers/year_helpers.h"
 #include "datastore/store/CVelmoraData.h"
+#include "output/export/output_jobs.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -163,51 +163,46 @@ void CHikakuWorker::Step() {
 
 void CHikakuWorker::SetUnitLabel() { m_result.m_strUnit = HikakuUnitLabel(m_bKilograms, m_bTeq); }
 
-std::vector<CHikakuListedRow> CHikakuWorker::KeepListedRows(
-    CVelmoraData& page, bool inRowOrder, const std::function<bool(CHikakuListedRow&)>& keep) {
-  std::lock_guard lock(page.GetLock());
-  const int count = page.GetRowListCount();
-  const auto listedRow = [&page](int entry) {
-    CHikakuListedRow listed;
-    listed.row = page.GetRowListValue(LIST_ROW, entry);
-    if (const CDataRowRecord* record = page.GetRowRecord(listed.row)) {
-      listed.plant = record->m_nPlantRecord;
-      listed.matter = record->m_nMatterRecord;
-    }
-    return listed;
-  };
-  // Reserved, not written: only the kept rows' pages are ever touched.
-  std::vector<CHikakuListedRow> kept;
-  kept.reserve(static_cast<std::size_t>(std::max(count, 0)));
+template <typename Line>
+std::vector<Line> CHikakuWorker::KeepListedRows(
+    CVelmoraData& page, bool inRowOrder,
+    const std::function<bool(const CHikakuListedRow&, Line&)>& keep) {
+  // Reserved, not written: only the kept lines' memory is ever touched.
+  std::vector<Line> kept;
+  kept.reserve(static_cast<std::size_t>(std::max(page.GetRowListCount(), 0)));
   bool inOrder = true;
-  for (int entry = 0, previous = 0; inRowOrder && inOrder && entry < count; ++entry) {
-    const int row = page.GetRowListValue(LIST_ROW, entry);
-    inOrder = entry == 0 || previous <= row;
-    previous = row;
-  }
-  if (inOrder) {
-    for (int entry = 0; entry < count; ++entry) {
-      CHikakuListedRow listed = listedRow(entry);
-      if (keep(listed)) {
-        kept.push_back(listed);
-      }
+  int previous = -1;
+  SelectListedRows(page, [&](int row, const CDataRowRecord& record) {
+    const CHikakuListedRow listed{row, record.m_nPlantRecord, record.m_nMatterRecord};
+    Line line;
+    if (!keep(listed, line)) {
+      return false;
     }
-    return kept;
-  }
-  std::vector<CHikakuListedRow> rows;
-  rows.reserve(kept.capacity());
-  for (int entry = 0; entry < count; ++entry) {
-    rows.push_back(listedRow(entry));
-  }
-  std::sort(rows.begin(), rows.end(), [](const CHikakuListedRow& a, const CHikakuListedRow& b) {
-    return a.row < b.row;
+    inOrder = inOrder && previous <= row;
+    previous = row;
+    kept.push_back(line);
+    return true;
   });
-  for (CHikakuListedRow& listed : rows) {
-    if (keep(listed)) {
-      kept.push_back(listed);
+  if (inRowOrder && !inOrder) {
+    // A sorted list: the kept rows are exactly those the marking left hit, read in row order.
+    kept.clear();
+    std::lock_guard lock(page.GetLock());
+    for (int row = 0, rows = page.GetRowCount(); row < rows; ++row) {
+      const CDataRowRecord& record = *page.RowInJob(row);
+      Line line;
+      if (record.m_bHit != 0 &&
+          keep(CHikakuListedRow{row, record.m_nPlantRecord, record.m_nMatterRecord}, line)) {
+        kept.push_back(line);
+      }
     }
   }
   return kept;
 }
+
+template std::vector<CHikakuListedRow> CHikakuWorker::KeepListedRows(
+    CVelmoraData&, bool, const std::function<bool(const CHikakuListedRow&, CHikakuListedRow&)>&);
+template std::vector<CHikakuRegionLine> CHikakuWorker::KeepListedRows(
+    CVelmoraData&, bool,
+    const std::function<bool(const CHikakuListedRow&, CHikakuRegionLine&)>&);
 
 void CHikakuWorker::Unmark(CVelmoraData& page, int row) { page.SetRowValue(ROW_HIT, row, 0); }

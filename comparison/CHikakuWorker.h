@@ -20,15 +20,21 @@ class CSyukeiItem;
 class CTotalDataHikaku;
 class CVelmoraData;
 
-// One listed row of a page as the passes need it, read once: the joined row, its facility's
-// main-sheet record, its attachment record, and the region it counts for (regional kinds).
+// One listed row of a page as the facility passes need it, read once: the joined row, its
+// facility's main-sheet record and its attachment record.
 struct CHikakuListedRow {
   int row = 0;
   int plant = 0;
   int matter = 0;
-  int region = 0;
 };
 using CHikakuPageRows = std::vector<std::vector<CHikakuListedRow>>;  // per page
+// One listed line of a page as the regional passes need it: its attachment record and the
+// region it counts for.
+struct CHikakuRegionLine {
+  int matter = 0;
+  int region = 0;
+};
+using CHikakuPageRegionLines = std::vector<std::vector<CHikakuRegionLine>>;  // per page
 
 class CHikakuWorker {
  public:
@@ -64,11 +70,11 @@ class CHikakuWorker {
   // Per page, the listed rows (in row or list order) with the region record `regionOf` gives
   // their facility (main-sheet record of the page); rows of no taken region (-1) lose their
   // mark. Counts the rows as the work of the pass.
-  CHikakuPageRows KeepRegionRows(bool inRowOrder,
-                                 const std::function<int(CVelmoraData&, int)>& regionOf);
+  CHikakuPageRegionLines KeepRegionRows(bool inRowOrder,
+                                        const std::function<int(CVelmoraData&, int)>& regionOf);
   // Adds every kept row into the row of its region (`rowOfRegion` by region record) and, for a
   // ward, into its chosen city's row (`parentRowOfRegion`), then totals.
-  void AddPairLines(const CHikakuPageRows& rows, const std::vector<int>& rowOfRegion,
+  void AddPairLines(const CHikakuPageRegionLines& lines, const std::vector<int>& rowOfRegion,
                     const std::vector<int>& parentRowOfRegion);
   // Regional rows all carry the same items: the chosen substances of the first page's table.
   void CreatePairItems();
@@ -90,11 +96,14 @@ class CHikakuWorker {
   // Counts one unit of work of the pass and tests the cancel request.
   void Step();
   void SetUnitLabel();
-  // The rows of the page's row list (all marked by SelectListedRows), in list order or in row
-  // order, that `keep` keeps (it may fill in their region); the page's lock is held throughout,
-  // so that `keep` may unmark rows and read the page without taking it again.
-  static std::vector<CHikakuListedRow> KeepListedRows(
-      CVelmoraData& page, bool inRowOrder, const std::function<bool(CHikakuListedRow&)>& keep);
+  // Marks the page's listed rows for the comparison (SelectListedRows) and returns the line
+  // `keep` makes of each row it keeps, in row order when `inRowOrder`, else in list order; the
+  // others lose their mark. `keep` runs under the page's lock, may read the page without
+  // taking it again, and answers the same whenever it is asked about a row.
+  template <typename Line>
+  static std::vector<Line> KeepListedRows(
+      CVelmoraData& page, bool inRowOrder,
+      const std::function<bool(const CHikakuListedRow&, Line&)>& keep);
   static void Unmark(CVelmoraData& page, int row);
 
   CVelmoraData& m_store;

@@ -9,7 +9,6 @@
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/store/CPlantIndexEntry.h"
 #include "datastore/store/CVelmoraData.h"
-#include "output/export/output_jobs.h"
 
 namespace {
 
@@ -54,24 +53,21 @@ CHikakuPageRows CHikakuWorker::KeepFacilityRows() {
   CHikakuPageRows kept(m_pages.size());
   for (std::size_t page = 0; page < m_pages.size(); ++page) {
     CVelmoraData& store = *m_pages[page];
-    SelectListedRows(store);
     int plant = -1;
     bool keepPlant = false;
-    kept[page] = KeepListedRows(store, true, [&](const CHikakuListedRow& listed) {
+    kept[page] = KeepListedRows<CHikakuListedRow>(
+        store, true, [&](const CHikakuListedRow& listed, CHikakuListedRow& line) {
       if (listed.plant != plant) {
         plant = listed.plant;
-        std::string code;
-        store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
-        keepPlant = code == prefCode;
+        const CPlantIndexEntry* entry = store.PlantEntryInJob(plant);
+        keepPlant = prefCode == (entry != nullptr ? entry->m_szPref : "");
         if (keepPlant && page == 0 && !chosen.empty()) {
           std::string reference;
           store.GetRowKey(ROW_KEY, listed.row, reference);
           keepPlant = chosen.count(reference) != 0;
         }
       }
-      if (!keepPlant) {
-        Unmark(store, listed.row);
-      }
+      line = listed;
       return keepPlant;
     });
   }

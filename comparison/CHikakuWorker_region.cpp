@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <string>
+#include <unordered_map>
 
 #include "aggregation/syukei_selection.h"
 #include "comparison/CHikakuWorker.h"
@@ -11,7 +13,6 @@
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/store/CPlantIndexEntry.h"
 #include "datastore/store/CVelmoraData.h"
-#include "output/export/output_jobs.h"
 
 namespace {
 
@@ -75,41 +76,38 @@ void CHikakuWorker::AddPairLine(int page, int matter, int regionRow, int parentR
   }
 }
 
-CHikakuPageRows CHikakuWorker::KeepRegionRows(
+CHikakuPageRegionLines CHikakuWorker::KeepRegionRows(
     bool inRowOrder, const std::function<int(CVelmoraData&, int)>& regionOf) {
-  CHikakuPageRows rows(m_pages.size());
+  CHikakuPageRegionLines lines(m_pages.size());
   m_nProcessed = 0;
   m_nTotal = 0;
   for (std::size_t page = 0; page < m_pages.size(); ++page) {
     CVelmoraData& store = *m_pages[page];
-    SelectListedRows(store);
     int plant = -1;
     int region = -1;
-    rows[page] = KeepListedRows(store, inRowOrder, [&](CHikakuListedRow& listed) {
-      if (listed.plant != plant) {
-        plant = listed.plant;
-        region = regionOf(store, plant);
-      }
-      if (region < 0) {
-        Unmark(store, listed.row);
-        return false;
-      }
-      listed.region = region;
-      return true;
-    });
-    m_nTotal += static_cast<int>(rows[page].size());
+    lines[page] = KeepListedRows<CHikakuRegionLine>(
+        store, inRowOrder, [&](const CHikakuListedRow& listed, CHikakuRegionLine& line) {
+          if (listed.plant != plant) {
+            plant = listed.plant;
+            region = regionOf(store, plant);
+          }
+          line = {listed.matter, region};
+          return region >= 0;
+        });
+    m_nTotal += static_cast<int>(lines[page].size());
   }
-  return rows;
+  return lines;
 }
 
-void CHikakuWorker::AddPairLines(const CHikakuPageRows& rows, const std::vector<int>& rowOfRegion,
+void CHikakuWorker::AddPairLines(const CHikakuPageRegionLines& lines,
+                                 const std::vector<int>& rowOfRegion,
                                  const std::vector<int>& parentRowOfRegion) {
   CreatePairItems();
-  for (std::size_t page = 0; page < rows.size(); ++page) {
-    for (const CHikakuListedRow& listed : rows[page]) {
+  for (std::size_t page = 0; page < lines.size(); ++page) {
+    for (const CHikakuRegionLine& line : lines[page]) {
       Step();
-      AddPairLine(static_cast<int>(page), listed.matter, RowOf(rowOfRegion, listed.region),
-                  RowOf(parentRowOfRegion, listed.region));
+      AddPairLine(static_cast<int>(page), line.matter, RowOf(rowOfRegion, line.region),
+                  RowOf(parentRowOfRegion, line.region));
     }
     if (page == 0) {
       SetUnitLabel();
@@ -130,11 +128,18 @@ void CHikakuWorker::ComparePairNation() {
 void CHikakuWorker::ComparePairPrefecture() {
   const CSearchTypeMaster& prefectures = m_condition.m_mstPref;
   const bool narrowed = prefectures.GetSelectedCount() > 0;
+  std::unordered_map<std::string, int> regionOfCode;
   const auto rows = KeepRegionRows(true, [&](CVelmoraData& store, int plant) {
     std::string code;
     store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
+    const auto known = regionOfCode.find(code);
+    if (known != regionOfCode.end()) {
+      return known->second;
+    }
     const int prefecture = prefectures.Find(kCodeField, code);
-    return !narrowed || prefectures.IsSelected(prefecture) == 1 ? prefecture : -1;
+    const int region = !narrowed || prefectures.IsSelected(prefecture) == 1 ? prefecture : -1;
+    regionOfCode.emplace(std::move(code), region);
+    return region;
   });
   m_result.Create(static_cast<int>(m_pages.size()), 0);
   m_result.SetColumnYears(m_years);
@@ -148,6 +153,7 @@ void CHikakuWorker::ComparePairCity() {
   const CSearchTypeMaster& cities = m_condition.m_mstCity;
   std::string prefCode;
   m_condition.m_mstPref.GetCell(kCodeField, m_condition.m_nCityPref, prefCode);
+  std::unordered_map<std::string, int> regionOfCode;
   const auto rows = KeepRegionRows(true, [&](CVelmoraData& store, int plant) {
     std::string code;
     store.GetPlantIndexText(PLANTIDX_PREF, plant, code);
@@ -156,8 +162,14 @@ void CHikakuWorker::ComparePairCity() {
     }
     std::string cityCode;
     store.GetPlantIndexText(PLANTIDX_CITY, plant, cityCode);
+    const auto known = regionOfCode.find(cityCode);
+    if (known != regionOfCode.end()) {
+      return known->second;
+    }
     const int city = cities.Find(kCodeField, prefCode + cityCode);
-    return cities.IsSelected(city) == 1 ? city : -1;
+    const int region = cities.IsSelected(city) == 1 ? city : -1;
+    regionOfCode.emplace(std::move(cityCode), region);
+    return region;
   });
   m_result.Create(static_cast<int>(m_pages.size()), 0);
   m_result.SetColumnYears(m_years);

@@ -217,6 +217,11 @@ class CVelmoraData {
   void MarkRowForOutput(int row, CMarkCounts& counts);
   // MarkRowForOutput for every entry of the row list, or for its checked entries only.
   void MarkListedRows(bool checkedOnly, CMarkCounts& counts);
+  // MarkListedRows(false, counts), after which each listed row that `keep` refuses loses its
+  // ROW_HIT again. `keep` is asked in list order, with the row and its record, while the lock
+  // is held: it may read the store, never wait for another thread.
+  using ListedRowFilter = std::function<bool(int row, const CDataRowRecord& record)>;
+  void MarkListedRows(CMarkCounts& counts, const ListedRowFilter& keep);
 
   // ---- print groups -----------------------------------------------------------------------
   void AllocPrintGroups(int count);
@@ -333,6 +338,8 @@ class CVelmoraData {
   const CPrintGroup* PrintGroup(int group) const;
   // m_printGroupPageEnds brought up to date; called with the lock held.
   void SumPrintGroupPages() const;
+  // MarkRowForOutput with the lock held.
+  void MarkRow(int row, CMarkCounts& counts);
 
   mutable std::recursive_mutex m_lock;
   int m_nJobState = JOB_IDLE;

@@ -33,23 +33,28 @@ void CVelmoraData::ClearOutputMarks() {
 
 void CVelmoraData::MarkRowForOutput(int row, CMarkCounts& counts) {
   std::lock_guard lock(m_lock);
-  if (row < 0 || row >= static_cast<int>(m_rows.size())) {
+  MarkRow(row, counts);
+}
+
+void CVelmoraData::MarkRow(int row, CMarkCounts& counts) {
+  CDataRowRecord* record = Entry(m_rows, row);
+  if (record == nullptr) {
     return;
   }
-  CDataRowRecord& record = m_rows[static_cast<std::size_t>(row)];
-  record.m_bHit = 1;
-  CPlantIndexEntry* plant = Entry(m_plantIndex, record.m_nPlantRecord);
+  record->m_bHit = 1;
+  CPlantIndexEntry* plant = Entry(m_plantIndex, record->m_nPlantRecord);
   if (plant != nullptr && plant->m_bSelected == 0) {
     plant->m_bSelected = 1;
     ++counts.plants;
-    for (int industry = 0; industry < record.m_nIndustryCount; ++industry) {
-      if (CIndustryIndexEntry* line = Entry(m_industryIndex, record.m_nFirstIndustry + industry)) {
+    for (int industry = 0; industry < record->m_nIndustryCount; ++industry) {
+      if (CIndustryIndexEntry* line =
+              Entry(m_industryIndex, record->m_nFirstIndustry + industry)) {
         line->m_bSelected = 1;
       }
     }
-    counts.industries += record.m_nIndustryCount;
+    counts.industries += record->m_nIndustryCount;
   }
-  CMatterIndexEntry* matter = Entry(m_matterIndex, record.m_nMatterRecord);
+  CMatterIndexEntry* matter = Entry(m_matterIndex, record->m_nMatterRecord);
   if (matter != nullptr && matter->m_bSelected == 0) {
     matter->m_bSelected = 1;
     ++counts.matters;
@@ -60,7 +65,19 @@ void CVelmoraData::MarkListedRows(bool checkedOnly, CMarkCounts& counts) {
   std::lock_guard lock(m_lock);
   for (const CDataListEntry& entry : m_rowList) {
     if (!checkedOnly || entry.m_bChecked != 0) {
-      MarkRowForOutput(entry.m_nRow, counts);
+      MarkRow(entry.m_nRow, counts);
+    }
+  }
+}
+
+void CVelmoraData::MarkListedRows(CMarkCounts& counts, const ListedRowFilter& keep) {
+  std::lock_guard lock(m_lock);
+  for (const CDataListEntry& entry : m_rowList) {
+    MarkRow(entry.m_nRow, counts);
+    if (CDataRowRecord* record = Entry(m_rows, entry.m_nRow)) {
+      if (!keep(entry.m_nRow, *record)) {
+        record->m_bHit = 0;
+      }
     }
   }
 }

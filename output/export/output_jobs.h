@@ -9,8 +9,7 @@
 // before it reports JOB_DONE; after a failure (JOB_ERROR, code 0 with the failed file's path,
 // or JOBERR_MEMORY) or a cancel (JOB_IDLE) none of the files it wrote is left.
 #include "datastore/store/COutputSettings.h"
-
-class CVelmoraData;
+#include "datastore/store/CVelmoraData.h"
 
 // Clears the job error, stores a copy of the request and marks the records to write.
 void PrepareOutput(CVelmoraData& store, const COutputSettings& request);
@@ -21,9 +20,11 @@ void PrepareOutput(CVelmoraData& store, const COutputSettings& request);
 void MarkSelectedRecords(CVelmoraData& store);
 
 // Marks every row of the row list, checked or not, as MarkSelectedRecords marks the checked
-// ones, and stores the counts: the rows a comparison reads. The marks stay until the next
-// marking; an export or print marks again from the check marks.
-void SelectListedRows(CVelmoraData& store);
+// ones, and stores the counts; then each listed row that `keep` refuses (asked as
+// CVelmoraData::MarkListedRows asks) loses its ROW_HIT again: the rows a comparison reads keep
+// it. The marks stay until the next marking; an export or print marks again from the check
+// marks.
+void SelectListedRows(CVelmoraData& store, const CVelmoraData::ListedRowFilter& keep);
 
 // Starts the export of the stored request; false when the store cannot start a job.
 bool StartOutput(CVelmoraData& store);

@@ -55,11 +55,11 @@ void MarkSelectedRecords(CVelmoraData& store) {
   StoreCounts(store, request, counts);
 }
 
-void SelectListedRows(CVelmoraData& store) {
+void SelectListedRows(CVelmoraData& store, const CVelmoraData::ListedRowFilter& keep) {
   COutputSettings request;
   store.GetOutputSettings(request);
   store.ClearOutputMarks();
   CMarkCounts counts;
-  store.MarkListedRows(false, counts);
+  store.MarkListedRows(counts, keep);
   StoreCounts(store, request, counts);
 }

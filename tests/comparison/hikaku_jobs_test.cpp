@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "comparison/CTotalDataHikaku.h"
 #include "comparison_fixture.h"
 #include "datastore/conditions/CSyukeiItem.h"
@@ -179,6 +184,50 @@ TEST_F(HikakuJobsTest, AListInAnotherOrderGivesTheSameRows) {
   EXPECT_EQ(RowFacilities(Result(), First()), facilities);
   for (int row = 0; row < Result().GetRowCount(); ++row) {
     EXPECT_EQ(Items(Result(), row), items[static_cast<std::size_t>(row)]) << row;
+  }
+}
+
+// The marks a facility comparison leaves on its page, whatever the order of the list: every
+// listed row's facility and record are selected and counted, and ROW_HIT stays on the listed
+// rows it read (those of the chosen prefecture) only.
+TEST_F(HikakuJobsTest, TheListedRowsItReadsStayHitInAnyListOrder) {
+  Condition().m_nPref = kHokkaido;
+  std::string hokkaido;
+  Condition().m_mstPref.GetCell(0, kHokkaido, hokkaido);
+  const std::vector<int> listed = {4, 0, 5, 1, 3, 10, 7, 6, 8};  // 2 and 9 left out
+  std::string expected;
+  std::set<int> plants;
+  for (int row = 0; row < First().GetRowCount(); ++row) {
+    const int plant = First().GetRowValue(ROW_PLANT_REC, row);
+    std::string prefecture;
+    First().GetPlantIndexText(PLANTIDX_PREF, plant, prefecture);
+    const bool isListed = std::find(listed.begin(), listed.end(), row) != listed.end();
+    expected += isListed && prefecture == hokkaido ? '1' : '0';
+    if (isListed) {
+      plants.insert(plant);
+    }
+  }
+  ASSERT_NE(expected.find('1'), std::string::npos);
+  for (const bool inRowOrder : {false, true}) {
+    std::vector<int> rows = listed;
+    if (inRowOrder) {
+      std::sort(rows.begin(), rows.end());
+    }
+    std::vector<CDataListEntry> list;
+    for (int row : rows) {
+      list.push_back({row, 0, 0});
+    }
+    First().ReplaceRowList(list);
+    ASSERT_EQ(RunAway(), JOB_DONE);
+    std::string hits;
+    for (int row = 0; row < First().GetRowCount(); ++row) {
+      hits += First().GetRowValue(ROW_HIT, row) != 0 ? '1' : '0';
+    }
+    EXPECT_EQ(hits, expected) << inRowOrder;
+    COutputSettings counts;
+    First().GetOutputSettings(counts);
+    EXPECT_EQ(counts.m_nPlantCount, static_cast<int>(plants.size())) << inRowOrder;
+    EXPECT_EQ(counts.m_nMatterCount, static_cast<int>(listed.size())) << inRowOrder;
   }
 }
 
