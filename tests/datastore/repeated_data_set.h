@@ -50,6 +50,16 @@ inline void WriteLines(const std::filesystem::path& path, const std::vector<std:
   }
 }
 
+// Writes the three files into `folder` and imports them into `store`: the job's end state.
+inline int ImportLines(CVelmoraData& store, const std::filesystem::path& folder,
+                       const std::vector<std::string>& plant, const std::vector<std::string>& matter,
+                       const std::vector<std::string>& industry) {
+  WriteLines(folder / "plant.csv", plant);
+  WriteLines(folder / "matter.csv", matter);
+  WriteLines(folder / "industry.csv", industry);
+  return RunImport(store, folder / "plant.csv", folder / "matter.csv", folder / "industry.csv");
+}
+
 // Field `column` of each comma-separated line replaced by what `value` makes of the line's
 // number (varied keys, names, amounts).
 inline void ReplaceField(std::vector<std::string>& lines, int column,

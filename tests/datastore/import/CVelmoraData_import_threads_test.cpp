@@ -10,6 +10,7 @@
 #include "datastore/store/CVelmoraData.h"
 #include "platform/work_chunks.h"
 #include "repeated_data_set.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -84,9 +85,8 @@ std::string ImportOn(int threads, const std::filesystem::path& folder) {
 TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   const WorkThreadsGuard threads;
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmora_split_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path scratch = pattern;
+  const ScratchFolder scratchFolder;
+  const std::filesystem::path& scratch = scratchFolder.path();
   constexpr int kCopies = 3000;
   const std::vector<std::string> plant = RepeatedBaseLines("plant.csv", kCopies);
   std::vector<std::string> matter = RepeatedBaseLines("matter.csv", kCopies);
@@ -132,5 +132,4 @@ TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
       EXPECT_TRUE(dump == onOne) << split << " threads: " << dump.substr(0, 200);
     }
   }
-  std::filesystem::remove_all(scratch);
 }

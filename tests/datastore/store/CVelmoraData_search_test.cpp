@@ -11,6 +11,7 @@
 #include "datastore/store/EViewMode.h"
 #include "list_jobs_fixture.h"
 #include "repeated_data_set.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -286,22 +287,16 @@ std::string SearchResult(const CVelmoraData& store) {
 TEST(SearchThreads, SplitAcrossThreadsTheSearchIsTheSameAsOnOne) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   const WorkThreadsGuard threads;
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "velmora_search_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path scratch = pattern;
+  const ScratchFolder scratch;
   constexpr int kCopies = 4000;
   std::vector<std::string> plant = RepeatedBaseLines("plant.csv", kCopies);
   std::vector<std::string> matter = RepeatedBaseLines("matter.csv", kCopies);
   ReplaceField(plant, 10, [](std::size_t line) { return "会社" + std::to_string(line * 31 % 101); });
   ReplaceField(plant, 18, [](std::size_t line) { return std::to_string(line * 37 % 200); });
   ReplaceField(matter, 7, [](std::size_t line) { return line % 3 == 0 ? "石狩川" : "海"; });
-  WriteLines(scratch / "plant.csv", plant);
-  WriteLines(scratch / "matter.csv", matter);
-  WriteLines(scratch / "industry.csv", RepeatedBaseLines("industry.csv", kCopies));
   CVelmoraData store;
-  ASSERT_EQ(RunImport(store, scratch / "plant.csv", scratch / "matter.csv",
-                      scratch / "industry.csv"),
+  ASSERT_EQ(ImportLines(store, scratch.path(), plant, matter,
+                        RepeatedBaseLines("industry.csv", kCopies)),
             JOB_DONE);
   ASSERT_GT(store.GetRowCount(), 10000);
 
@@ -354,7 +349,6 @@ TEST(SearchThreads, SplitAcrossThreadsTheSearchIsTheSameAsOnOne) {
       }
     }
   }
-  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -173,20 +173,15 @@ TEST(ListSort, RowsEqualInKeyAndNumbersKeepTheirListOrderEitherWay) {
 TEST(ListSort, SplitAcrossThreadsTheSortIsTheSameAsOnOne) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   const WorkThreadsGuard threads;
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmora_sort_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path scratch = pattern;
+  const ScratchFolder scratch;
   constexpr int kCopies = 4000;
   std::vector<std::string> plant = RepeatedBaseLines("plant.csv", kCopies);
   std::vector<std::string> matter = RepeatedBaseLines("matter.csv", kCopies);
   ReplaceField(plant, 10, [](std::size_t line) { return "会社" + std::to_string(line * 31 % 101); });
   ReplaceField(matter, 5, [](std::size_t line) { return std::to_string(line * 7919 % 997 / 10.0); });
-  WriteLines(scratch / "plant.csv", plant);
-  WriteLines(scratch / "matter.csv", matter);
-  WriteLines(scratch / "industry.csv", RepeatedBaseLines("industry.csv", kCopies));
   CVelmoraData store;
-  ASSERT_EQ(RunImport(store, scratch / "plant.csv", scratch / "matter.csv",
-                      scratch / "industry.csv"),
+  ASSERT_EQ(ImportLines(store, scratch.path(), plant, matter,
+                        RepeatedBaseLines("industry.csv", kCopies)),
             JOB_DONE);
   ASSERT_GT(store.GetRowCount(), 10000);
 
@@ -219,7 +214,6 @@ TEST(ListSort, SplitAcrossThreadsTheSortIsTheSameAsOnOne) {
       }
     }
   }
-  std::filesystem::remove_all(scratch);
 }
 
 // An amount column sorts by the kept amounts, once built, where they keep the field and by the
@@ -244,12 +238,9 @@ TEST(ListSort, AmountColumnsSortAsTheirFieldsRead) {
       return texts[(line * (amount + 2) + amount) % texts.size()];
     });
   }
-  WriteLines(scratch.path() / "plant.csv", RepeatedBaseLines("plant.csv", kCopies));
-  WriteLines(scratch.path() / "matter.csv", matter);
-  WriteLines(scratch.path() / "industry.csv", RepeatedBaseLines("industry.csv", kCopies));
   CVelmoraData store;
-  ASSERT_EQ(RunImport(store, scratch.path() / "plant.csv", scratch.path() / "matter.csv",
-                      scratch.path() / "industry.csv"),
+  ASSERT_EQ(ImportLines(store, scratch.path(), RepeatedBaseLines("plant.csv", kCopies), matter,
+                        RepeatedBaseLines("industry.csv", kCopies)),
             JOB_DONE);
   ASSERT_TRUE(store.StartSearch(SEARCH_ALL, VIEWMODE_MATTER));
   ASSERT_EQ(WaitForJob(store), JOB_DONE);
