@@ -216,10 +216,9 @@ TEST(ListSort, SplitAcrossThreadsTheSortIsTheSameAsOnOne) {
   }
 }
 
-// An amount column sorts by the kept amounts, once built, where they keep the field and by the
+// An amount column sorts by the amounts the import kept where they keep the field and by the
 // line where they do not: the order is the one reading every key from its line gives, C atof of
-// the field (NaN as 0), ties in reference and attachment order, for texts kept and not alike,
-// before the amounts are kept and after.
+// the field (NaN as 0), ties in reference and attachment order, for texts kept and not alike.
 TEST(ListSort, AmountColumnsSortAsTheirFieldsRead) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   const ScratchFolder scratch;
@@ -247,11 +246,7 @@ TEST(ListSort, AmountColumnsSortAsTheirFieldsRead) {
   const std::vector<int> listed = RowListRows(store);
   ASSERT_EQ(static_cast<int>(listed.size()), store.GetRowCount());
 
-  for (int test = 0; test < 2 * 6; ++test) {
-    if (test == 6) {
-      store.MatterAmountsInJob();
-    }
-    const int amount = test % 6;
+  for (int amount = 0; amount < 6; ++amount) {
     std::vector<double> keys;
     std::string field;
     for (int row = 0; row < store.GetRowCount(); ++row) {
@@ -261,8 +256,8 @@ TEST(ListSort, AmountColumnsSortAsTheirFieldsRead) {
       keys.push_back(std::isnan(key) ? 0.0 : key);
     }
     for (int direction : {1, -1}) {
-      SCOPED_TRACE(std::string(test < 6 ? "read, " : "kept, ") + "amount " +
-                   std::to_string(amount) + " direction " + std::to_string(direction));
+      SCOPED_TRACE("amount " + std::to_string(amount) + " direction " +
+                   std::to_string(direction));
       std::vector<int> expected = listed;
       std::sort(expected.begin(), expected.end(), [&](int left, int right) {
         const double leftKey = keys[static_cast<std::size_t>(left)];
