@@ -139,6 +139,22 @@ bool SharedReadFile::IsOpenAnywhere(const std::filesystem::path& path) {
   return openFiles.count({status.st_dev, status.st_ino}) > 0;
 }
 
+bool SharedReadFile::ReadAt(std::uint64_t offset, std::size_t count, char* into) const {
+  while (count > 0 && descriptor_ >= 0) {
+    const ssize_t read = ::pread(descriptor_, into, count, static_cast<off_t>(offset));
+    if (read < 0 && errno == EINTR) {
+      continue;
+    }
+    if (read <= 0) {
+      return false;
+    }
+    into += read;
+    offset += static_cast<std::uint64_t>(read);
+    count -= static_cast<std::size_t>(read);
+  }
+  return count == 0;
+}
+
 std::string_view SharedReadFile::Contents() const {
   if (mapping_ == nullptr) {
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 // Basic files stay open while their data page exists and are read through a mapping.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -24,6 +25,10 @@ class SharedReadFile {
   std::uint64_t Size() const { return size_; }
   // The whole file; an empty file is an empty view.
   std::string_view Contents() const;
+  // Copies `count` bytes from `offset` of the file into `into` through the descriptor, as the
+  // mapping would show them, without touching the mapping's pages. False when not all could be
+  // read (the file has shrunk, or it is closed).
+  bool ReadAt(std::uint64_t offset, std::size_t count, char* into) const;
   // False when the file's size or modification time differ from when it was opened: another
   // program has truncated or rewritten it, and reading the mapping may fault.
   bool IsUnchanged() const;

@@ -153,31 +153,73 @@ CSearchMatcher::CSearchMatcher(const CVelmoraData& store, const CSearchItem& ite
   }
 }
 
-bool CSearchMatcher::MatchRow(int row, Scratch& scratch) {
-  const CDataRowRecord* record = m_store.RowInJob(row);
-  if (record == nullptr) {
-    return false;
+void CSearchMatcher::MatchRows(const std::vector<int>& rows, Scratch& scratch,
+                               std::vector<std::int8_t>& hits) {
+  scratch.records.clear();
+  for (const int row : rows) {
+    scratch.records.push_back(m_store.RowInJob(row));
   }
+  platform::LineBatch& lines = scratch.lines;
   if (!m_plantResults.empty()) {
-    std::atomic<std::int8_t>& result =
-        m_plantResults[static_cast<std::size_t>(record->m_nPlantRecord)];
-    std::int8_t known = result.load(std::memory_order_relaxed);
-    if (known == kNotTested) {
-      known = MatchPlant(record->m_nPlantRecord, record->m_szKey, scratch) ? kPasses : kFails;
-      result.store(known, std::memory_order_relaxed);
+    // Each facility not yet tested, by its first row here; a facility's rows follow each other.
+    scratch.untested.clear();
+    lines.Clear(m_store.PlantFileInJob());
+    int previous = -1;
+    for (const CDataRowRecord* record : scratch.records) {
+      if (record == nullptr || record->m_nPlantRecord == previous) {
+        continue;
+      }
+      previous = record->m_nPlantRecord;
+      if (m_plantResults[static_cast<std::size_t>(previous)].load(std::memory_order_relaxed) ==
+          kNotTested) {
+        scratch.untested.push_back(record);
+        if (m_bPlantLine) {
+          lines.Add(m_store.PlantLineInJob(previous));
+        }
+      }
     }
-    if (known == kFails) {
-      return false;
+    lines.Read();
+    for (std::size_t index = 0; index < scratch.untested.size(); ++index) {
+      const CDataRowRecord& record = *scratch.untested[index];
+      const std::string_view line = m_bPlantLine ? lines.Line(index) : std::string_view();
+      m_plantResults[static_cast<std::size_t>(record.m_nPlantRecord)].store(
+          MatchPlant(line, record.m_szKey, scratch) ? kPasses : kFails,
+          std::memory_order_relaxed);
     }
   }
-  return !m_bMatterLine || MatchMatter(record->m_nMatterRecord, scratch);
+  lines.Clear(m_store.MatterFileInJob());
+  std::size_t listed = 0;
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    const CDataRowRecord* record = scratch.records[index];
+    if (record == nullptr ||
+        (!m_plantResults.empty() &&
+         m_plantResults[static_cast<std::size_t>(record->m_nPlantRecord)].load(
+             std::memory_order_relaxed) == kFails)) {
+      scratch.records[index] = nullptr;
+    } else if (m_bMatterLine) {
+      lines.Add(m_store.MatterLineInJob(record->m_nMatterRecord));
+    } else {
+      hits[static_cast<std::size_t>(rows[index])] = 1;
+    }
+  }
+  if (!m_bMatterLine) {
+    return;
+  }
+  lines.Read();
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    const CDataRowRecord* record = scratch.records[index];
+    if (record != nullptr &&
+        MatchMatter(record->m_nMatterRecord, lines.Line(listed++), scratch)) {
+      hits[static_cast<std::size_t>(rows[index])] = 1;
+    }
+  }
 }
 
-bool CSearchMatcher::MatchPlant(int plantRecord, const char* key, Scratch& scratch) const {
+bool CSearchMatcher::MatchPlant(std::string_view line, const char* key, Scratch& scratch) const {
   CCsvLineFields& fields = scratch.fields;
   bool newFormat = false;
   if (m_bPlantLine) {
-    fields.Split(m_store.PlantLineInJob(plantRecord), m_nPlantColumns);
+    fields.Split(line, m_nPlantColumns);
     newFormat = IsYearFrom2023(platform::AtoI(fields.Field(kPlantYearColumn)));
   }
   // `column` of the 22-column layout, read in the line's own layout.
@@ -226,9 +268,10 @@ bool CSearchMatcher::MatchPlant(int plantRecord, const char* key, Scratch& scrat
   return true;
 }
 
-bool CSearchMatcher::MatchMatter(int matterRecord, Scratch& scratch) const {
+bool CSearchMatcher::MatchMatter(int matterRecord, std::string_view line,
+                                 Scratch& scratch) const {
   CCsvLineFields& fields = scratch.fields;
-  fields.Split(m_store.MatterLineInJob(matterRecord), m_nMatterColumns);
+  fields.Split(line, m_nMatterColumns);
   if (m_bChem && !m_chemNumbers.contains(fields.Field(kMatterNumberColumn))) {
     return false;
   }

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "datastore/import/CCsvLineFields.h"
+#include "platform/line_batch.h"
 
+struct CDataRowRecord;
 class CSearchItem;
 class CSearchTypeMaster;
 class CVelmoraData;
@@ -29,12 +31,18 @@ class CSearchMatcher {
   class Scratch {
     friend class CSearchMatcher;
     std::string addressText;
-    CCsvLineFields fields{true};  // the lines are in the mapped files
+    // The lines of a piece of rows, copied in runs from their file.
+    platform::LineBatch lines;
+    CCsvLineFields fields{true};  // the lines outlive their fields
+    std::vector<const CDataRowRecord*> records;
+    std::vector<const CDataRowRecord*> untested;
   };
 
-  // True when joined row `row` passes every active condition. Threads may call it at once,
-  // each with its own scratch; they read the store as a job's threads do (the InJob reads).
-  bool MatchRow(int row, Scratch& scratch);
+  // Tests the joined rows `rows`, each listed once, and sets hits[row] to 1 for those that pass
+  // every active condition. Threads may call it at once with rows of their own, each with its
+  // own scratch; they read the store as a job's threads do (the InJob reads). Rows in the order
+  // of the store read their lines in runs of the files.
+  void MatchRows(const std::vector<int>& rows, Scratch& scratch, std::vector<std::int8_t>& hits);
 
  private:
   // Alternatives of one text condition; active when it has any.
@@ -52,8 +60,9 @@ class CSearchMatcher {
   // Columns `first` + i for the selected records i below `limit` of a flag table.
   static std::vector<int> SelectedColumns(const CSearchTypeMaster& table, int first, int limit);
 
-  bool MatchPlant(int plantRecord, const char* key, Scratch& scratch) const;
-  bool MatchMatter(int matterRecord, Scratch& scratch) const;
+  // `line` is the facility's main-sheet line, read when m_bPlantLine.
+  bool MatchPlant(std::string_view line, const char* key, Scratch& scratch) const;
+  bool MatchMatter(int matterRecord, std::string_view line, Scratch& scratch) const;
 
   const CVelmoraData& m_store;
 

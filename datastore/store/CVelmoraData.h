@@ -115,6 +115,9 @@ class CVelmoraData {
   // The record's line with its line end, in place in the mapping.
   std::string_view PlantLineInJob(int record) const;
   std::string_view MatterLineInJob(int record) const;
+  // The files those lines lie in, for a thread that copies runs of them (platform::LineBatch).
+  const platform::SharedReadFile& PlantFileInJob() const { return m_plantFile; }
+  const platform::SharedReadFile& MatterFileInJob() const { return m_matterFile; }
   const CPlantIndexEntry* PlantEntryInJob(int record) const { return PlantEntry(record); }
   const CMatterIndexEntry* MatterEntryInJob(int record) const { return MatterEntry(record); }
   const CDataRowRecord* RowInJob(int row) const;

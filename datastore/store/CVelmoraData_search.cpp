@@ -39,10 +39,11 @@ void CVelmoraData::RunSearch(int viewMode) {
 
 namespace {
 
-// Rows are tested in chunks of at least this many; the cancel request and the progress are
-// looked at once per kRowsPerCheck rows of a chunk.
+// Rows are tested in chunks of at least this many, each chunk in pieces of kRowsPerPiece rows
+// whose lines are read together; the cancel request and the progress are looked at once per
+// piece.
 constexpr std::size_t kLeastRowsPerChunk = 2048;
-constexpr std::size_t kRowsPerCheck = 512;
+constexpr std::size_t kRowsPerPiece = 512;
 
 // Per row of the store, 1 when it is one of the `count` rows rowAt(0 .. count - 1) and passes
 // the search conditions, else 0. The rows are tested in chunks on the job's threads.
@@ -55,18 +56,20 @@ std::vector<std::int8_t> MatchRows(CVelmoraData& store, const CSearchItem& item,
   std::atomic<std::size_t> tested = 0;
   platform::RunChunks(chunks.Count(), [&](int chunk, int) {
     CSearchMatcher::Scratch scratch;
-    for (std::size_t index = chunks.Begin(chunk); index < chunks.End(chunk); ++index) {
-      if ((index - chunks.Begin(chunk)) % kRowsPerCheck == 0) {
-        store.ThrowIfCancelled();
-        const std::size_t done = tested += kRowsPerCheck;
-        store.SetProgressRatio(static_cast<double>(std::min(done, count)),
-                               static_cast<double>(count));
+    std::vector<int> rows;
+    for (std::size_t piece = chunks.Begin(chunk); piece < chunks.End(chunk);
+         piece += kRowsPerPiece) {
+      store.ThrowIfCancelled();
+      const std::size_t done = tested += kRowsPerPiece;
+      store.SetProgressRatio(static_cast<double>(std::min(done, count)),
+                             static_cast<double>(count));
+      rows.clear();
+      for (std::size_t index = piece; index < std::min(piece + kRowsPerPiece, chunks.End(chunk));
+           ++index) {
+        rows.push_back(rowAt(index));
       }
       // A row is listed once, so no two threads write the same flag.
-      const int row = rowAt(index);
-      if (matcher.MatchRow(row, scratch)) {
-        hits[static_cast<std::size_t>(row)] = 1;
-      }
+      matcher.MatchRows(rows, scratch, hits);
     }
   });
   return hits;
@@ -81,12 +84,20 @@ void CVelmoraData::SearchNew() {
 }
 
 void CVelmoraData::SearchNarrow() {
+  // The listed rows in the store's order, whatever the list's: the hits do not depend on it,
+  // and the rows' lines are then met in runs of their files.
   std::vector<int> listed;
   {
     std::lock_guard lock(m_lock);
-    listed.reserve(m_rowList.size());
+    std::vector<char> isListed(m_rows.size(), 0);
     for (const CDataListEntry& entry : m_rowList) {
-      listed.push_back(entry.m_nRow);
+      isListed[static_cast<std::size_t>(entry.m_nRow)] = 1;
+    }
+    listed.reserve(m_rowList.size());
+    for (std::size_t row = 0; row < isListed.size(); ++row) {
+      if (isListed[row] != 0) {
+        listed.push_back(static_cast<int>(row));
+      }
     }
   }
   BuildListsFromHits(MatchRows(*this, *m_searchItem, listed.size(),

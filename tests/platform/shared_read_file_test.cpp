@@ -72,6 +72,23 @@ TEST_F(SharedReadFileTest, MapsTheWholeFile) {
   EXPECT_TRUE(file.Contents().empty());
 }
 
+// Bytes read through the descriptor are those of the mapping; a read past the end, or of a
+// closed file, fails.
+TEST_F(SharedReadFileTest, ReadsPartsOfTheFileAsTheMappingShowsThem) {
+  const std::string contents = "0123456789" + std::string(10000, 'y') + "end";
+  platform::SharedReadFile file;
+  ASSERT_TRUE(file.Open(Write("parts.csv", contents)));
+  std::string part(contents.size(), '\0');
+  ASSERT_TRUE(file.ReadAt(0, contents.size(), part.data()));
+  EXPECT_EQ(part, contents);
+  ASSERT_TRUE(file.ReadAt(contents.size() - 5, 5, part.data()));
+  EXPECT_EQ(part.substr(0, 5), "y" "yend");
+  EXPECT_TRUE(file.ReadAt(3, 0, part.data()));
+  EXPECT_FALSE(file.ReadAt(contents.size() - 2, 3, part.data()));
+  file.Close();
+  EXPECT_FALSE(file.ReadAt(0, 1, part.data()));
+}
+
 TEST_F(SharedReadFileTest, EmptyFileOpensWithAnEmptyView) {
   platform::SharedReadFile file;
   ASSERT_TRUE(file.Open(Write("empty.csv", "")));

@@ -1,0 +1,46 @@
+#pragma once
+// Lines of a mapped file that a job's thread is about to read, copied from the file in a few
+// reads of its descriptor instead of through the mapping. Under some virtual machines the
+// first touch of each mapped page costs several microseconds even when the file is cached, and
+// threads touching pages at once wait on each other; reading the same bytes costs a copy. A
+// thread lists the lines of its next piece of work, reads the batch, then takes the lines from
+// it in the order listed.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class SharedReadFile;
+
+class LineBatch {
+ public:
+  // Forgets the lines listed before; those listed next are parts of `file`'s mapped contents.
+  void Clear(const SharedReadFile& file);
+  // Lists `line`, a view into the file's mapped contents.
+  void Add(std::string_view line) { m_lines.push_back(line); }
+  // Copies the listed lines that lie close to the lines listed next to them from the file in
+  // one read per run of such lines; a line alone, or a run that cannot be read, is given from
+  // the mapping.
+  void Read();
+  std::size_t Count() const { return m_lines.size(); }
+  // Listed line `index` (in the order listed) as the mapping shows it; valid until Clear.
+  std::string_view Line(std::size_t index) const { return m_lines[index]; }
+
+ private:
+  // Lines first .. end - 1 of the list, lying inside bytes begin .. finish - 1 of the file.
+  struct Run {
+    std::uint64_t begin;
+    std::uint64_t finish;
+    std::size_t first;
+    std::size_t end;
+  };
+
+  const SharedReadFile* m_file = nullptr;
+  std::vector<std::string_view> m_lines;
+  std::vector<Run> m_runs;
+  std::vector<char> m_copy;
+};
+
+}  // namespace platform
