@@ -1,8 +1,6 @@
 #include "datastore/helpers/csv_reader.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "datastore/helpers/csv_byte_set.h"
 
 namespace {
 
@@ -18,52 +16,13 @@ bool IsCrLf(std::string_view line, std::size_t position) {
 // Line end as CountCsvFields sees it.
 bool EndsCountedLine(char byte) { return byte == '\0' || byte == '\n' || byte == '\r'; }
 
-// The bytes a reader must look at; every other byte of a field is taken as it is, so the
-// readers skip runs of them in a tight loop, sixteen bytes a step where the processor can.
-class ByteSet {
- public:
-  constexpr explicit ByteSet(std::string_view bytes) {
-    for (const char byte : bytes) {
-      m_has[static_cast<unsigned char>(byte)] = true;
-      m_bytes[m_count++] = byte;
-    }
-  }
-  // The first position from `position` on whose byte is in the set, or the end of the view.
-  std::size_t Find(std::string_view line, std::size_t position) const {
-#if defined(__SSE2__)
-    for (; position + 16 <= line.size(); position += 16) {
-      const __m128i block =
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + position));
-      __m128i found = _mm_setzero_si128();
-      for (int index = 0; index < m_count; ++index) {
-        found = _mm_or_si128(found, _mm_cmpeq_epi8(block, _mm_set1_epi8(m_bytes[index])));
-      }
-      const int mask = _mm_movemask_epi8(found);
-      if (mask != 0) {
-        return position + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-      }
-    }
-#endif
-    while (position < line.size() && !m_has[static_cast<unsigned char>(line[position])]) {
-      ++position;
-    }
-    return position;
-  }
-
- private:
-  static constexpr int kMostBytes = 8;
-  bool m_has[256] = {};
-  char m_bytes[kMostBytes] = {};
-  int m_count = 0;
-};
-
 using namespace std::string_view_literals;
 // Counting: NUL, LF and CR end the line, a comma the field, a quote breaks or closes it.
-constexpr ByteSet kCountedUnquoted(",\"\r\n\0"sv);
-constexpr ByteSet kCountedQuoted("\"\r\n\0"sv);
+constexpr CsvByteSet kCountedUnquoted(",\"\r\n\0"sv);
+constexpr CsvByteSet kCountedQuoted("\"\r\n\0"sv);
 // Reading: NUL and CR LF end the line (a lone CR or LF is data).
-constexpr ByteSet kReadUnquoted(",\"\r\0"sv);
-constexpr ByteSet kReadQuoted("\"\r\0"sv);
+constexpr CsvByteSet kReadUnquoted(",\"\r\0"sv);
+constexpr CsvByteSet kReadQuoted("\"\r\0"sv);
 
 }  // namespace
 

@@ -10,7 +10,18 @@ namespace {
 // Splitting a line once must give every field exactly as the reader gives it one by one.
 TEST(CCsvLineFields, GivesEachFieldAsTheCsvReaderDoes) {
   const std::string longField(1500, 'x');
-  const char* const lines[] = {
+  // Breaks read 64 bytes at a time: fields that end, and CRs and quotes that lie, on either
+  // side of a 64-byte step.
+  const std::string x63(63, 'x');
+  const std::string x64(64, 'x');
+  const std::string lines[] = {
+      x63 + ",b,c\r\n",
+      x64 + ",b," + x64 + ",d\r\n",
+      x63 + "\r\n",
+      "a," + x63 + "\rcr," + x64 + "\r",
+      "\"" + x63 + "\",\"" + x64 + "\"\"\",after\r\n",
+      x63 + "\",late\r\n",
+      x64 + x64 + x63 + ",tail",
       "a,b,c\r\n",
       "a,,\r\n",
       "\r\n",
@@ -24,8 +35,8 @@ TEST(CCsvLineFields, GivesEachFieldAsTheCsvReaderDoes) {
   };
   for (const bool viewsLine : {false, true}) {
     CCsvLineFields fields(viewsLine);
-    for (const char* line : lines) {
-      SCOPED_TRACE(std::string(line) + (viewsLine ? " (views)" : " (copies)"));
+    for (const std::string& line : lines) {
+      SCOPED_TRACE(line.substr(0, 80) + (viewsLine ? " (views)" : " (copies)"));
       fields.Split(line);
       for (int column = 0; column < 6; ++column) {
         std::string expected;
