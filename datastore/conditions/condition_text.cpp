@@ -25,9 +25,15 @@ bool ContainsText(std::string_view text, std::string_view part) {
   if (part.empty()) {
     return true;
   }
-  for (std::size_t position = 0; position + part.size() <= text.size();
-       position += platform::CharacterLength(text, position)) {
-    if (text.compare(position, part.size(), part) == 0) {
+  // Each place the bytes occur, left to right, counts when a character starts there; the
+  // characters are walked only as far as the places found.
+  std::size_t character = 0;
+  for (std::size_t found = text.find(part); found != std::string_view::npos;
+       found = text.find(part, found + 1)) {
+    while (character < found) {
+      character += platform::CharacterLength(text, character);
+    }
+    if (character == found) {
       return true;
     }
   }
