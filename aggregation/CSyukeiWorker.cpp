@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
+#include <string>
+#include <string_view>
 
 #include "aggregation/CTotalDataSyukei.h"
 #include "aggregation/SyukeiKind.h"
@@ -12,14 +15,21 @@
 #include "datastore/store/CMatterAmountCache.h"
 #include "datastore/store/CVelmoraData.h"
 #include "platform/numbers.h"
+#include "platform/work_chunks.h"
 
 namespace {
 
-// List entries read per hold of the store's lock.
-constexpr int kRowsPerLock = 256;
-// Substance numbers below this are looked up in a table indexed by the number.
-constexpr int kDirectSubstanceNumbers = 4096;
-constexpr int kNotLookedUp = -2;
+// A list shorter than this is walked on the job's thread alone: starting threads would cost
+// more than they save.
+constexpr int kLeastRowsToSplit = 1 << 17;
+// Rows read per hold of the store's lock, and placed per range: the slots hold a few MiB.
+constexpr int kRowsPerRange = 2048;
+// Threads that place ranges: more would mostly wait for the one that adds.
+constexpr int kMostPlacingThreads = 4;
+// Ranges placed ahead of the one to add next, per thread.
+constexpr int kSlotsPerThread = 4;
+// Looks at a slot taken before the thread that waits for it sleeps.
+constexpr int kYieldsBeforeSleep = 64;
 static_assert(+AMOUNT_AIR == +MEDIUM_AIR && +AMOUNT_WATER == +MEDIUM_WATER &&
                   +AMOUNT_SOIL == +MEDIUM_SOIL && +AMOUNT_LANDFILL == +MEDIUM_LANDFILL &&
                   +AMOUNT_SEWER == +MEDIUM_SEWAGE && +AMOUNT_OFFSITE == +MEDIUM_WASTE &&
@@ -29,28 +39,13 @@ constexpr int kIndustryColumnBefore2023 = 20;
 constexpr int kIndustryColumnFrom2023 = 21;
 constexpr std::size_t kResidentReadBudget = 4 << 20;
 
-// The first of the codes (in table order) equal to `code`; the scan ends at the first code
-// greater than it, as the tables are in ascending code order. -1 when none.
-template <class Code, class CodeAt>
-int ScanCodes(int count, const Code& code, CodeAt codeAt) {
-  for (int index = 0; index < count; ++index) {
-    const Code candidate = codeAt(index);
-    if (candidate == code) {
-      return index;
-    }
-    if (code < candidate) {
-      return -1;
-    }
-  }
-  return -1;
-}
-
 }  // namespace
 
 CSyukeiWorker::CSyukeiWorker(CVelmoraData& store, CTotalDataSyukei& result)
     : m_store(store),
       m_result(result),
       m_item(*result.GetCondition()),
+      m_lines(store.MatterAmountsInJob()),
       m_nKind(m_item.m_nKind),
       m_nArea(m_item.m_nArea),
       m_pages(kResidentReadBudget) {}
@@ -63,43 +58,76 @@ void CSyukeiWorker::Run() {
     throw std::logic_error("no aggregation worker for this kind and area level");
   }
   CreateGrid();
+  BuildCodeTables();
+  m_nPlants = m_store.GetPlantCount();
   if (m_nKind != SYUKEI_MATTER) {
-    m_counted.assign(static_cast<std::size_t>(m_store.GetPlantCount()), 0);
-  }
-  if (m_nArea != AREA_NATION) {
-    m_plantAreas.assign(static_cast<std::size_t>(m_store.GetPlantCount()), PlantAreas());
+    m_counted.assign(static_cast<std::size_t>(m_nPlants), 0);
   }
   if (const platform::SharedReadFile* file = m_store.GetPlantFileHandle()) {
     m_pages.Watch(file->Contents());
   }
 
-  // One walk of the list: each row is placed and added in list order, so the sums are those
-  // of the rows one after another. The list is read a batch of entries per hold of the lock.
-  const CMatterAmountCache& lines = m_store.MatterAmountsInJob();
-  const int entries = m_store.GetRowListCount();
-  m_dTotal = entries;
-  int rows[kRowsPerLock];
-  RowPlace batch[kRowsPerLock];
-  for (int first = 0; first < entries; first += kRowsPerLock) {
-    m_store.ThrowIfCancelled();
-    const int count = std::min(kRowsPerLock, entries - first);
-    m_store.GetRowListRows(first, count, rows);
-    for (int index = 0; index < count; ++index) {
-      const CDataRowRecord* row = m_store.RowInJob(rows[index]);
-      batch[index] = RowPlace();
-      if (row != nullptr) {
-        batch[index].plantRecord = row->m_nPlantRecord;
-        batch[index].matterRecord = row->m_nMatterRecord;
-      }
-    }
-    for (int index = 0; index < count; ++index) {
-      AddRow(lines, batch[index]);
-    }
-    StepProgress(count);
+  m_nEntries = m_store.GetRowListCount();
+  m_dTotal = m_nEntries;
+  if (m_nEntries < kLeastRowsToSplit || platform::WorkThreads() < 2) {
+    WalkList();
+  } else {
+    WalkListOnThreads();
   }
   m_pages.ReleaseAll();
   m_result.CalcTotals();
   SetUnitLabel();
+}
+
+void CSyukeiWorker::WalkList() {
+  // Each row is placed and added in list order.
+  m_rows.resize(static_cast<std::size_t>(std::min(m_nEntries, kRowsPerRange)));
+  FacilityPlace facility;
+  facility.plantRecord = -2;
+  PlacedRow placed;
+  for (int first = 0; first < m_nEntries; first += kRowsPerRange) {
+    m_store.ThrowIfCancelled();
+    const int count = std::min(kRowsPerRange, m_nEntries - first);
+    m_store.GetRowListRows(first, count, m_rows.data());
+    for (int index = 0; index < count; ++index) {
+      PlaceRow(m_rows[static_cast<std::size_t>(index)], facility, placed);
+      AddRows(&placed, 1);
+    }
+    StepProgress(count);
+  }
+  m_rows = {};
+}
+
+void CSyukeiWorker::WalkListOnThreads() {
+  // The list is cut into ranges, placed on the job's threads; a range's rows are added as
+  // soon as every range before it is added, by whichever thread finds it ready, while the
+  // threads place further ranges into the free slots.
+  m_nRanges = (m_nEntries + kRowsPerRange - 1) / kRowsPerRange;
+  const int threads = std::min(platform::WorkThreads(), kMostPlacingThreads);
+  m_nSlots = std::min(m_nRanges, kSlotsPerThread * threads);
+  const std::size_t slotRows = static_cast<std::size_t>(m_nSlots) * kRowsPerRange;
+  m_rows.resize(slotRows);
+  m_placed.resize(slotRows);
+  m_rangePlaced = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(m_nRanges));
+  // Each thread takes the next range of the list, places it, and adds what is ready.
+  std::atomic<int> nextRange{0};
+  platform::RunChunks(threads, [this, &nextRange](int, int) {
+    try {
+      for (int range; !m_bStopped && (range = nextRange++) < m_nRanges;) {
+        if (PlaceRange(range)) {
+          AddPlacedRanges();
+        }
+      }
+    } catch (...) {
+      // Threads waiting for a slot this range would have freed end too.
+      m_bStopped = true;
+      WakeSleepers();
+      throw;
+    }
+  });
+  m_rows = {};
+  m_placed = {};
+  m_rangePlaced = nullptr;
 }
 
 void CSyukeiWorker::CreateGrid() {
@@ -107,11 +135,14 @@ void CSyukeiWorker::CreateGrid() {
   const int areas = static_cast<int>(m_areaRecords.size());
   if (m_nKind == SYUKEI_EXHAUST) {
     m_result.Create(1, areas);
-    return;
+    m_nItems = 1;
+  } else {
+    m_itemRecords = SelectedItemRecords(m_nKind == SYUKEI_INDUSTRY ? m_item.m_mstIndustry
+                                                                   : m_item.m_mstChem);
+    m_nItems = static_cast<int>(m_itemRecords.size());
+    m_result.Create(areas, m_nItems);
   }
-  m_itemRecords = SelectedItemRecords(m_nKind == SYUKEI_INDUSTRY ? m_item.m_mstIndustry
-                                                                 : m_item.m_mstChem);
-  m_result.Create(areas, static_cast<int>(m_itemRecords.size()));
+  m_cells = m_result.GetRows() > 0 && m_result.GetCols() > 0 ? &m_result.Cell(0, 0) : nullptr;
   if (m_nKind == SYUKEI_MATTER) {
     // The label starts from what was chosen: the dioxins, other substances, or everything.
     if (m_item.m_mstChem.GetSelectedCount() == 0) {
@@ -123,8 +154,19 @@ void CSyukeiWorker::CreateGrid() {
         (IsDioxinSubstance(year, record) ? m_bDioxinMark : m_bKilogramMark) = true;
       }
     }
-  } else {
-    m_plantIndustry.assign(static_cast<std::size_t>(m_store.GetPlantCount()), kNotLookedUp);
+  }
+}
+
+void CSyukeiWorker::BuildCodeTables() {
+  if (m_nArea == AREA_PREFECTURE) {
+    m_tables.BuildPrefectures(m_item.m_mstPref, m_areaRecords);
+  } else if (m_nArea == AREA_CITY) {
+    m_tables.BuildMunicipalities(m_item.m_mstCity, m_areaRecords);
+  }
+  if (m_nKind == SYUKEI_INDUSTRY) {
+    m_tables.BuildIndustries(m_item.m_mstIndustry, m_itemRecords);
+  } else if (m_nKind == SYUKEI_MATTER) {
+    m_tables.BuildSubstances(m_item.m_mstChem, m_itemRecords);
   }
 }
 
@@ -137,228 +179,193 @@ void CSyukeiWorker::StepProgress(double units) {
   }
 }
 
-void CSyukeiWorker::AddRow(const CMatterAmountCache& lines, RowPlace& place) {
-  switch (m_nArea) {
-    case AREA_NATION:
-      place.area = 0;
-      break;
-    default:
-      FindAreas(place);
-      break;
+bool CSyukeiWorker::PlaceRange(int range) {
+  WaitForSlot(range);
+  m_store.ThrowIfCancelled();
+  if (m_bStopped) {
+    return false;  // another range ended the job; its failure is the job's
   }
-  if (place.area < 0 && place.parentArea < 0) {
-    return;
+  const int first = range * kRowsPerRange;
+  const int count = std::min(kRowsPerRange, m_nEntries - first);
+  const std::size_t slot = static_cast<std::size_t>(range % m_nSlots) * kRowsPerRange;
+  m_store.GetRowListRows(first, count, &m_rows[slot]);
+  // Rows of one facility follow each other in most lists: its place is looked up once.
+  FacilityPlace facility;
+  facility.plantRecord = -2;
+  for (std::size_t index = slot; index < slot + static_cast<std::size_t>(count); ++index) {
+    PlaceRow(m_rows[index], facility, m_placed[index]);
   }
-  switch (m_nKind) {
-    case SYUKEI_EXHAUST:
-      place.item = 0;
-      break;
-    case SYUKEI_INDUSTRY:
-      place.item = IndustryItem(place.plantRecord);
-      break;
-    default:
-      place.item = SubstanceItem(lines.Substance(place.matterRecord));
-      break;
+  m_rangePlaced[static_cast<std::size_t>(range)] = true;
+  return true;
+}
+
+void CSyukeiWorker::WaitForSlot(int range) {
+  // The range's slot is free once the range that used it before is added. That range is
+  // being placed or added already, so the wait is mostly short: the thread waits awake for
+  // a while, then asleep, so that waiting threads leave the machine to those at work.
+  const auto slotFree = [this, range] { return m_nAdded > range - m_nSlots || m_bStopped; };
+  for (int spin = 0; spin < kYieldsBeforeSleep; ++spin) {
+    if (slotFree()) {
+      return;
+    }
+    std::this_thread::yield();
   }
-  if (place.item >= 0) {
-    AddLine(lines, place);
+  std::unique_lock lock(m_slotLock);
+  ++m_nSleeping;
+  m_slotFreed.wait(lock, slotFree);
+  --m_nSleeping;
+}
+
+void CSyukeiWorker::WakeSleepers() {
+  if (m_nSleeping > 0) {
+    { std::lock_guard lock(m_slotLock); }
+    m_slotFreed.notify_all();
   }
 }
 
-void CSyukeiWorker::FindAreas(RowPlace& place) {
-  const int plantRecord = place.plantRecord;
-  PlantAreas* known =
-      plantRecord >= 0 && static_cast<std::size_t>(plantRecord) < m_plantAreas.size()
-          ? &m_plantAreas[static_cast<std::size_t>(plantRecord)]
-          : nullptr;
-  if (known != nullptr && known->area != kNotLookedUp) {
-    place.area = known->area;
-    place.parentArea = known->parentArea;
-    return;
-  }
-  if (m_nArea == AREA_PREFECTURE) {
-    place.area = PrefectureArea(plantRecord);
-  } else {
-    CityAreas(plantRecord, place);
-  }
-  if (known != nullptr) {
-    known->area = place.area;
-    known->parentArea = place.parentArea;
-  }
-}
-
-void CSyukeiWorker::ReadAreaCode(int plantRecord, bool withCity, std::string& code) const {
-  // The codes are read in place: no job changes them while this one runs.
-  const CPlantIndexEntry* entry = m_store.PlantEntryInJob(plantRecord);
-  code.clear();
-  if (entry != nullptr) {
-    code += entry->m_szPref;
-    if (withCity) {
-      code += entry->m_szCity;
+void CSyukeiWorker::AddPlacedRanges() {
+  // One thread adds at a time; a thread that finds another adding leaves its range to it.
+  while (!m_bAdding.exchange(true)) {
+    int next = m_nAdded;
+    while (next < m_nRanges && m_rangePlaced[static_cast<std::size_t>(next)]) {
+      const int count = std::min(kRowsPerRange, m_nEntries - next * kRowsPerRange);
+      AddRows(&m_placed[static_cast<std::size_t>(next % m_nSlots) * kRowsPerRange], count);
+      StepProgress(count);
+      m_nAdded = ++next;
+      WakeSleepers();
+    }
+    m_bAdding = false;
+    // A range placed after the look above and before the flag went down is added here.
+    if (next >= m_nRanges || !m_rangePlaced[static_cast<std::size_t>(next)]) {
+      return;
     }
   }
 }
 
-int CSyukeiWorker::PrefectureArea(int plantRecord) {
-  ReadAreaCode(plantRecord, false, m_text);
-  const auto known = m_prefectureAreas.find(m_text);
-  if (known != m_prefectureAreas.end()) {
-    return known->second;
+void CSyukeiWorker::PlaceRow(int row, FacilityPlace& facility, PlacedRow& placed) const {
+  const CDataRowRecord* record = m_store.RowInJob(row);
+  const int plantRecord = record != nullptr ? record->m_nPlantRecord : -1;
+  const int matterRecord = record != nullptr ? record->m_nMatterRecord : -1;
+  placed = PlacedRow();
+  placed.plantRecord = plantRecord;
+  if (plantRecord != facility.plantRecord) {
+    facility = FindFacility(plantRecord);
   }
-  const int area = ScanCodes(static_cast<int>(m_areaRecords.size()), std::string_view(m_text),
-                             [this](int index) {
-                               return m_item.m_mstPref.CellView(
-                                   0, m_areaRecords[static_cast<std::size_t>(index)]);
-                             });
-  m_prefectureAreas.emplace(m_text, area);
-  return area;
+  if (facility.area < 0 && facility.parentArea < 0) {
+    return;
+  }
+  int item = 0;
+  if (m_nKind == SYUKEI_INDUSTRY) {
+    item = facility.item;
+  } else if (m_nKind == SYUKEI_MATTER) {
+    item = m_tables.SubstanceItem(m_lines.Substance(matterRecord));
+  }
+  if (item < 0) {
+    return;
+  }
+  placed.milligrams = m_lines.IsMgTeq(matterRecord);
+  m_lines.ReadAmounts(matterRecord, placed.amounts);
+  placed.cell = facility.area >= 0 ? facility.area * m_nItems + item : -1;
+  placed.parentCell = facility.parentArea >= 0 ? facility.parentArea * m_nItems + item : -1;
 }
 
-void CSyukeiWorker::CityAreas(int plantRecord, RowPlace& place) {
-  if (m_cityOwnAreas.empty() && m_cityParentAreas.empty()) {
-    // Chosen municipalities by code, chosen cities with wards by name; a later record of
-    // the same code or name takes the place of an earlier one.
-    std::string parent;
-    for (std::size_t area = 0; area < m_areaRecords.size(); ++area) {
-      const int record = m_areaRecords[area];
-      parent.clear();
-      m_item.m_mstCity.GetParentCity(record, parent);
-      if (parent == "1") {
-        m_cityParentAreas[std::string(m_item.m_mstCity.CellView(1, record))] =
-            static_cast<int>(area);
-      } else {
-        m_cityOwnAreas[std::string(m_item.m_mstCity.CellView(0, record))] =
-            static_cast<int>(area);
+CSyukeiWorker::FacilityPlace CSyukeiWorker::FindFacility(int plantRecord) const {
+  FacilityPlace place;
+  place.plantRecord = plantRecord;
+  if (m_nArea == AREA_NATION) {
+    place.area = 0;
+  } else {
+    // The codes are read in place: no job changes them while this one runs.
+    const CPlantIndexEntry* entry = m_store.PlantEntryInJob(plantRecord);
+    char code[CPlantIndexEntry::kPrefLength + CPlantIndexEntry::kCityLength];
+    std::size_t length = 0;
+    if (entry != nullptr) {
+      for (const char* text : {entry->m_szPref, entry->m_szCity}) {
+        for (; *text != '\0'; ++text) {
+          code[length++] = *text;
+        }
+        if (m_nArea == AREA_PREFECTURE) {
+          break;
+        }
       }
     }
+    const CSyukeiCodeTables::Areas areas = m_tables.FindAreas(std::string_view(code, length));
+    place.area = areas.area;
+    place.parentArea = areas.parentArea;
   }
-  ReadAreaCode(plantRecord, true, m_text);
-  const auto known = m_cityAreas.find(m_text);
-  if (known != m_cityAreas.end()) {
-    place.area = known->second.area;
-    place.parentArea = known->second.parentArea;
-    return;
+  if (m_nKind == SYUKEI_INDUSTRY && (place.area >= 0 || place.parentArea >= 0)) {
+    place.item = IndustryItem(plantRecord);
   }
-  RowPlace found;
-  const auto own = m_cityOwnAreas.find(m_text);
-  if (own != m_cityOwnAreas.end()) {
-    found.area = own->second;
-  }
-  // A ward counts also in its city with wards, found by the city's name.
-  const int record = m_item.m_mstCity.Find(0, m_text);
-  std::string parent;
-  if (record >= 0 && m_item.m_mstCity.GetParentCity(record, parent) && parent != "1" &&
-      parent != "0") {
-    const auto city = m_cityParentAreas.find(parent);
-    if (city != m_cityParentAreas.end()) {
-      found.parentArea = city->second;
-    }
-  }
-  m_cityAreas.emplace(m_text, found);
-  place.area = found.area;
-  place.parentArea = found.parentArea;
+  return place;
 }
 
-int CSyukeiWorker::IndustryItem(int plantRecord) {
-  if (plantRecord < 0 || static_cast<std::size_t>(plantRecord) >= m_plantIndustry.size()) {
+int CSyukeiWorker::IndustryItem(int plantRecord) const {
+  if (plantRecord < 0 || plantRecord >= m_nPlants) {
     return -1;
-  }
-  int& item = m_plantIndustry[static_cast<std::size_t>(plantRecord)];
-  if (item != kNotLookedUp) {
-    return item;
   }
   const CPlantIndexEntry* entry = m_store.PlantEntryInJob(plantRecord);
   if (entry != nullptr && entry->m_nIndustryCodeLength >= 0) {
     // The code the import kept.
-    m_text.assign(entry->m_szIndustryCode,
-                  static_cast<std::size_t>(entry->m_nIndustryCodeLength));
-  } else {
-    // The main industry (主たる業種) moved one column to the right after 2022. The two fields
-    // are read in place, on the job's thread.
+    return m_tables.IndustryItem(std::string_view(
+        entry->m_szIndustryCode, static_cast<std::size_t>(entry->m_nIndustryCodeLength)));
+  }
+  // The main industry (主たる業種) moved one column to the right after 2022. The two fields
+  // are read in place.
+  {
+    std::lock_guard lock(m_pagesLock);
     m_pages.Count(m_store.PlantLineInJob(plantRecord).size());
-    m_store.GetPlantFieldInJob(plantRecord, 1, CCsvLineFields::kFieldBufferSize, m_text);
-    const int column = IsYearFrom2023(platform::AtoI(m_text)) ? kIndustryColumnFrom2023
-                                                              : kIndustryColumnBefore2023;
-    m_store.GetPlantFieldInJob(plantRecord, column, CCsvLineFields::kFieldBufferSize, m_text);
   }
-  const auto known = m_industryItems.find(m_text);
-  if (known != m_industryItems.end()) {
-    item = known->second;
-    return item;
-  }
-  item = ScanCodes(static_cast<int>(m_itemRecords.size()), std::string_view(m_text),
-                   [this](int index) {
-                     return m_item.m_mstIndustry.CellView(
-                         0, m_itemRecords[static_cast<std::size_t>(index)]);
-                   });
-  m_industryItems.emplace(m_text, item);
-  return item;
+  std::string text;
+  m_store.GetPlantFieldInJob(plantRecord, 1, CCsvLineFields::kFieldBufferSize, text);
+  const int column = IsYearFrom2023(platform::AtoI(text)) ? kIndustryColumnFrom2023
+                                                          : kIndustryColumnBefore2023;
+  m_store.GetPlantFieldInJob(plantRecord, column, CCsvLineFields::kFieldBufferSize, text);
+  return m_tables.IndustryItem(text);
 }
 
-int CSyukeiWorker::SubstanceItem(int number) {
-  const bool direct = number >= 0 && number < kDirectSubstanceNumbers;
-  if (direct && static_cast<std::size_t>(number) < m_substanceItemsByNumber.size() &&
-      m_substanceItemsByNumber[static_cast<std::size_t>(number)] != kNotLookedUp) {
-    return m_substanceItemsByNumber[static_cast<std::size_t>(number)];
-  }
-  if (!direct) {
-    const auto known = m_substanceItems.find(number);
-    if (known != m_substanceItems.end()) {
-      return known->second;
-    }
-  }
-  const int item = ScanCodes(static_cast<int>(m_itemRecords.size()), number, [this](int index) {
-    return platform::AtoI(
-        m_item.m_mstChem.CellView(0, m_itemRecords[static_cast<std::size_t>(index)]));
-  });
-  if (direct) {
-    if (static_cast<std::size_t>(number) >= m_substanceItemsByNumber.size()) {
-      m_substanceItemsByNumber.resize(static_cast<std::size_t>(number) + 1, kNotLookedUp);
-    }
-    m_substanceItemsByNumber[static_cast<std::size_t>(number)] = item;
-  } else {
-    m_substanceItems.emplace(number, item);
-  }
-  return item;
-}
-
-// Adds the row's attachment line into the cells of the row's areas and item.
-void CSyukeiWorker::AddLine(const CMatterAmountCache& lines, const RowPlace& place) {
-  // Destinations and industries count a facility once in each cell it belongs to.
-  bool firstOfFacility = true;
-  if (m_nKind != SYUKEI_MATTER && place.plantRecord >= 0 &&
-      static_cast<std::size_t>(place.plantRecord) < m_counted.size()) {
-    char& counted = m_counted[static_cast<std::size_t>(place.plantRecord)];
-    firstOfFacility = counted == 0;
-    counted = 1;
-  }
-  double amounts[MEDIUM_COUNT];
-  lines.ReadAmounts(place.matterRecord, amounts);
-  const bool milligrams = lines.IsMgTeq(place.matterRecord);
-  if (m_nKind == SYUKEI_MATTER) {
-    (milligrams ? m_bDioxinMark : m_bKilogramMark) = true;
-  }
-  for (const int area : {place.area, place.parentArea}) {
-    if (area < 0) {
+void CSyukeiWorker::AddRows(const PlacedRow* rows, int count) {
+  for (int index = 0; index < count; ++index) {
+    const PlacedRow& row = rows[index];
+    if (row.cell < 0 && row.parentCell < 0) {
       continue;
     }
-    CSyukeiCell& cell = m_nKind == SYUKEI_EXHAUST ? m_result.Cell(0, area)
-                                                  : m_result.Cell(area, place.item);
+    // Destinations and industries count a facility once in each cell it belongs to: with
+    // its first row in list order.
+    bool firstOfFacility = true;
+    if (m_nKind != SYUKEI_MATTER && row.plantRecord >= 0 &&
+        static_cast<std::size_t>(row.plantRecord) < m_counted.size()) {
+      char& counted = m_counted[static_cast<std::size_t>(row.plantRecord)];
+      firstOfFacility = counted == 0;
+      counted = 1;
+    }
     if (m_nKind == SYUKEI_MATTER) {
-      // Substance cells keep mg-TEQ as it stands and count every line.
+      (row.milligrams ? m_bDioxinMark : m_bKilogramMark) = true;
+    }
+    for (const int cell : {row.cell, row.parentCell}) {
+      if (cell >= 0) {
+        AddRow(m_cells[cell], row, firstOfFacility);
+      }
+    }
+  }
+}
+
+void CSyukeiWorker::AddRow(CSyukeiCell& cell, const PlacedRow& row, bool firstOfFacility) {
+  if (m_nKind == SYUKEI_MATTER) {
+    // Substance cells keep mg-TEQ as it stands and count every line; the cell's unit is that
+    // of its last line.
+    ++cell.nNoticeCount;
+    cell.nUnitFlag = row.milligrams ? 1 : 0;
+    for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
+      cell.dAmounts[medium] += row.amounts[medium];
+    }
+  } else {
+    if (firstOfFacility) {
       ++cell.nNoticeCount;
-      cell.nUnitFlag = milligrams ? 1 : 0;
-      for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
-        cell.dAmounts[medium] += amounts[medium];
-      }
-    } else {
-      if (firstOfFacility) {
-        ++cell.nNoticeCount;
-      }
-      const double factor = milligrams ? 0.000001 : 1.0;
-      for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
-        cell.dAmounts[medium] += amounts[medium] * factor;
-      }
+    }
+    // Destinations and industries add mg-TEQ as kilograms.
+    const double factor = row.milligrams ? 0.000001 : 1.0;
+    for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {
+      cell.dAmounts[medium] += row.amounts[medium] * factor;
     }
   }
 }
