@@ -148,19 +148,19 @@ CSearchMatcher::CSearchMatcher(const CVelmoraData& store, const CSearchItem& ite
   m_nMatterColumns = lastMatterColumn + 1;
 
   if (m_bPlantLine || m_refNo.IsActive()) {
-    m_plantResults = std::vector<std::atomic<std::int8_t>>(
+    m_plantResults = std::make_unique<platform::LargePageBlock>(
         static_cast<std::size_t>(std::max(store.GetPlantCount(), 0)));
   }
 }
 
 void CSearchMatcher::MatchRows(const std::vector<int>& rows, Scratch& scratch,
-                               std::vector<std::int8_t>& hits) {
+                               std::int8_t* hits) {
   scratch.records.clear();
   for (const int row : rows) {
     scratch.records.push_back(m_store.RowInJob(row));
   }
   platform::LineBatch& lines = scratch.lines;
-  if (!m_plantResults.empty()) {
+  if (m_plantResults) {
     // Each facility not yet tested, by its first row here; a facility's rows follow each other.
     scratch.untested.clear();
     lines.Clear(m_store.PlantFileInJob());
@@ -170,8 +170,7 @@ void CSearchMatcher::MatchRows(const std::vector<int>& rows, Scratch& scratch,
         continue;
       }
       previous = record->m_nPlantRecord;
-      if (m_plantResults[static_cast<std::size_t>(previous)].load(std::memory_order_relaxed) ==
-          kNotTested) {
+      if (PlantResult(previous).load(std::memory_order_relaxed) == kNotTested) {
         scratch.untested.push_back(record);
         if (m_bPlantLine) {
           lines.Add(m_store.PlantLineInJob(previous));
@@ -182,9 +181,9 @@ void CSearchMatcher::MatchRows(const std::vector<int>& rows, Scratch& scratch,
     for (std::size_t index = 0; index < scratch.untested.size(); ++index) {
       const CDataRowRecord& record = *scratch.untested[index];
       const std::string_view line = m_bPlantLine ? lines.Line(index) : std::string_view();
-      m_plantResults[static_cast<std::size_t>(record.m_nPlantRecord)].store(
-          MatchPlant(line, record.m_szKey, scratch) ? kPasses : kFails,
-          std::memory_order_relaxed);
+      PlantResult(record.m_nPlantRecord)
+          .store(MatchPlant(line, record.m_szKey, scratch) ? kPasses : kFails,
+                 std::memory_order_relaxed);
     }
   }
   lines.Clear(m_store.MatterFileInJob());
@@ -192,14 +191,13 @@ void CSearchMatcher::MatchRows(const std::vector<int>& rows, Scratch& scratch,
   for (std::size_t index = 0; index < rows.size(); ++index) {
     const CDataRowRecord* record = scratch.records[index];
     if (record == nullptr ||
-        (!m_plantResults.empty() &&
-         m_plantResults[static_cast<std::size_t>(record->m_nPlantRecord)].load(
-             std::memory_order_relaxed) == kFails)) {
+        (m_plantResults &&
+         PlantResult(record->m_nPlantRecord).load(std::memory_order_relaxed) == kFails)) {
       scratch.records[index] = nullptr;
     } else if (m_bMatterLine) {
       lines.Add(m_store.MatterLineInJob(record->m_nMatterRecord));
     } else {
-      hits[static_cast<std::size_t>(rows[index])] = 1;
+      hits[rows[index]] = 1;
     }
   }
   if (!m_bMatterLine) {
@@ -210,7 +208,7 @@ void CSearchMatcher::MatchRows(const std::vector<int>& rows, Scratch& scratch,
     const CDataRowRecord* record = scratch.records[index];
     if (record != nullptr &&
         MatchMatter(record->m_nMatterRecord, lines.Line(listed++), scratch)) {
-      hits[static_cast<std::size_t>(rows[index])] = 1;
+      hits[rows[index]] = 1;
     }
   }
 }

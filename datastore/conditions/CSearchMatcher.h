@@ -7,6 +7,7 @@
 // job test rows side by side, each with a scratch of its own.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "datastore/import/CCsvLineFields.h"
+#include "platform/large_page_block.h"
 #include "platform/line_batch.h"
 
 struct CDataRowRecord;
@@ -42,7 +44,7 @@ class CSearchMatcher {
   // every active condition. Threads may call it at once with rows of their own, each with its
   // own scratch; they read the store as a job's threads do (the InJob reads). Rows in the order
   // of the store read their lines in runs of the files.
-  void MatchRows(const std::vector<int>& rows, Scratch& scratch, std::vector<std::int8_t>& hits);
+  void MatchRows(const std::vector<int>& rows, Scratch& scratch, std::int8_t* hits);
 
  private:
   // Alternatives of one text condition; active when it has any.
@@ -96,9 +98,12 @@ class CSearchMatcher {
   int m_nMatterColumns = 0;     // the fields of the attachment line the conditions read
 
   // Per facility record: kNotTested, kFails or kPasses. Two threads that test one facility at
-  // the same time find the same result.
+  // the same time find the same result. No block when no condition depends on the facility.
   static constexpr std::int8_t kNotTested = 0;
   static constexpr std::int8_t kFails = 1;
   static constexpr std::int8_t kPasses = 2;
-  std::vector<std::atomic<std::int8_t>> m_plantResults;
+  std::unique_ptr<platform::LargePageBlock> m_plantResults;
+  std::atomic_ref<std::int8_t> PlantResult(int plantRecord) const {
+    return std::atomic_ref<std::int8_t>(m_plantResults->Data()[plantRecord]);
+  }
 };

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -323,7 +324,7 @@ class CVelmoraData {
   void SearchShowAll();
   void SearchCheckedOnly(int viewMode);
   // Sets ROW_HIT of every row to its flag in `hits` and lists the rows that have it.
-  void BuildListsFromHits(const std::vector<std::int8_t>& hits);
+  void BuildListsFromHits(std::span<const std::int8_t> hits);
   // Sort and copy workers of the facility list (`plantList`) or the row list.
   void SortList(bool plantList);
   // The key of every entry of a sort by `column`; the text keys' spans point into the returned

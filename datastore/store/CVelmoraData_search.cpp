@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "datastore/conditions/CSearchItem.h"
@@ -10,6 +11,7 @@
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/EViewMode.h"
+#include "platform/large_page_block.h"
 #include "platform/work_chunks.h"
 
 bool CVelmoraData::StartSearch(int mode, int viewMode) {
@@ -45,13 +47,12 @@ namespace {
 constexpr std::size_t kLeastRowsPerChunk = 2048;
 constexpr std::size_t kRowsPerPiece = 512;
 
-// Per row of the store, 1 when it is one of the `count` rows rowAt(0 .. count - 1) and passes
-// the search conditions, else 0. The rows are tested in chunks on the job's threads.
+// Sets hits[row] to 1 for each of the `count` rows rowAt(0 .. count - 1) that passes the search
+// conditions. The rows are tested in chunks on the job's threads.
 template <class RowAt>
-std::vector<std::int8_t> MatchRows(CVelmoraData& store, const CSearchItem& item,
-                                   std::size_t count, const RowAt& rowAt) {
+void MatchRows(CVelmoraData& store, const CSearchItem& item, std::size_t count,
+               const RowAt& rowAt, std::int8_t* hits) {
   CSearchMatcher matcher(store, item);
-  std::vector<std::int8_t> hits(static_cast<std::size_t>(store.GetRowCount()), 0);
   const platform::ItemRanges chunks(count, kLeastRowsPerChunk);
   std::atomic<std::size_t> tested = 0;
   platform::RunChunks(chunks.Count(), [&](int chunk, int) {
@@ -72,15 +73,16 @@ std::vector<std::int8_t> MatchRows(CVelmoraData& store, const CSearchItem& item,
       matcher.MatchRows(rows, scratch, hits);
     }
   });
-  return hits;
 }
 
 }  // namespace
 
 void CVelmoraData::SearchNew() {
   const auto count = static_cast<std::size_t>(GetRowCount());
-  BuildListsFromHits(MatchRows(*this, *m_searchItem, count,
-                               [](std::size_t index) { return static_cast<int>(index); }));
+  const platform::LargePageBlock hits(count);
+  MatchRows(*this, *m_searchItem, count, [](std::size_t index) { return static_cast<int>(index); },
+            hits.Data());
+  BuildListsFromHits({hits.Data(), count});
 }
 
 void CVelmoraData::SearchNarrow() {
@@ -100,8 +102,10 @@ void CVelmoraData::SearchNarrow() {
       }
     }
   }
-  BuildListsFromHits(MatchRows(*this, *m_searchItem, listed.size(),
-                               [&listed](std::size_t index) { return listed[index]; }));
+  const platform::LargePageBlock hits(static_cast<std::size_t>(GetRowCount()));
+  MatchRows(*this, *m_searchItem, listed.size(),
+            [&listed](std::size_t index) { return listed[index]; }, hits.Data());
+  BuildListsFromHits({hits.Data(), hits.Size()});
 }
 
 void CVelmoraData::SearchCheckedOnly(int viewMode) {
@@ -157,13 +161,20 @@ void CVelmoraData::SearchShowAll() {
 
 // Both lists are built before either is replaced, so a failed allocation leaves the page
 // showing its previous lists whole.
-void CVelmoraData::BuildListsFromHits(const std::vector<std::int8_t>& hits) {
+void CVelmoraData::BuildListsFromHits(std::span<const std::int8_t> hits) {
   std::vector<CDataListEntry> rowList;
   std::vector<CDataListEntry> plantList;
   {
     std::lock_guard lock(m_lock);
+    hits = hits.first(std::min(hits.size(), m_rows.size()));
+    // Fresh memory is slow to touch the first time: the lists are not moved as they grow, and
+    // what the facility list reserves beyond its entries is never written, so never touched.
+    const auto kept = static_cast<std::size_t>(
+        std::count_if(hits.begin(), hits.end(), [](std::int8_t hit) { return hit != 0; }));
+    rowList.reserve(kept);
+    plantList.reserve(std::min(kept, m_plantIndex.size()));
     int previousPlant = -1;
-    for (std::size_t row = 0; row < m_rows.size() && row < hits.size(); ++row) {
+    for (std::size_t row = 0; row < hits.size(); ++row) {
       CDataRowRecord& record = m_rows[row];
       record.m_bHit = hits[row];
       if (hits[row] == 0) {
