@@ -29,8 +29,12 @@ class CSearchMatcher {
   // while the matcher is used (the interface thread leaves them alone during a search).
   CSearchMatcher(const CVelmoraData& store, const CSearchItem& item);
 
-  // What one thread needs for the lines it reads.
-  class Scratch {
+  // What one thread needs for the rows it tests (apart from other threads' on the cache).
+  class alignas(64) Scratch {
+   public:
+    std::vector<int> rows;  // the rows of the thread's next piece
+
+   private:
     friend class CSearchMatcher;
     std::string addressText;
     // The lines of a piece of rows, copied in runs from their file.
