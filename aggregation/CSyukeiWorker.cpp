@@ -15,6 +15,7 @@
 #include "datastore/store/CMatterAmountCache.h"
 #include "datastore/store/CVelmoraData.h"
 #include "platform/numbers.h"
+#include "platform/page_allocator.h"
 #include "platform/work_chunks.h"
 
 namespace {
@@ -107,7 +108,9 @@ void CSyukeiWorker::WalkListOnThreads() {
   m_nSlots = std::min(m_nRanges, kSlotsPerThread * threads);
   const std::size_t slotRows = static_cast<std::size_t>(m_nSlots) * kRowsPerRange;
   m_rows.resize(slotRows);
-  m_placed.resize(slotRows);
+  m_placed.reset(new PlacedRow[slotRows]);
+  // Mapped in one call: page faults one at a time would hold up the first ranges.
+  platform::PrefaultPages(m_placed.get(), slotRows * sizeof(PlacedRow));
   m_rangePlaced = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(m_nRanges));
   // Each thread takes the next range of the list, places it, and adds what is ready.
   std::atomic<int> nextRange{0};
@@ -126,7 +129,7 @@ void CSyukeiWorker::WalkListOnThreads() {
     }
   });
   m_rows = {};
-  m_placed = {};
+  m_placed = nullptr;
   m_rangePlaced = nullptr;
 }
 
@@ -246,8 +249,9 @@ void CSyukeiWorker::PlaceRow(int row, FacilityPlace& facility, PlacedRow& placed
   const CDataRowRecord* record = m_store.RowInJob(row);
   const int plantRecord = record != nullptr ? record->m_nPlantRecord : -1;
   const int matterRecord = record != nullptr ? record->m_nMatterRecord : -1;
-  placed = PlacedRow();
   placed.plantRecord = plantRecord;
+  placed.cell = -1;
+  placed.parentCell = -1;
   if (plantRecord != facility.plantRecord) {
     facility = FindFacility(plantRecord);
   }

@@ -34,13 +34,14 @@ class CSyukeiWorker {
   void Run();
 
  private:
-  // A listed row, the cells (indexes into the grid) it adds into, -1 for none, and what it adds.
+  // A listed row, the cells (indexes into the grid) it adds into, -1 for none, and what it
+  // adds. Left unset until placed: the slots are not written before the threads place rows.
   struct PlacedRow {
-    int plantRecord = -1;
-    int cell = -1;
-    int parentCell = -1;  // a ward's row adds also into its city with wards
-    bool milligrams = false;
-    double amounts[MEDIUM_COUNT] = {};
+    int plantRecord;
+    int cell;
+    int parentCell;  // a ward's row adds also into its city with wards
+    bool milligrams;
+    double amounts[MEDIUM_COUNT];
   };
   // A facility's areas and (industries) item.
   struct FacilityPlace {
@@ -92,7 +93,7 @@ class CSyukeiWorker {
   int m_nRanges = 0;
   int m_nSlots = 0;
   std::vector<int> m_rows;
-  std::vector<PlacedRow> m_placed;
+  std::unique_ptr<PlacedRow[]> m_placed;
   std::unique_ptr<std::atomic<bool>[]> m_rangePlaced;
   std::atomic<int> m_nAdded{0};         // ranges added, in list order
   std::atomic<bool> m_bAdding{false};   // a thread is adding

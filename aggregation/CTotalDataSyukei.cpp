@@ -6,6 +6,7 @@
 #include "aggregation/syukei_selection.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "platform/numbers.h"
+#include "platform/page_allocator.h"
 
 namespace {
 
@@ -39,7 +40,12 @@ void CTotalDataSyukei::Create(int rows, int cols) {
   Clear();
   rows = std::max(rows, 0);
   cols = std::max(cols, 0);
-  m_pCells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), CSyukeiCell());
+  // The grid of every substance by prefecture runs to several MiB: its pages are mapped in
+  // one call before the cells are written, not one page fault at a time.
+  const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+  m_pCells.reserve(cells);
+  platform::PrefaultPages(m_pCells.data(), cells * sizeof(CSyukeiCell));
+  m_pCells.assign(cells, CSyukeiCell());
   m_nRows = rows;
   m_nCols = cols;
   m_nYear = m_pItem != nullptr ? platform::AtoI(m_pItem->m_strYear) : 0;

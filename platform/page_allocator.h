@@ -53,6 +53,24 @@ inline void AdviseLargePages(void* data, std::size_t bytes) {
   }
 }
 
+// Maps in at once the whole pages inside `bytes` at `data`, for an array about to be written
+// from start to end: one call instead of a page fault per 4 KiB page. Only an optimization:
+// nothing changes where the system cannot do it.
+inline void PrefaultPages(void* data, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::uintptr_t kPage = 4096;
+  const auto first = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t start = (first + kPage - 1) & ~(kPage - 1);
+  const std::uintptr_t end = (first + bytes) & ~(kPage - 1);
+  if (start < end) {
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+  }
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
 // Resizes an empty vector to `count` items, its block advised large pages before the items are
 // written.
 template <class Vector>
