@@ -1,7 +1,7 @@
 #pragma once
 // The bytes a CSV reader must look at (separators, quotes, line ends); every other byte of a
-// field is taken as it is, so the readers skip runs of them, sixteen bytes a step where the
-// processor can.
+// field is taken as it is, so the readers skip runs of them in a tight loop, or mark them in a
+// whole stretch of a line sixteen bytes a step where the processor can.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,15 +21,8 @@ class CsvByteSet {
   }
 
   // The first position from `position` on whose byte is in the set, or the end of the view.
+  // Byte by byte: most fields are a few bytes long, shorter than a step of sixteen pays for.
   std::size_t Find(std::string_view line, std::size_t position) const {
-#if defined(__SSE2__)
-    for (; position + 16 <= line.size(); position += 16) {
-      const int found = Mark16(line.data() + position);
-      if (found != 0) {
-        return position + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
-      }
-    }
-#endif
     while (position < line.size() && !m_has[static_cast<unsigned char>(line[position])]) {
       ++position;
     }
