@@ -5,11 +5,18 @@
 // a job's threads fill side by side.
 #include <sys/mman.h>
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace platform {
+
+constexpr std::size_t kLargePageBytes = std::size_t{2} << 20;
 
 template <class T>
 class PageAllocator {
@@ -44,7 +51,7 @@ class PageAllocator {
 // be written from start to end: one page fault then fills 2 MB instead of 4 KB. Only advice:
 // nothing changes where the system has no large pages to give.
 inline void AdviseLargePages(void* data, std::size_t bytes) {
-  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  constexpr std::uintptr_t kLargePage = kLargePageBytes;
   const auto first = reinterpret_cast<std::uintptr_t>(data);
   const std::uintptr_t start = (first + kLargePage - 1) & ~(kLargePage - 1);
   const std::uintptr_t end = (first + bytes) & ~(kLargePage - 1);
@@ -79,5 +86,83 @@ void ResizeOnLargePages(Vector& items, std::size_t count) {
   AdviseLargePages(items.data(), count * sizeof(*items.data()));
   items.resize(count);
 }
+
+// The allocator of the large arrays a data set keeps (its rows and indexes). A block of at
+// least one large page is a mapping of its own on large-page bounds, advised large pages, so
+// that the threads that fill a fresh array take its first touches 2 MB a fault, and is given
+// back to the system when freed; a smaller block comes from the heap. An array sized without
+// a value (resize(count)) leaves its items unwritten for those threads to fill: plain records
+// only, and assign(count, item) where the items must start cleared.
+template <class T>
+class LargeArrayAllocator {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  using value_type = T;
+
+  LargeArrayAllocator() = default;
+  template <class U>
+  LargeArrayAllocator(const LargeArrayAllocator<U>&) {}
+
+  T* allocate(std::size_t count) {
+    if (count > (static_cast<std::size_t>(-1) - 2 * kLargePageBytes) / sizeof(T)) {
+      throw std::bad_alloc();
+    }
+    const std::size_t bytes = count * sizeof(T);
+    if (bytes < kLargePageBytes) {
+      return static_cast<T*>(::operator new(bytes));
+    }
+    // Mapped one large page longer, then cut to start on a large-page bound.
+    const std::size_t mapped = MappedBytes(bytes);
+    void* block = ::mmap(nullptr, mapped + kLargePageBytes, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) {
+      throw std::bad_alloc();
+    }
+    const auto first = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t start = (first + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+    if (start > first) {
+      ::munmap(block, start - first);
+    }
+    ::munmap(reinterpret_cast<void*>(start + mapped), first + kLargePageBytes - start);
+    ::madvise(reinterpret_cast<void*>(start), mapped, MADV_HUGEPAGE);
+    return reinterpret_cast<T*>(start);
+  }
+
+  void deallocate(T* block, std::size_t count) {
+    const std::size_t bytes = count * sizeof(T);
+    if (bytes < kLargePageBytes) {
+      ::operator delete(block);
+    } else {
+      ::munmap(block, MappedBytes(bytes));
+    }
+  }
+
+  // Without arguments, nothing is written: see above.
+  template <class U>
+  void construct(U*) {}
+  template <class U, class... Arguments>
+  void construct(U* item, Arguments&&... arguments) {
+    ::new (static_cast<void*>(item)) U(std::forward<Arguments>(arguments)...);
+  }
+
+  template <class U>
+  bool operator==(const LargeArrayAllocator<U>&) const {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const LargeArrayAllocator<U>&) const {
+    return false;
+  }
+
+ private:
+  static std::size_t MappedBytes(std::size_t bytes) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+  }
+};
+
+template <class T>
+using LargeArray = std::vector<T, LargeArrayAllocator<T>>;
 
 }  // namespace platform

@@ -236,9 +236,10 @@ void CBasicFileImport::AddPassBytes(std::size_t bytes) {
   SetProgressOnce(static_cast<int>(done * kPassProgress / m_nTotalBytes));
 }
 
-void CBasicFileImport::SetJoinProgress(std::size_t facilities, std::size_t total) {
-  SetProgressOnce(kPassProgress + static_cast<int>(static_cast<std::uint64_t>(facilities) *
-                                                   (JOB_PROGRESS_MAX - kPassProgress) /
+void CBasicFileImport::AddJoinedFacilities(std::size_t facilities, std::size_t total) {
+  m_store.ThrowIfCancelled();
+  const std::uint64_t done = m_nJoinedFacilities += facilities;
+  SetProgressOnce(kPassProgress + static_cast<int>(done * (JOB_PROGRESS_MAX - kPassProgress) /
                                                    std::max<std::size_t>(total, 1)));
 }
 

@@ -16,6 +16,7 @@
 
 #include "datastore/helpers/csv_reader.h"
 #include "datastore/import/IndexedLine.h"
+#include "datastore/store/CDataListEntry.h"
 
 class CVelmoraData;
 
@@ -78,14 +79,54 @@ class CBasicFileImport {
                            int numberColumn, IndexedLine& entry, CsvLineScan& scan);
   static void ReadKey(WorkerScratch& scratch, std::string_view line, IndexedLine& entry);
 
+  // The output of the join: each array is sized to its records, written by the ranges.
+  struct JoinedArrays;
+  // A run of facilities the join's threads take side by side. It begins at a facility whose
+  // reference number differs from the one before, so the lines of no number span two ranges:
+  // the index and the record of its first facility, substance line and industry line are known
+  // before the walk, and so is where each line's row and entry go (records of a well-formed
+  // file are joined in record order).
+  struct JoinRange {
+    std::size_t firstPlant = 0;
+    std::size_t firstMatter = 0;
+    std::size_t firstIndustry = 0;
+    // What the walk found: where it stopped in each index, the first line that belongs to no
+    // facility (`errorFile` null for none), whether a facility's lines ended before its count
+    // at a later facility's line in the range's first facility or after it, and how many of
+    // its facilities have rows.
+    std::size_t matterEnd = 0;
+    std::size_t industryEnd = 0;
+    // The offsets of the lines it stopped at, when it did not reach the end of the file: those
+    // lines may be let go of before the ranges are checked.
+    std::uint32_t matterEndOffset = 0;
+    std::uint32_t industryEndOffset = 0;
+    const BasicFile* errorFile = nullptr;
+    std::uint32_t errorOffset = 0;
+    bool shortAtFirst = false;
+    bool shortLater = false;
+    std::size_t listed = 0;
+  };
+
   void Join();
+  std::vector<JoinRange> JoinRanges() const;
+  void JoinRangeLines(JoinRange& range, std::size_t endPlant, JoinedArrays& arrays);
+  // The range's entries of the row list and, from `plantEntry` on, of the facility list.
+  static void ListRange(const JoinRange& range, std::size_t endPlant,
+                        const JoinedArrays& arrays, std::size_t plantEntry,
+                        std::vector<CDataListEntry>& rowList,
+                        std::vector<CDataListEntry>& plantList);
+  // The first line without a facility in file order, as one walk over every facility would
+  // meet it, thrown after setting the count warning when that walk would have set it; the
+  // warning alone when every line has its facility.
+  void CheckJoinedRanges(const std::vector<JoinRange>& ranges);
   [[noreturn]] static void ThrowLineWithoutFacility(const BasicFile& file, std::uint32_t offset);
 
   // Work done by the pass, in bytes of the files; sets the progress when it changes and tests
   // the cancel request. Safe from every worker thread.
   void AddPassBytes(std::size_t bytes);
-  // The join's share of the progress after `facilities` of `total` facilities.
-  void SetJoinProgress(std::size_t facilities, std::size_t total);
+  // The join's share of the progress after `facilities` more facilities of `total`; tests the
+  // cancel request. Safe from every worker thread.
+  void AddJoinedFacilities(std::size_t facilities, std::size_t total);
   void SetProgressOnce(int progress);
 
   CVelmoraData& m_store;
@@ -100,6 +141,7 @@ class CBasicFileImport {
   LineChunks<IndexedLine> m_industryLines;
   std::vector<WorkerScratch> m_scratch;  // one per worker thread
   std::atomic<std::uint64_t> m_nPassBytes = 0;
+  std::atomic<std::uint64_t> m_nJoinedFacilities = 0;
   std::uint64_t m_nTotalBytes = 1;
   std::mutex m_progressLock;
   int m_nProgress = -1;

@@ -94,6 +94,35 @@ class LineChunks {
     return total;
   }
 
+  // The line `index` lines into the chunks, or the end of the last chunk for TotalSize().
+  const Line* At(std::size_t index) const {
+    for (const Chunk& chunk : m_chunks) {
+      if (index < chunk.size) {
+        return m_lines + chunk.first + index;
+      }
+      index -= chunk.size;
+    }
+    return m_chunks.empty() ? m_lines : m_lines + m_chunks.back().first + m_chunks.back().size;
+  }
+
+  // The index of the first line whose key is not below `key`, the lines being in index order.
+  std::size_t FirstFrom(const char* key) const {
+    std::size_t before = 0;
+    for (const Chunk& chunk : m_chunks) {
+      const Line* lines = m_lines + chunk.first;
+      if (chunk.size > 0 && std::strcmp(lines[chunk.size - 1].key, key) >= 0) {
+        return before + static_cast<std::size_t>(
+                            std::lower_bound(lines, lines + chunk.size, key,
+                                             [](const Line& line, const char* sought) {
+                                               return std::strcmp(line.key, sought) < 0;
+                                             }) -
+                            lines);
+      }
+      before += chunk.size;
+    }
+    return before;
+  }
+
   // Moves the lines of every chunk together into one chunk, in chunk order (in place: a chunk
   // starts at or after the end of the lines before it).
   void Gather() {
@@ -106,11 +135,13 @@ class LineChunks {
     m_chunks.assign(1, {0, end});
   }
 
-  // Lets go of the pages of the lines before `line` once they make up a large piece; the walk
-  // that calls it reads none of them again.
-  void ReleaseBefore(const Line* line) {
-    const std::size_t bytes = static_cast<std::size_t>(line - m_lines) * sizeof(Line);
-    if (bytes - m_nReleasedBytes >= kReleaseBytes) {
+  // Lets go of the pages of the lines before line `index` (in index order) once they make up
+  // a large piece; nothing reads them again.
+  void ReleaseBefore(std::size_t index) {
+    const std::size_t bytes =
+        static_cast<std::size_t>(reinterpret_cast<const char*>(At(index)) -
+                                 reinterpret_cast<const char*>(m_lines));
+    if (bytes >= m_nReleasedBytes + kReleaseBytes) {
       platform::ReleaseMappedPages({reinterpret_cast<const char*>(m_lines) + m_nReleasedBytes,
                                     bytes - m_nReleasedBytes});
       m_nReleasedBytes = bytes;

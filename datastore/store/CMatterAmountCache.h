@@ -16,6 +16,7 @@
 
 #include "datastore/helpers/csv_reader.h"
 #include "datastore/import/basic_file_layout.h"
+#include "platform/page_allocator.h"
 
 class CVelmoraData;
 
@@ -55,7 +56,7 @@ class CMatterAmountCache {
   explicit CMatterAmountCache(const CVelmoraData& store) : m_store(store) {}
 
   // Keeps `lines`, those of the attachment records in record order.
-  void Keep(std::vector<CKeptMatterLine> lines) { m_lines = std::move(lines); }
+  void Keep(platform::LargeArray<CKeptMatterLine> lines) { m_lines = std::move(lines); }
   void Clear() { m_lines = {}; }
   // The record's line or layout changed: it is read from its line from now on.
   void ReadFromItsLine(int record);
@@ -78,5 +79,5 @@ class CMatterAmountCache {
   const CKeptMatterLine& LineOf(int record, CKeptMatterLine& read) const;
 
   const CVelmoraData& m_store;
-  std::vector<CKeptMatterLine> m_lines;
+  platform::LargeArray<CKeptMatterLine> m_lines;
 };

@@ -35,6 +35,7 @@
 #include "datastore/store/CTotalDataBase.h"
 #include "datastore/store/EInsideClassException.h"
 #include "datastore/store/EJobState.h"
+#include "platform/page_allocator.h"
 #include "platform/shared_read_file.h"
 
 class CSearchItem;
@@ -160,11 +161,11 @@ class CVelmoraData {
   int GetMatterCount() const;
   int GetIndustryCount() const;
   // Replace a whole index at once: the import hands over the index it built.
-  void ReplacePlantIndex(std::vector<CPlantIndexEntry> index);
+  void ReplacePlantIndex(platform::LargeArray<CPlantIndexEntry> index);
   // With the attachment index, what is kept of each of its lines, in record order.
-  void ReplaceMatterIndex(std::vector<CMatterIndexEntry> index,
-                          std::vector<CKeptMatterLine> keptLines);
-  void ReplaceIndustryIndex(std::vector<CIndustryIndexEntry> index);
+  void ReplaceMatterIndex(platform::LargeArray<CMatterIndexEntry> index,
+                          platform::LargeArray<CKeptMatterLine> keptLines);
+  void ReplaceIndustryIndex(platform::LargeArray<CIndustryIndexEntry> index);
   // PLANTIDX_PREF or PLANTIDX_CITY into `text`; other kinds leave `text` alone.
   void GetPlantIndexText(int kind, int record, std::string& text) const;
   void SetPlantIndexText(int kind, int record, std::string_view text);
@@ -180,8 +181,10 @@ class CVelmoraData {
   // ---- joined rows ------------------------------------------------------------------------
   void AllocRows(int count);
   int GetRowCount() const;
-  // Replaces all rows at once: the import hands over the rows it built.
-  void ReplaceRows(std::vector<CDataRowRecord> rows);
+  // Replaces all rows at once: the import hands over the rows it built, or a few rows made
+  // otherwise are copied in.
+  void ReplaceRows(platform::LargeArray<CDataRowRecord> rows);
+  void ReplaceRows(const std::vector<CDataRowRecord>& rows);
   void GetRowKey(int kind, int row, std::string& key) const;  // ROW_KEY only
   void SetRowKey(int kind, int row, std::string_view key);    // at most 17 bytes kept
   int GetRowValue(int kind, int row) const;                   // kinds 1 to 8
@@ -365,10 +368,10 @@ class CVelmoraData {
   CSortOrder m_sortOrder;
   COutputSettings m_outputSettings;
   CJobError m_jobError;
-  std::vector<CPlantIndexEntry> m_plantIndex;
-  std::vector<CMatterIndexEntry> m_matterIndex;
-  std::vector<CIndustryIndexEntry> m_industryIndex;
-  std::vector<CDataRowRecord> m_rows;
+  platform::LargeArray<CPlantIndexEntry> m_plantIndex;
+  platform::LargeArray<CMatterIndexEntry> m_matterIndex;
+  platform::LargeArray<CIndustryIndexEntry> m_industryIndex;
+  platform::LargeArray<CDataRowRecord> m_rows;
   CMatterAmountCache m_matterAmounts{*this};
   std::vector<CDataListEntry> m_rowList;
   std::vector<CDataListEntry> m_plantList;

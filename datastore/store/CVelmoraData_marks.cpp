@@ -6,8 +6,8 @@
 namespace {
 
 // The entry at `index`, nullptr outside the array.
-template <typename Element>
-Element* Entry(std::vector<Element>& entries, int index) {
+template <typename Entries>
+auto Entry(Entries& entries, int index) -> decltype(&entries[0]) {
   return index >= 0 && index < static_cast<int>(entries.size())
              ? &entries[static_cast<std::size_t>(index)]
              : nullptr;

@@ -10,11 +10,11 @@ namespace {
 
 // Replaces the array by `count` cleared entries. The old array is freed first, so when the
 // new one cannot be had the array stays empty and std::bad_alloc goes on to the job.
-template <class Entry>
-void Allocate(std::vector<Entry>& entries, int count) {
+template <class Entries>
+void Allocate(Entries& entries, int count) {
   entries = {};
   if (count > 0) {
-    entries.resize(static_cast<std::size_t>(count));
+    entries.assign(static_cast<std::size_t>(count), typename Entries::value_type{});
   }
 }
 
@@ -109,19 +109,19 @@ void CVelmoraData::AllocIndustryIndex(int count) {
   Allocate(m_industryIndex, count);
 }
 
-void CVelmoraData::ReplacePlantIndex(std::vector<CPlantIndexEntry> index) {
+void CVelmoraData::ReplacePlantIndex(platform::LargeArray<CPlantIndexEntry> index) {
   std::lock_guard lock(m_lock);
   m_plantIndex = std::move(index);
 }
 
-void CVelmoraData::ReplaceMatterIndex(std::vector<CMatterIndexEntry> index,
-                                      std::vector<CKeptMatterLine> keptLines) {
+void CVelmoraData::ReplaceMatterIndex(platform::LargeArray<CMatterIndexEntry> index,
+                                      platform::LargeArray<CKeptMatterLine> keptLines) {
   std::lock_guard lock(m_lock);
   m_matterAmounts.Keep(std::move(keptLines));
   m_matterIndex = std::move(index);
 }
 
-void CVelmoraData::ReplaceIndustryIndex(std::vector<CIndustryIndexEntry> index) {
+void CVelmoraData::ReplaceIndustryIndex(platform::LargeArray<CIndustryIndexEntry> index) {
   std::lock_guard lock(m_lock);
   m_industryIndex = std::move(index);
 }
@@ -312,9 +312,13 @@ int CVelmoraData::GetRowCount() const {
   return static_cast<int>(m_rows.size());
 }
 
-void CVelmoraData::ReplaceRows(std::vector<CDataRowRecord> rows) {
+void CVelmoraData::ReplaceRows(platform::LargeArray<CDataRowRecord> rows) {
   std::lock_guard lock(m_lock);
   m_rows = std::move(rows);
+}
+
+void CVelmoraData::ReplaceRows(const std::vector<CDataRowRecord>& rows) {
+  ReplaceRows(platform::LargeArray<CDataRowRecord>(rows.begin(), rows.end()));
 }
 
 void CVelmoraData::GetRowKey(int kind, int row, std::string& key) const {

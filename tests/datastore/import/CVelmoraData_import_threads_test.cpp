@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,10 +79,13 @@ std::string ImportOn(int threads, const std::filesystem::path& folder) {
 
 }  // namespace
 
-// The files are read in chunks side by side; what comes of it, the amounts kept of each line
-// included, must not depend on where the chunks begin or which thread ends first: files in key
-// order, files in reverse order (sorted across chunks), and files with two malformed lines far
-// apart (the first one is reported).
+// The files are read in chunks side by side and the facilities joined in ranges side by side;
+// what comes of it, the amounts kept of each line included, must not depend on where the chunks
+// and ranges begin or which thread ends first: files in key order, files in reverse order
+// (sorted across chunks), files with two malformed lines far apart (the first one is reported),
+// facilities with fewer lines than they declare, and lines without a facility before the
+// first, between and after the last facility (the first one a walk over the facilities meets
+// is reported, whichever file it is in).
 TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   const WorkThreadsGuard threads;
@@ -96,35 +100,118 @@ TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
   });
   const std::vector<std::string> industry = RepeatedBaseLines("industry.csv", kCopies);
 
+  // Each copy holds facility ...10 (2 substance lines, declares 2; 2 industry lines), ...20
+  // (1, declares 1; none) and ...30 (none, declares 0; 1 industry line).
+  const auto key = [](int copy, const char* facility) {
+    return std::to_string(10000000 + copy) + "0000000" + facility;
+  };
+  const auto declare = [](std::vector<std::string>& lines, int copy, int facility, int count) {
+    std::string& line = lines[static_cast<std::size_t>(copy * 3 + facility)];
+    line.replace(line.rfind(',') + 1, std::string::npos, std::to_string(count) + '\n');
+  };
+  // A copy of line `like` under reference number `number`, put at `at`.
+  const auto orphan = [](std::vector<std::string>& lines, std::size_t at, std::size_t like,
+                         const std::string& number) {
+    std::string line = lines[like];
+    line.replace(0, line.find(','), number);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+    return at + 1;
+  };
+  const auto failure = [&scratch](int code, const char* file, std::size_t line) {
+    return "state 3 error " + std::to_string(code) + ' ' + (scratch / file).string() + ':' +
+           std::to_string(line) + ' ';
+  };
+
   struct Case {
     const char* name;
     bool reversed;
-    bool malformed;
+    // Changes the lines, returning the start of the expected dump.
+    std::function<std::string(std::vector<std::string>&, std::vector<std::string>&,
+                              std::vector<std::string>&)>
+        edit;
   };
-  for (const Case& test : {Case{"in key order", false, false}, Case{"reversed", true, false},
-                           Case{"two malformed lines", false, true}}) {
+  const Case cases[] = {
+      {"in key order", false,
+       [](auto&, auto&, auto&) { return std::string("state 2 error 0 :0 year 2021 warning 0"); }},
+      {"reversed", true,
+       [](auto&, auto&, auto&) { return std::string("state 2 error 0 :0 year 2021 warning 0"); }},
+      {"two malformed lines", false,
+       [&](auto&, auto& matterLines, auto&) {
+         matterLines[matterLines.size() * 6 / 10].insert(20, 1, '"');
+         matterLines[matterLines.size() * 9 / 10].insert(20, 1, '\0');
+         return failure(JOBERR_CSV_FORMAT, "matter.csv", matterLines.size() * 6 / 10 + 1);
+       }},
+      // Facilities here and there, the one before a range's first line included, end early.
+      {"fewer lines than declared", false,
+       [&](auto& plantLines, auto&, auto&) {
+         for (int copy = 0; copy < kCopies; copy += 97) {
+           declare(plantLines, copy, 0, 5);
+         }
+         declare(plantLines, kCopies - 1, 1, 4);  // ends with the file: no warning of its own
+         return std::string("state 2 error 0 :0 year 2021 warning 1");
+       }},
+      // Facilities 512 (...30 of copy 170) and 1024 (...20 of copy 341) begin ranges of the
+      // join when it is split. The substance line is met at the first; a facility before it
+      // ends early.
+      {"a substance line without a facility", false,
+       [&](auto& plantLines, auto& matterLines, auto&) {
+         declare(plantLines, 100, 0, 3);
+         return failure(JOBERR_CSV_FIELDS, "matter.csv",
+                        orphan(matterLines, 170 * 3 + 3, 0, key(170, "25"))) +
+                "year 2021 warning 1";
+       }},
+      // The second ends early, then meets the industry line, before the substance line of a
+      // later facility.
+      {"an industry line without a facility", false,
+       [&](auto& plantLines, auto& matterLines, auto& industryLines) {
+         declare(plantLines, 341, 1, 3);
+         orphan(matterLines, 1700 * 3 + 3, 0, key(1700, "25"));
+         return failure(JOBERR_CSV_FIELDS, "industry.csv",
+                        orphan(industryLines, 341 * 3 + 2, 0, key(341, "15"))) +
+                "year 2021 warning 1";
+       }},
+      // Facility ...20 of each copy takes the number of ...10: the first takes two of the
+      // three lines of the number, the second the third.
+      {"facilities sharing a reference number", false,
+       [&](auto& plantLines, auto& matterLines, auto&) {
+         for (int copy = 0; copy < kCopies; ++copy) {
+           for (std::string* line : {&plantLines[static_cast<std::size_t>(copy * 3 + 1)],
+                                     &matterLines[static_cast<std::size_t>(copy * 3 + 2)]}) {
+             line->replace(0, line->find(','), key(copy, "10"));
+           }
+         }
+         return std::string("state 2 error 0 :0 year 2021 warning 0");
+       }},
+      // In both files: the substance line is met first.
+      {"lines before the first facility", false,
+       [&](auto&, auto& matterLines, auto& industryLines) {
+         orphan(industryLines, 0, 0, "0");
+         return failure(JOBERR_CSV_FIELDS, "matter.csv", orphan(matterLines, 0, 0, "0"));
+       }},
+      // A surplus line of the last facility (...30 declares none) and a line beyond it.
+      {"lines after the last facility", false,
+       [&](auto&, auto& matterLines, auto& industryLines) {
+         orphan(industryLines, industryLines.size(), 0, key(kCopies, "10"));
+         return failure(JOBERR_CSV_FIELDS, "matter.csv",
+                        orphan(matterLines, matterLines.size(), 0, key(kCopies - 1, "30")));
+       }},
+  };
+  for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     std::vector<std::string> plantLines = plant;
     std::vector<std::string> matterLines = matter;
     std::vector<std::string> industryLines = industry;
+    const std::string expectedStart = test.edit(plantLines, matterLines, industryLines);
     if (test.reversed) {
       std::reverse(plantLines.begin(), plantLines.end());
       std::reverse(matterLines.begin(), matterLines.end());
       std::reverse(industryLines.begin(), industryLines.end());
-    }
-    if (test.malformed) {
-      matterLines[matterLines.size() * 6 / 10].insert(20, 1, '"');
-      matterLines[matterLines.size() * 9 / 10].insert(20, 1, '\0');
     }
     WriteLines(scratch / "plant.csv", plantLines);
     WriteLines(scratch / "matter.csv", matterLines);
     WriteLines(scratch / "industry.csv", industryLines);
 
     const std::string onOne = ImportOn(1, scratch);
-    const std::string expectedStart =
-        test.malformed ? "state 3 error 1 " + (scratch / "matter.csv").string() + ':' +
-                             std::to_string(matterLines.size() * 6 / 10 + 1) + ' '
-                       : "state 2 error 0 :0 year 2021";
     EXPECT_EQ(onOne.substr(0, expectedStart.size()), expectedStart);
     // (The dumps run to megabytes: compared whole, shown only at their start.)
     for (int split : {8, 3}) {
