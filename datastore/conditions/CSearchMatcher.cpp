@@ -36,6 +36,13 @@ bool CSearchMatcher::TextCondition::Begins(std::string_view text) const {
   return false;
 }
 
+platform::LargeArray<std::int8_t> NewSearchFlags(std::size_t count) {
+  platform::LargeArray<std::int8_t> flags;
+  flags.reserve(std::max(count, platform::kLargePageBytes));
+  flags.assign(count, 0);
+  return flags;
+}
+
 CSearchMatcher::TextCondition CSearchMatcher::CompileText(const std::vector<std::string>& texts) {
   TextCondition condition;
   for (const std::string& text : texts) {
@@ -148,8 +155,7 @@ CSearchMatcher::CSearchMatcher(const CVelmoraData& store, const CSearchItem& ite
   m_nMatterColumns = lastMatterColumn + 1;
 
   if (m_bPlantLine || m_refNo.IsActive()) {
-    m_plantResults = std::make_unique<platform::LargePageBlock>(
-        static_cast<std::size_t>(std::max(store.GetPlantCount(), 0)));
+    m_plantResults = NewSearchFlags(static_cast<std::size_t>(std::max(store.GetPlantCount(), 0)));
   }
 }
 
@@ -160,7 +166,7 @@ void CSearchMatcher::MatchRows(const std::vector<int>& rows, Scratch& scratch,
     scratch.records.push_back(m_store.RowInJob(row));
   }
   platform::LineBatch& lines = scratch.lines;
-  if (m_plantResults) {
+  if (!m_plantResults.empty()) {
     // Each facility not yet tested, by its first row here; a facility's rows follow each other.
     scratch.untested.clear();
     lines.Clear(m_store.PlantFileInJob());
@@ -191,7 +197,7 @@ void CSearchMatcher::MatchRows(const std::vector<int>& rows, Scratch& scratch,
   for (std::size_t index = 0; index < rows.size(); ++index) {
     const CDataRowRecord* record = scratch.records[index];
     if (record == nullptr ||
-        (m_plantResults &&
+        (!m_plantResults.empty() &&
          PlantResult(record->m_nPlantRecord).load(std::memory_order_relaxed) == kFails)) {
       scratch.records[index] = nullptr;
     } else if (m_bMatterLine) {

@@ -7,7 +7,6 @@
 // job test rows side by side, each with a scratch of its own.
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,13 +14,18 @@
 #include <vector>
 
 #include "datastore/import/CCsvLineFields.h"
-#include "platform/large_page_block.h"
+#include "platform/page_allocator.h"
 #include "platform/line_batch.h"
 
 struct CDataRowRecord;
 class CSearchItem;
 class CSearchTypeMaster;
 class CVelmoraData;
+
+// Flags of a search (per row, per facility), zero at first, on large pages whatever their
+// count: a fresh 4 KB page can cost tens of microseconds on a first search. At least a large
+// page is reserved, as a smaller array would come from the heap.
+platform::LargeArray<std::int8_t> NewSearchFlags(std::size_t count);
 
 class CSearchMatcher {
  public:
@@ -102,12 +106,12 @@ class CSearchMatcher {
   int m_nMatterColumns = 0;     // the fields of the attachment line the conditions read
 
   // Per facility record: kNotTested, kFails or kPasses. Two threads that test one facility at
-  // the same time find the same result. No block when no condition depends on the facility.
+  // the same time find the same result. Empty when no condition depends on the facility.
   static constexpr std::int8_t kNotTested = 0;
   static constexpr std::int8_t kFails = 1;
   static constexpr std::int8_t kPasses = 2;
-  std::unique_ptr<platform::LargePageBlock> m_plantResults;
-  std::atomic_ref<std::int8_t> PlantResult(int plantRecord) const {
-    return std::atomic_ref<std::int8_t>(m_plantResults->Data()[plantRecord]);
+  platform::LargeArray<std::int8_t> m_plantResults;
+  std::atomic_ref<std::int8_t> PlantResult(int plantRecord) {
+    return std::atomic_ref<std::int8_t>(m_plantResults[static_cast<std::size_t>(plantRecord)]);
   }
 };

@@ -11,7 +11,7 @@
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/EViewMode.h"
-#include "platform/large_page_block.h"
+#include "platform/page_allocator.h"
 #include "platform/work_chunks.h"
 
 bool CVelmoraData::StartSearch(int mode, int viewMode) {
@@ -82,10 +82,10 @@ void MatchRows(CVelmoraData& store, const CSearchItem& item, std::size_t count,
 
 void CVelmoraData::SearchNew() {
   const auto count = static_cast<std::size_t>(GetRowCount());
-  const platform::LargePageBlock hits(count);
+  platform::LargeArray<std::int8_t> hits = NewSearchFlags(count);
   MatchRows(*this, *m_searchItem, count, [](std::size_t index) { return static_cast<int>(index); },
-            hits.Data());
-  BuildListsFromHits({hits.Data(), count});
+            hits.data());
+  BuildListsFromHits(hits);
 }
 
 void CVelmoraData::SearchNarrow() {
@@ -105,10 +105,10 @@ void CVelmoraData::SearchNarrow() {
       }
     }
   }
-  const platform::LargePageBlock hits(static_cast<std::size_t>(GetRowCount()));
+  platform::LargeArray<std::int8_t> hits = NewSearchFlags(static_cast<std::size_t>(GetRowCount()));
   MatchRows(*this, *m_searchItem, listed.size(),
-            [&listed](std::size_t index) { return listed[index]; }, hits.Data());
-  BuildListsFromHits({hits.Data(), hits.Size()});
+            [&listed](std::size_t index) { return listed[index]; }, hits.data());
+  BuildListsFromHits(hits);
 }
 
 void CVelmoraData::SearchCheckedOnly(int viewMode) {
