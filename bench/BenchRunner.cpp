@@ -29,11 +29,13 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-bool BenchRunner::Measure(BenchJob& job, const BenchData& data, int repeat, BenchResult& result,
-                          std::string& error) {
-  if (!RunColdOnce(job, data, result.cold, result.coldPeakKilobytes, error)) {
-    return false;
-  }
+bool BenchRunner::MeasureCold(BenchJob& job, const BenchData& data, BenchResult& result,
+                              std::string& error) {
+  return RunColdOnce(job, data, result.cold, result.coldPeakKilobytes, error);
+}
+
+bool BenchRunner::MeasureWarm(BenchJob& job, const BenchData& data, int repeat,
+                              BenchResult& result, std::string& error) {
   result.peakIsOwn = PeakMemory::Reset();
   BenchTimes warmUp;
   if (!RunOnce(job, data, warmUp, error)) {

@@ -1,6 +1,6 @@
 #pragma once
-// Runs one job as the driver measures it: first once in a fresh process (the cold run, as a
-// user meets the job after starting the program), then a warm-up run and K timed runs in the
+// Measures a job as the driver reports it: once in a fresh process (the cold run, as a user
+// meets the job after starting the program), then a warm-up run and K timed runs in the
 // driver's own process; reports elapsed and CPU time of the cold run, their medians over the
 // timed runs, and the peak memory of each.
 #include <string>
@@ -22,8 +22,13 @@ struct BenchResult {
 
 class BenchRunner {
  public:
-  // False with `error` set when a setup or run failed. `job` must not have run yet: the cold
-  // run's process starts from it as it is.
-  static bool Measure(BenchJob& job, const BenchData& data, int repeat, BenchResult& result,
-                      std::string& error);
+  // The cold run. False with `error` set when it failed. `job` must not have run yet, nor any
+  // other job in the driver: the cold run's process starts from the driver as it is, and a
+  // child of a driver that ran jobs writes to memory the driver warmed (its heaps, its cached
+  // thread stacks), paying a copy per page that a fresh process never pays.
+  static bool MeasureCold(BenchJob& job, const BenchData& data, BenchResult& result,
+                          std::string& error);
+  // The warm-up and timed runs. False with `error` set when a setup or run failed.
+  static bool MeasureWarm(BenchJob& job, const BenchData& data, int repeat, BenchResult& result,
+                          std::string& error);
 };

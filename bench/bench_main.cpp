@@ -3,6 +3,7 @@
 // (cold) and the median elapsed and CPU time and peak memory of repeated runs.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,16 +40,31 @@ int main(int argc, char** argv) {
   }
   std::printf("%-22s %10s %10s %10s %10s %10s %6s %10s\n", "job", "cold ms", "cold cpu",
               "cold KiB", "median ms", "median cpu", "runs", "peak KiB");
-  int status = 0;
-  for (const std::string& name : options->jobs) {
-    const auto job = FindBenchJob(name)->make();
+  // Every job's cold run comes before any job runs in the driver (see MeasureCold).
+  struct Measured {
+    std::unique_ptr<BenchJob> job;
     BenchResult result;
-    if (!BenchRunner::Measure(*job, workspace.Data(), options->repeat, result, error)) {
-      std::printf("%-22s failed: %s\n", name.c_str(), error.c_str());
+    std::string error;
+  };
+  std::vector<Measured> measured;
+  for (const std::string& name : options->jobs) {
+    Measured& entry = measured.emplace_back();
+    entry.job = FindBenchJob(name)->make();
+    BenchRunner::MeasureCold(*entry.job, workspace.Data(), entry.result, entry.error);
+  }
+  int status = 0;
+  for (std::size_t index = 0; index < measured.size(); ++index) {
+    const char* const name = options->jobs[index].c_str();
+    Measured& entry = measured[index];
+    if (!entry.error.empty() || !BenchRunner::MeasureWarm(*entry.job, workspace.Data(),
+                                                          options->repeat, entry.result,
+                                                          entry.error)) {
+      std::printf("%-22s failed: %s\n", name, entry.error.c_str());
       status = 1;
       continue;
     }
-    std::printf("%-22s %10.1f %10.1f %10lld %10.1f %10.1f %6d %10lld%s\n", name.c_str(),
+    const BenchResult& result = entry.result;
+    std::printf("%-22s %10.1f %10.1f %10lld %10.1f %10.1f %6d %10lld%s\n", name,
                 result.cold.milliseconds, result.cold.cpuMilliseconds, result.coldPeakKilobytes,
                 result.median.milliseconds, result.median.cpuMilliseconds, options->repeat,
                 result.peakKilobytes, result.peakIsOwn ? "" : " (peak not reset)");
