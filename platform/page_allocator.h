@@ -47,17 +47,22 @@ class PageAllocator {
   }
 };
 
+// Gives `advice` for the whole pages of `pageBytes` inside `bytes` at `data`.
+inline void AdviseWholePages(void* data, std::size_t bytes, std::uintptr_t pageBytes,
+                             int advice) {
+  const auto first = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t start = (first + pageBytes - 1) & ~(pageBytes - 1);
+  const std::uintptr_t end = (first + bytes) & ~(pageBytes - 1);
+  if (start < end) {
+    ::madvise(reinterpret_cast<void*>(start), end - start, advice);
+  }
+}
+
 // Asks for large pages under the whole large pages inside `bytes` at `data`, for an array about to
 // be written from start to end: one page fault then fills 2 MB instead of 4 KB. Only advice:
 // nothing changes where the system has no large pages to give.
 inline void AdviseLargePages(void* data, std::size_t bytes) {
-  constexpr std::uintptr_t kLargePage = kLargePageBytes;
-  const auto first = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t start = (first + kLargePage - 1) & ~(kLargePage - 1);
-  const std::uintptr_t end = (first + bytes) & ~(kLargePage - 1);
-  if (start < end) {
-    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-  }
+  AdviseWholePages(data, bytes, kLargePageBytes, MADV_HUGEPAGE);
 }
 
 // Maps in at once the whole pages inside `bytes` at `data`, for an array about to be written
@@ -65,13 +70,7 @@ inline void AdviseLargePages(void* data, std::size_t bytes) {
 // nothing changes where the system cannot do it.
 inline void PrefaultPages(void* data, std::size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
-  constexpr std::uintptr_t kPage = 4096;
-  const auto first = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t start = (first + kPage - 1) & ~(kPage - 1);
-  const std::uintptr_t end = (first + bytes) & ~(kPage - 1);
-  if (start < end) {
-    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
-  }
+  AdviseWholePages(data, bytes, 4096, MADV_POPULATE_WRITE);
 #else
   (void)data;
   (void)bytes;
@@ -125,7 +124,7 @@ class LargeArrayAllocator {
       ::munmap(block, start - first);
     }
     ::munmap(reinterpret_cast<void*>(start + mapped), first + kLargePageBytes - start);
-    ::madvise(reinterpret_cast<void*>(start), mapped, MADV_HUGEPAGE);
+    AdviseLargePages(reinterpret_cast<void*>(start), mapped);
     return reinterpret_cast<T*>(start);
   }
 
