@@ -34,6 +34,8 @@ SharedReadFile::SharedReadFile(SharedReadFile&& other) noexcept
       inode_(other.inode_),
       modifiedSeconds_(other.modifiedSeconds_),
       modifiedNanoseconds_(other.modifiedNanoseconds_),
+      changedSeconds_(other.changedSeconds_),
+      changedNanoseconds_(other.changedNanoseconds_),
       path_(std::move(other.path_)) {
   other.path_.clear();
 }
@@ -48,6 +50,8 @@ SharedReadFile& SharedReadFile::operator=(SharedReadFile&& other) noexcept {
     inode_ = other.inode_;
     modifiedSeconds_ = other.modifiedSeconds_;
     modifiedNanoseconds_ = other.modifiedNanoseconds_;
+    changedSeconds_ = other.changedSeconds_;
+    changedNanoseconds_ = other.changedNanoseconds_;
     path_ = std::move(other.path_);
     other.path_.clear();
   }
@@ -88,6 +92,11 @@ bool SharedReadFile::Open(const std::filesystem::path& path) {
       return false;
     }
     ::madvise(address, size, MADV_SEQUENTIAL);
+    if (!GuardMapping(address, size)) {
+      ::munmap(address, size);
+      ::close(descriptor);
+      return false;
+    }
     mapping = static_cast<const char*>(address);
   }
   descriptor_ = descriptor;
@@ -97,10 +106,9 @@ bool SharedReadFile::Open(const std::filesystem::path& path) {
   inode_ = status.st_ino;
   modifiedSeconds_ = status.st_mtim.tv_sec;
   modifiedNanoseconds_ = status.st_mtim.tv_nsec;
+  changedSeconds_ = status.st_ctim.tv_sec;
+  changedNanoseconds_ = status.st_ctim.tv_nsec;
   path_ = path;
-  if (mapping_ != nullptr) {
-    GuardMapping(mapping_, size_);
-  }
   const std::lock_guard registryLock(openFilesMutex);
   openFiles.emplace(device_, inode_);
   return true;
@@ -124,10 +132,21 @@ void SharedReadFile::Close() {
 }
 
 bool SharedReadFile::IsUnchanged() const {
+  if (descriptor_ < 0) {
+    return true;
+  }
   struct stat status = {};
-  return descriptor_ < 0 ||
-         (::fstat(descriptor_, &status) == 0 && static_cast<std::uint64_t>(status.st_size) == size_ &&
-          status.st_mtim.tv_sec == modifiedSeconds_ && status.st_mtim.tv_nsec == modifiedNanoseconds_);
+  if (::fstat(descriptor_, &status) != 0 || static_cast<std::uint64_t>(status.st_size) != size_ ||
+      status.st_mtim.tv_sec != modifiedSeconds_ || status.st_mtim.tv_nsec != modifiedNanoseconds_ ||
+      status.st_ctim.tv_sec != changedSeconds_ || status.st_ctim.tv_nsec != changedNanoseconds_ ||
+      MappingPagesReplaced(mapping_)) {
+    return false;
+  }
+  // A name that leads nowhere (the file moved or deleted) leaves the open file as it was.
+  struct stat named = {};
+  return ::stat(path_.c_str(), &named) != 0 ||
+         (static_cast<std::uint64_t>(named.st_dev) == device_ &&
+          static_cast<std::uint64_t>(named.st_ino) == inode_);
 }
 
 bool SharedReadFile::IsOpenAnywhere(const std::filesystem::path& path) {

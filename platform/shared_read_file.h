@@ -29,8 +29,10 @@ class SharedReadFile {
   // mapping would show them, without touching the mapping's pages. False when not all could be
   // read (the file has shrunk, or it is closed).
   bool ReadAt(std::uint64_t offset, std::size_t count, char* into) const;
-  // False when the file's size or modification time differ from when it was opened: another
-  // program has truncated or rewritten it, and reading the mapping may fault.
+  // False when another program has truncated or rewritten the file since it was opened, or put
+  // another file in its place: its size, modification time or change time differ (a program
+  // can set the modification time back, not the change time), its name leads to another
+  // file, or some page of the mapping read as zeros past a truncated end.
   bool IsUnchanged() const;
 
   // True when `path` names a file that some SharedReadFile of this process holds open.
@@ -44,6 +46,8 @@ class SharedReadFile {
   std::uint64_t inode_ = 0;
   std::int64_t modifiedSeconds_ = 0;
   std::int64_t modifiedNanoseconds_ = 0;
+  std::int64_t changedSeconds_ = 0;
+  std::int64_t changedNanoseconds_ = 0;
   std::filesystem::path path_;
 };
 

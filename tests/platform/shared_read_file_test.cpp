@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
+
+#include "platform/mapping_guard.h"
 
 namespace {
 
@@ -150,6 +153,80 @@ TEST_F(SharedReadFileTest, MovingHandsOverTheMappingAndTheLock) {
   EXPECT_FALSE(WriterCanLock(path));  // the lock moved along
   third.Close();
   EXPECT_TRUE(WriterCanLock(path));
+}
+
+// Rewrites byte `offset` of the file in place and sets its modification time back, as a
+// program that wants its change unseen would; the change time moves on regardless.
+void RewriteKeepingSizeAndTime(const fs::path& path, std::size_t offset, char byte) {
+  struct stat before = {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  // The change time has the granularity of the kernel's clock tick.
+  ::usleep(20000);
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  ASSERT_EQ(::pwrite(descriptor, &byte, 1, static_cast<off_t>(offset)), 1);
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::futimens(descriptor, times), 0);
+  ::close(descriptor);
+}
+
+TEST_F(SharedReadFileTest, SeesEveryChangeOfTheFileUnderItsName) {
+  const std::string contents = "A001,1,2\r\n" + std::string(9000, 'z');
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> change;
+    bool unchanged;
+  } cases[] = {
+      {"left alone", [](const fs::path&) {}, true},
+      {"truncated", [](const fs::path& path) { fs::resize_file(path, 5); }, false},
+      {"rewritten in place, same size and modification time",
+       [](const fs::path& path) { RewriteKeepingSizeAndTime(path, 5, '7'); }, false},
+      {"another file put in its place, same size and modification time",
+       [&contents](const fs::path& path) {
+         struct stat before = {};
+         ::stat(path.c_str(), &before);
+         const fs::path other = path.string() + ".new";
+         std::ofstream(other, std::ios::binary) << contents;
+         const struct timespec times[2] = {before.st_atim, before.st_mtim};
+         ::utimensat(AT_FDCWD, other.c_str(), times, 0);
+         fs::rename(other, path);
+       },
+       false},
+      // Renaming the file itself changes its change time; renaming its folder does not, and
+      // the open file is still what the data came from.
+      {"its folder renamed",
+       [](const fs::path& path) {
+         fs::rename(path.parent_path(), path.parent_path().string() + ".moved");
+       },
+       true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    fs::create_directories(folder_ / "files");
+    const fs::path path = folder_ / "files" / "changed.csv";
+    std::ofstream(path, std::ios::binary) << contents;
+    platform::SharedReadFile file;
+    ASSERT_TRUE(file.Open(path));
+    test.change(path);
+    EXPECT_EQ(file.IsUnchanged(), test.unchanged);
+    file.Close();
+    fs::remove_all(folder_ / "files");
+    fs::remove_all(folder_ / "files.moved");
+  }
+}
+
+// Pages past a truncated end read as zeros, and the guard says it put them there.
+TEST_F(SharedReadFileTest, ReadsZerosPastATruncatedEndAndKnowsIt) {
+  const std::string contents(4 * 4096, 'q');
+  const fs::path path = Write("cut.csv", contents);
+  platform::SharedReadFile file;
+  ASSERT_TRUE(file.Open(path));
+  const std::string_view mapped = file.Contents();
+  EXPECT_FALSE(platform::MappingPagesReplaced(mapped.data()));
+  fs::resize_file(path, 0);
+  EXPECT_EQ(mapped[contents.size() - 1], '\0');
+  EXPECT_TRUE(platform::MappingPagesReplaced(mapped.data()));
+  EXPECT_FALSE(file.IsUnchanged());
 }
 
 }  // namespace
