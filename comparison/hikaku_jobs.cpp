@@ -34,8 +34,10 @@ bool Start(CVelmoraData& store, std::vector<CVelmoraData*> pages, Work work) {
     pages.insert(pages.begin(), &store);
   }
   store.SetHikakuResult(std::make_unique<CTotalDataHikaku>(&store.GetHikakuItem()));
+  std::vector<const CVelmoraData*> readStores(pages.begin(), pages.end());
   store.SetCompareTabs(std::move(pages));
-  return store.StartJob([&store, work] { RunWorker(store, work); }, JOB_IDLE);
+  return store.StartJob([&store, work] { RunWorker(store, work); }, JOB_IDLE,
+                        std::move(readStores));
 }
 
 }  // namespace

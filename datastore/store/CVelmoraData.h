@@ -287,9 +287,18 @@ class CVelmoraData {
   // CCsvfileFormatException, std::bad_alloc (JOBERR_MEMORY), INSIDE_CLIPBOARD_ERROR
   // (JOBERR_CLIPBOARD), INSIDE_CONDITION_ERROR (JOBERR_HIKAKU_CONDITION) and
   // INSIDE_FILE_ERROR (code 0, with the file the worker recorded).
+  // A job whose basic files (or those of `otherStores`, the other stores it reads) have
+  // changed when it starts, when it ends or when it fails ends JOB_ERROR with the changed-file
+  // error instead (ThrowIfFilesChanged).
   // Returns false while a job runs (that job goes on untouched), and false, leaving the store
   // idle, when no thread can be started.
-  bool StartJob(std::function<void()> worker, int stateOnCancel);
+  bool StartJob(std::function<void()> worker, int stateOnCancel,
+                std::vector<const CVelmoraData*> otherStores = {});
+  // Throws CCsvfileFormatException (JOBERR_FILE_OPEN, line 0) naming the first basic file of
+  // this store or of the running job's other stores that another program has truncated or
+  // rewritten since it was opened: what the job read of it may not be the file's. A job calls
+  // it before it puts its result where the user sees it (files, lists, the copied text).
+  void ThrowIfFilesChanged() const;
 
   // For a batch of direct reads through GetRowRecord; never held across a job.
   std::recursive_mutex& GetLock() const { return m_lock; }
@@ -316,9 +325,11 @@ class CVelmoraData {
   // cleared again. `industryFile` is the industries file StartLoad was given.
   void LoadData(const std::filesystem::path& industryFile);
   void RunJob(const std::function<void()>& worker, int stateOnCancel);
-  // Throws CCsvfileFormatException (JOBERR_FILE_OPEN) naming the first open basic file that
-  // another program has truncated or rewritten since it was opened.
-  void ThrowIfFilesChanged() const;
+  // ThrowIfFilesChanged for this store's own files.
+  void ThrowIfOwnFilesChanged() const;
+  // Runs `work`; when it ends or fails (but for a cancel) while a file it reads has changed,
+  // the change is thrown instead: a line past a truncated end is no fault of the file's.
+  void RunWatchingFiles(const std::function<void()>& work) const;
 
   // Search workers, chosen by the search mode.
   void RunSearch(int viewMode);
@@ -359,6 +370,8 @@ class CVelmoraData {
   std::unique_ptr<CSyukeiItem> m_hikakuItem;
   std::unique_ptr<CTotalDataBase> m_pHikakuResult;
   std::vector<CVelmoraData*> m_compareTabs;
+  // The other stores whose files the running job reads (not owned).
+  std::vector<const CVelmoraData*> m_jobOtherStores;
   std::unique_ptr<CSearchItem> m_searchItem;
   int m_nSearchMode = 0;
   int m_nCountWarning = 0;

@@ -144,5 +144,7 @@ void CVelmoraData::CopyList(bool plantList) {
     }
   }
   std::lock_guard lock(m_lock);
+  // Lines of a file that changed meanwhile do not reach the clipboard.
+  ThrowIfFilesChanged();
   m_copyText = std::move(text);
 }

@@ -40,7 +40,8 @@ bool CVelmoraData::StartLoad(const std::filesystem::path& plantFile,
 
 void CVelmoraData::LoadData(const std::filesystem::path& industryFile) {
   try {
-    CBasicFileImport(*this).Run(industryFile);
+    // The change of a file is told before the files are closed below.
+    RunWatchingFiles([this, &industryFile] { CBasicFileImport(*this).Run(industryFile); });
   } catch (...) {
     // A failed import leaves nothing behind; the job engine records why it failed.
     ResetAll();

@@ -6,7 +6,8 @@
 #include "datastore/store/CVelmoraData.h"
 #include "platform/paths.h"
 
-bool CVelmoraData::StartJob(std::function<void()> worker, int stateOnCancel) {
+bool CVelmoraData::StartJob(std::function<void()> worker, int stateOnCancel,
+                            std::vector<const CVelmoraData*> otherStores) {
   if (GetJobState() == JOB_RUNNING) {
     return false;
   }
@@ -17,6 +18,7 @@ bool CVelmoraData::StartJob(std::function<void()> worker, int stateOnCancel) {
     m_jobError.Clear();
     m_nCancel = 0;
     m_nProgress = 0;
+    m_jobOtherStores = std::move(otherStores);
     m_nJobState = JOB_RUNNING;  // the first poll already sees the job, however late it starts
   }
   try {
@@ -39,13 +41,44 @@ void CVelmoraData::JoinJobThread() {
   }
 }
 
-void CVelmoraData::ThrowIfFilesChanged() const {
+void CVelmoraData::ThrowIfOwnFilesChanged() const {
   std::lock_guard lock(m_lock);
   for (const platform::SharedReadFile* file : {&m_plantFile, &m_matterFile, &m_industryFile}) {
     if (!file->IsUnchanged()) {
       throw CCsvfileFormatException(platform::Cp932FromPath(file->Path()), 0, JOBERR_FILE_OPEN);
     }
   }
+}
+
+void CVelmoraData::ThrowIfFilesChanged() const {
+  ThrowIfOwnFilesChanged();
+  std::vector<const CVelmoraData*> others;
+  {
+    std::lock_guard lock(m_lock);
+    others = m_jobOtherStores;
+  }
+  // Each store is asked under its own lock alone, so no two stores' locks are ever nested.
+  for (const CVelmoraData* other : others) {
+    if (other != this) {
+      other->ThrowIfOwnFilesChanged();
+    }
+  }
+}
+
+void CVelmoraData::RunWatchingFiles(const std::function<void()>& work) const {
+  try {
+    work();
+  } catch (EInsideClassException inside) {
+    // A cancel is the user's: it stays a cancel.
+    if (inside != INSIDE_CANCEL) {
+      ThrowIfFilesChanged();
+    }
+    throw;
+  } catch (...) {
+    ThrowIfFilesChanged();
+    throw;
+  }
+  ThrowIfFilesChanged();
 }
 
 void CVelmoraData::FinishJobWithError(CJobError error) {
@@ -58,9 +91,10 @@ void CVelmoraData::FinishJobWithError(CJobError error) {
 // left as it is, so a cancel made while the job was starting is not lost.
 void CVelmoraData::RunJob(const std::function<void()>& worker, int stateOnCancel) {
   try {
-    // A file changed under its mapping would give the job wrong lines or none.
+    // A file changed under its mapping gives the job wrong lines or none, or zero bytes where
+    // it was cut short.
     ThrowIfFilesChanged();
-    worker();
+    RunWatchingFiles(worker);
     SetJobState(JOB_DONE);
   } catch (const CCsvfileFormatException& exception) {
     CJobError error;

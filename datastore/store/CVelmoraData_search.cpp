@@ -165,6 +165,8 @@ void CVelmoraData::SearchShowAll() {
 // Both lists are built before either is replaced, so a failed allocation leaves the page
 // showing its previous lists whole.
 void CVelmoraData::BuildListsFromHits(std::span<const std::int8_t> hits) {
+  // Rows tested against lines of a file that changed meanwhile are neither marked nor listed.
+  ThrowIfFilesChanged();
   std::vector<CDataListEntry> rowList;
   std::vector<CDataListEntry> plantList;
   {

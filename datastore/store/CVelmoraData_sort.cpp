@@ -234,6 +234,8 @@ void CVelmoraData::SortList(bool plantList) {
     }
   }
 
+  // Keys read from a file that changed meanwhile do not order the list.
+  ThrowIfFilesChanged();
   std::vector<CDataListEntry> list;
   platform::ResizeOnLargePages(list, static_cast<std::size_t>(count));
   for (std::size_t index = 0; index < list.size(); ++index) {

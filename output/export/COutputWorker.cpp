@@ -95,6 +95,9 @@ void COutputWorker::CloseAll() {
       FailOn(file->GetPath());
     }
   }
+  // Lines read from a file that changed meanwhile may be zero bytes or another file's: no
+  // target is replaced with them.
+  m_store.ThrowIfFilesChanged();
   for (const std::unique_ptr<COutputFile>& file : m_files) {
     if (!file->Commit()) {
       FailOn(file->GetPath());

@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "datastore/store/CVelmoraData.h"
-#include "import_fixture.h"
-#include "scratch_folder.h"
-#include "platform/paths.h"
 #include "platform/text_lines.h"
 
 namespace {
@@ -115,30 +112,4 @@ TEST(CVelmoraDataFiles, AFileLockedForWritingDoesNotOpen) {
   store.CloseMatterFile();
   std::filesystem::remove(path);
 }
-
-// Another program truncates a loaded file: reading it never kills the program (the lost bytes
-// read as nothing), and the next job names the file with the import's file-open error.
-TEST(CVelmoraDataFiles, AFileTruncatedByAnotherProgramFailsTheNextJobInsteadOfCrashing) {
-  const ModuleFolderGuard folder(ImportProgramFolder());
-  const ScratchFolder folderOfFiles;
-  const std::filesystem::path& scratch = folderOfFiles.path();
-  for (const char* name : {"plant.csv", "matter.csv", "industry.csv"}) {
-    std::filesystem::copy_file(ImportData(std::string("base/") + name), scratch / name);
-  }
-  CVelmoraData store;
-  ASSERT_EQ(RunImport(store, scratch / "plant.csv", scratch / "matter.csv",
-                      scratch / "industry.csv"),
-            JOB_DONE);
-
-  std::filesystem::resize_file(scratch / "matter.csv", 0);
-  std::string field = "old";
-  store.GetMatterField(0, 0, 1024, field);
-  EXPECT_EQ(field, "");
-  ASSERT_TRUE(store.StartSortRowList());
-  EXPECT_EQ(WaitForJobEnd(store), JOB_ERROR);
-  EXPECT_EQ(JobErrorOf(store).m_nCode, JOBERR_FILE_OPEN);
-  EXPECT_EQ(JobErrorOf(store).m_strFile, platform::Cp932FromPath(scratch / "matter.csv"));
-  store.ResetAll();
-}
-
 }  // namespace

@@ -172,6 +172,50 @@ TEST(ExportFailuresTest, CancelLeavesNoFileAndTheStoreIdle) {
   EXPECT_TRUE(fs::exists(pipe));  // not a file the job may remove
 }
 
+// Pipes as the main-sheet and attachment paths hold the job: once the test's open of the first
+// returns, the job has passed its start and waits at the second, where it has read nothing
+// yet. The loaded attachment is cut short then, and the lines the job reads of it are zero
+// bytes that it must not pass off as the file's.
+TEST(ExportFailuresTest, AnAttachmentTruncatedWhileTheJobRunsFailsItAndLeavesNoFile) {
+  TemporaryFolder folder;
+  fs::create_directories(folder / "data" / "2015");
+  for (const char* name : {"youshiki.csv", "besshi.csv", "tagyousyu.csv"}) {
+    fs::copy_file(YearFolder(2015) / name, folder / "data" / "2015" / name);
+  }
+  fs::copy(DataFolder() / "csvfiles", folder / "data" / "csvfiles", fs::copy_options::recursive);
+  CVelmoraData store;
+  LoadDataSet(store, folder / "data", 2015);
+  CheckAllRows(store);
+  const fs::path attachment = folder / "data" / "2015" / "besshi.csv";
+  const fs::path mainPipe = folder / "main.pipe";
+  const fs::path attachmentPipe = folder / "attachment.pipe";
+  ASSERT_EQ(::mkfifo(mainPipe.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(attachmentPipe.c_str(), 0600), 0);
+  std::ofstream(folder / "industries.txt") << "an earlier industries file";
+  COutputSettings request = Request(OUTPUT_BASIC, OUTPUT_FORMAT_TEXT);
+  request.m_szPath = {mainPipe, attachmentPipe, folder / "industries.txt"};
+  PrepareOutput(store, request);
+  ASSERT_TRUE(StartOutput(store));
+  const int mainReader = ::open(mainPipe.c_str(), O_RDONLY);
+  ASSERT_GE(mainReader, 0);
+  fs::resize_file(attachment, 0);
+  const int attachmentReader = ::open(attachmentPipe.c_str(), O_RDONLY);
+  ASSERT_GE(attachmentReader, 0);
+  char buffer[4096];
+  for (const int reader : {mainReader, attachmentReader}) {
+    while (::read(reader, buffer, sizeof buffer) > 0) {
+    }
+    ::close(reader);
+  }
+  for (int waited = 0; store.GetJobState() == JOB_RUNNING && waited < 30000; ++waited) {
+    ::usleep(1000);
+  }
+  EXPECT_EQ(store.GetJobState(), JOB_ERROR);
+  EXPECT_EQ(ErrorOf(store).m_nCode, JOBERR_FILE_OPEN);
+  EXPECT_EQ(ErrorOf(store).m_strFile, platform::Cp932FromPath(attachment));
+  EXPECT_EQ(ReadFile(folder / "industries.txt"), "an earlier industries file");
+}
+
 TEST(ExportFailuresTest, NoIndustriesFileWithoutAnIndustryLine) {
   for (const int format : {OUTPUT_FORMAT_TEXT, OUTPUT_FORMAT_XLSX}) {
     for (const int header : {0, 1}) {
