@@ -60,7 +60,8 @@ double RayAngle(const Rect& rect, Point point) {
 
 WxDrawingContext::WxDrawingContext(wxDC& dc, bool drawsForPrinter)
     : dc_(dc), printer_(drawsForPrinter || dc.IsKindOf(wxCLASSINFO(wxPrinterDC))) {
-  // Shapes are drawn pixel-exact as the program specifies them; text keeps its smoothing.
+  // Shapes are drawn pixel-exact as the program specifies them (text is smoothed on its own,
+  // in DrawTextAt).
   if (wxGraphicsContext* graphics = dc_.GetGraphicsContext()) {
     graphics->SetAntialiasMode(wxANTIALIAS_NONE);
   }
@@ -195,7 +196,12 @@ void WxDrawingContext::DrawTextAt(int left, int top, const wxString& text, wxCoo
   if (state_.backgroundMode == BackgroundMode::Opaque) {
     FillSolidRect(Rect{left, top, left + width, top + height}, state_.backgroundColor);
   }
+  // The shapes' setting would draw text unsmoothed as well, and the IPA faces' small digits
+  // then break up (a 0 reads like a θ): text alone is drawn smoothed.
+  wxGraphicsContext* graphics = dc_.GetGraphicsContext();
+  if (graphics != nullptr) graphics->SetAntialiasMode(wxANTIALIAS_DEFAULT);
   dc_.DrawText(text, left, top);
+  if (graphics != nullptr) graphics->SetAntialiasMode(wxANTIALIAS_NONE);
 }
 
 void WxDrawingContext::MoveTo(int x, int y) { position_ = {x, y}; }

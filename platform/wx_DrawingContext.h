@@ -1,7 +1,8 @@
 #pragma once
 // The drawing interface over any wx device context: a window, a memory bitmap, a printer or
 // a print preview. It draws as the desktop platform the program was designed for did: shapes
-// without anti-aliasing, lines without their end point, text placed by its alignment flags.
+// without anti-aliasing, text smoothed, lines without their end point, text placed by its
+// alignment flags.
 #include <map>
 #include <string>
 #include <string_view>

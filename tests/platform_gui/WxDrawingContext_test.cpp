@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include <gtk/gtk.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/fontutil.h>
 #include <wx/image.h>
 
+#include "platform/shared_resources.h"
 #include "tests/gui_test_environment.h"
 
 namespace {
@@ -23,6 +26,23 @@ constexpr Color kBlack = MakeColor(0, 0, 0);
 
 FontSpec Gothic(int height) { return FontSpec{"ＭＳ ゴシック", height, 400, false}; }
 FontSpec Mincho(int height) { return FontSpec{"ＭＳ 明朝", height, 400, false}; }
+
+// The family of the font that pango loads for `font`, as fontconfig resolved its face.
+std::string LoadedFamily(const wxFont& font) {
+  PangoFontMap* map = pango_cairo_font_map_get_default();
+  PangoContext* pango = pango_font_map_create_context(map);
+  std::string family = "<none>";
+  PangoFont* loaded =
+      pango_font_map_load_font(map, pango, font.GetNativeFontInfo()->description);
+  if (loaded != nullptr) {
+    PangoFontDescription* description = pango_font_describe(loaded);
+    family = pango_font_description_get_family(description);
+    pango_font_description_free(description);
+    g_object_unref(loaded);
+  }
+  g_object_unref(pango);
+  return family;
+}
 
 // A white 24-bit bitmap to draw on and read back.
 class Canvas {
@@ -209,6 +229,11 @@ TEST(WxDrawingContext, JapaneseFacesAreTheInstalledIpaFontsAtTheirPixelHeight) {
   WxDrawingContext context(canvas.Dc());
   EXPECT_EQ(context.FontFor(Gothic(12)).GetFaceName(), "IPAGothic");
   EXPECT_EQ(context.FontFor(Mincho(33)).GetFaceName(), "IPAMincho");
+  // The faces the installed fonts give: the tables' fonts and the forms' Mincho are the IPA
+  // faces themselves, not a fallback that fontconfig found for the name.
+  EXPECT_EQ(LoadedFamily(context.FontFor(g_fontGothic12)), "IPAGothic");
+  EXPECT_EQ(LoadedFamily(context.FontFor(g_fontGothic12Underline)), "IPAGothic");
+  EXPECT_EQ(LoadedFamily(context.FontFor(g_fontMincho33)), "IPAMincho");
   EXPECT_TRUE(context.FontFor(FontSpec{"ＭＳ ゴシック", 12, 400, true}).GetUnderlined());
 
   // Both faces are fixed-pitch: a fallback font would not give these widths.
@@ -242,6 +267,47 @@ TEST(WxDrawingContext, GothicAndMinchoDrawDifferentGlyphs) {
   const std::size_t bytes = static_cast<std::size_t>(gothic.GetWidth()) * gothic.GetHeight() * 3;
   EXPECT_NE(std::string(reinterpret_cast<const char*>(gothic.GetData()), bytes),
             std::string(reinterpret_cast<const char*>(mincho.GetData()), bytes));
+}
+
+// Text is smoothed: unsmoothed, the small digits of the tables' IPA face break up (a 0 reads
+// like a θ), on the screen and in a preview zoomed in. Shapes drawn after it stay pixel-exact.
+TEST(WxDrawingContext, TextIsSmoothedWhileShapesStayPixelExact) {
+  // Pixels of `area` that are neither the ground nor the black ink.
+  const auto shades = [](Canvas& canvas, const Rect& area) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) {
+        const Color pixel = canvas.PixelAt(x, y);
+        if (pixel != kWhite && pixel != kBlack) ++count;
+      }
+    }
+    return count;
+  };
+  const struct {
+    const char* name;
+    bool printer;
+    double zoom;
+  } cases[] = {{"screen", false, 1.0}, {"preview at high zoom", true, 3.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(400, 300);
+    canvas.Dc().SetUserScale(c.zoom, c.zoom);
+    {
+      WxDrawingContext context(canvas.Dc(), c.printer);
+      context.SetFont(Gothic(12));
+      context.SetTextColor(kBlack);
+      context.SetBackgroundMode(platform::BackgroundMode::Transparent);
+      context.TextOut(2, 2, "1,000,890");
+      context.SetPen(kBlack, 1);
+      context.SetBrush(kBlack);
+      context.MoveTo(2, 40);
+      context.LineTo(90, 70);
+      context.Ellipse({20, 72, 60, 95});
+    }
+    const int scale = static_cast<int>(c.zoom);
+    EXPECT_GT(shades(canvas, {0, 0, 400, 20 * scale}), 0) << "the digits are drawn unsmoothed";
+    EXPECT_EQ(shades(canvas, {0, 35 * scale, 400, 300}), 0) << "the shapes are smoothed";
+  }
 }
 
 TEST(WxDrawingContext, TextOutPlacesTextByItsAlignmentFlags) {
