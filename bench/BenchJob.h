@@ -47,4 +47,13 @@ class BenchJob {
   virtual bool Run(const BenchData& data, std::string& error) = 0;
   // Untimed, after every run.
   virtual void Teardown(const BenchData& data) { (void)data; }
+  // The plain work the job's time is read against, timed in the same run (the import: reading
+  // its files); `what` says what it is. Returns false when the job has none, or with `error`
+  // set when it failed.
+  virtual bool RunReference(const BenchData& data, std::string& what, std::string& error) {
+    (void)data;
+    (void)what;
+    (void)error;
+    return false;
+  }
 };

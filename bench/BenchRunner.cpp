@@ -55,3 +55,20 @@ bool BenchRunner::MeasureWarm(BenchJob& job, const BenchData& data, int repeat,
   result.peakKilobytes = PeakMemory::Kilobytes();
   return true;
 }
+
+bool BenchRunner::MeasureReference(BenchJob& job, const BenchData& data, int repeat,
+                                   BenchReference& reference, std::string& error) {
+  if (!job.RunReference(data, reference.what, error)) {
+    return false;
+  }
+  std::vector<double> elapsed;
+  for (int run = 0; run < repeat; ++run) {
+    const Stopwatch stopwatch;
+    if (!job.RunReference(data, reference.what, error)) {
+      return false;
+    }
+    elapsed.push_back(stopwatch.Milliseconds());
+  }
+  reference.milliseconds = Median(elapsed);
+  return true;
+}

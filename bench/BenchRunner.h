@@ -20,6 +20,12 @@ struct BenchResult {
   bool peakIsOwn = true;  // false when the peak could not be reset before the job
 };
 
+// The plain work a job's time is read against: what it is and the median of its timed runs.
+struct BenchReference {
+  std::string what;
+  double milliseconds = 0;
+};
+
 class BenchRunner {
  public:
   // The cold run. False with `error` set when it failed. `job` must not have run yet, nor any
@@ -31,4 +37,8 @@ class BenchRunner {
   // The warm-up and timed runs. False with `error` set when a setup or run failed.
   static bool MeasureWarm(BenchJob& job, const BenchData& data, int repeat, BenchResult& result,
                           std::string& error);
+  // The job's reference work, a warm-up and K timed runs. False when the job has none, or
+  // with `error` set when it failed.
+  static bool MeasureReference(BenchJob& job, const BenchData& data, int repeat,
+                               BenchReference& reference, std::string& error);
 };

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "bench/PageCacheRead.h"
+
 bool ImportJob::Setup(const BenchData& data, std::string& error) {
   if (data.plant.empty()) {
     error = "the import needs a data set (--generate N, or --plant and --matter)";
@@ -33,4 +35,9 @@ bool ImportJob::Run(const BenchData& data, std::string& error) {
 void ImportJob::Teardown(const BenchData& data) {
   (void)data;
   m_store.reset();
+}
+
+bool ImportJob::RunReference(const BenchData& data, std::string& what, std::string& error) {
+  what = "reading the basic files from the page cache in 1 MiB reads";
+  return ReadFilesThrough({data.plant, data.matter, data.industry}, error);
 }

@@ -11,6 +11,8 @@ class ImportJob : public BenchJob {
   bool Setup(const BenchData& data, std::string& error) override;
   bool Run(const BenchData& data, std::string& error) override;
   void Teardown(const BenchData& data) override;
+  // Reads the basic files from the page cache.
+  bool RunReference(const BenchData& data, std::string& what, std::string& error) override;
 
  protected:
   CVelmoraData& Store() { return *m_store; }

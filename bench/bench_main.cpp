@@ -1,6 +1,8 @@
 // velmora_bench: the headless driver that times the program's jobs on a data set and
 // reports, per job, elapsed and CPU time and peak memory of its first run in a fresh process
-// (cold) and the median elapsed and CPU time and peak memory of repeated runs.
+// (cold) and the median elapsed and CPU time and peak memory of repeated runs; for a job with
+// a reference (the import: reading its files from the page cache), the reference's median time
+// and the job's times as multiples of it.
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -68,6 +70,18 @@ int main(int argc, char** argv) {
                 result.cold.milliseconds, result.cold.cpuMilliseconds, result.coldPeakKilobytes,
                 result.median.milliseconds, result.median.cpuMilliseconds, options->repeat,
                 result.peakKilobytes, result.peakIsOwn ? "" : " (peak not reset)");
+    BenchReference reference;
+    if (BenchRunner::MeasureReference(*entry.job, workspace.Data(), options->repeat, reference,
+                                      entry.error)) {
+      std::printf("%-22s %10.1f ms median of %d: %s; the job takes %.1f times that cold, %.1f "
+                  "times in the median\n",
+                  "  reference", reference.milliseconds, options->repeat, reference.what.c_str(),
+                  result.cold.milliseconds / reference.milliseconds,
+                  result.median.milliseconds / reference.milliseconds);
+    } else if (!entry.error.empty()) {
+      std::printf("%-22s failed: %s\n", "  reference", entry.error.c_str());
+      status = 1;
+    }
   }
   return status;
 }
