@@ -1,5 +1,7 @@
 #include "datastore/helpers/csv_reader.h"
 
+#include <algorithm>
+
 #include "datastore/helpers/csv_byte_set.h"
 
 namespace {
@@ -68,6 +70,18 @@ CsvLineScan ScanCsvLine(std::string_view line, std::uint32_t* starts, int maxSta
       ++position;  // past the comma
     }
   }
+}
+
+std::string_view ScannedCsvField(std::string_view line, const std::uint32_t* starts,
+                                 const CsvLineScan& scan, int column, std::string& copy) {
+  const std::size_t start = starts[column];
+  // A comma follows the field: the scan met no NUL, CR or LF before it, so neither would the
+  // copy.
+  if (column + 1 < scan.count && line[start] != '"') {
+    return line.substr(start, starts[column + 1] - 1 - start);
+  }
+  CopyCsvField(line.substr(std::min(start, line.size())), copy);
+  return copy;
 }
 
 int GetCsvField(std::string_view line, int index, std::string& field) {

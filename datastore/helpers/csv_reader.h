@@ -19,6 +19,12 @@ struct CsvLineScan {
 };
 CsvLineScan ScanCsvLine(std::string_view line, std::uint32_t* starts, int maxStarts);
 
+// Field `column` of a line that ScanCsvLine read into `scan` and `starts`, whose starts reach
+// past it, as CopyCsvField reads it from its start: a field without quotes that a comma ends
+// is a view of `line`, any other is read into `copy`, which the result then views.
+std::string_view ScannedCsvField(std::string_view line, const std::uint32_t* starts,
+                                 const CsvLineScan& scan, int column, std::string& copy);
+
 // Field `index` (from 0), unquoted, into `field`; returns its length plus 1, or -1 with an
 // empty field when the line is malformed up to it or has too few fields.
 // The line ends at NUL or CR LF; a lone CR or LF is data.

@@ -10,8 +10,8 @@
 #include "datastore/helpers/csv_reader.h"
 #include "datastore/helpers/year_helpers.h"
 #include "datastore/import/CCsvfileFormatException.h"
+#include "datastore/import/CsvLineScanner.h"
 #include "datastore/import/basic_file_layout.h"
-#include "datastore/import/basic_file_lines.h"
 #include "datastore/store/CJobError.h"
 #include "datastore/store/CVelmoraData.h"
 #include "platform/cp932.h"
@@ -50,12 +50,11 @@ void CopyCode(char (&destination)[N], const std::string& code) {
   destination[length] = '\0';
 }
 
-// Field `column` of a scanned line whose count reaches past it: read from its start as
-// GetCsvField reads it.
-const std::string& FieldAt(std::string_view line, const std::vector<std::uint32_t>& starts,
-                           int column, std::string& field) {
-  CopyCsvField(line.substr(starts[static_cast<std::size_t>(column)]), field);
-  return field;
+// Field `column` of a scanned line whose count reaches past it, as GetCsvField reads it; a
+// field that is not a view of the line is read into `copy`.
+std::string_view FieldAt(std::string_view line, const std::vector<std::uint32_t>& starts,
+                         const CsvLineScan& scan, int column, std::string& copy) {
+  return ScannedCsvField(line, starts.data(), scan, column, copy);
 }
 
 }  // namespace
@@ -154,15 +153,16 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
     Line* const lines = chunks.Lines(index);
     std::size_t kept = 0;
     const std::size_t end = bounds[static_cast<std::size_t>(chunk) + 1];
-    std::size_t position = bounds[static_cast<std::size_t>(chunk)];
     std::size_t uncounted = 0;
     std::size_t uncountedLines = 0;
+    CsvLineScanner scanner(contents, bounds[static_cast<std::size_t>(chunk)], end);
     // A chunk after one with a malformed line is of no use any more.
-    while (position < end && chunk <= firstError.load(std::memory_order_relaxed)) {
-      const void* lineEnd = std::memchr(contents.data() + position, '\n', end - position);
-      const std::size_t next =
-          lineEnd == nullptr ? end : static_cast<const char*>(lineEnd) - contents.data() + 1;
-      const std::string_view line = contents.substr(position, next - position);
+    while (!scanner.AtEnd() && chunk <= firstError.load(std::memory_order_relaxed)) {
+      const std::size_t position = scanner.Position();
+      std::string_view line;
+      CsvLineScan scan;
+      int code = scanner.Next(line, scratch.starts.data(),
+                              static_cast<int>(scratch.starts.size()), scan);
       uncounted += line.size();
       if (++uncountedLines >= kCheckLines || uncounted >= kCheckBytes) {
         AddPassBytes(uncounted);
@@ -172,7 +172,10 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
       Line& entry = lines[kept];
       entry.offset = static_cast<std::uint32_t>(position);
       entry.length = static_cast<std::uint32_t>(line.size());
-      if (const int code = readLine(scratch, line, entry); code != 0) {
+      if (code == 0) {
+        code = readLine(scratch, line, scan, entry);
+      }
+      if (code != 0) {
         errors[static_cast<std::size_t>(chunk)] = {kept, code};
         for (int seen = firstError.load(); chunk < seen;) {
           if (firstError.compare_exchange_weak(seen, chunk)) {
@@ -186,7 +189,6 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
         inOrder[static_cast<std::size_t>(chunk)] = 0;
       }
       ++kept;
-      position = next;
     }
     chunks.SetSize(index, kept);
     AddPassBytes(uncounted);
@@ -252,49 +254,26 @@ void CBasicFileImport::SetProgressOnce(int progress) {
   }
 }
 
-int CBasicFileImport::ScanLine(WorkerScratch& scratch, std::string_view line, int columns,
-                               CsvLineScan& scan) {
-  // The reader would take a NUL byte for the end of the line and miss what follows it.
-  if (std::memchr(line.data(), '\0', line.size()) != nullptr) {
-    return JOBERR_CSV_FORMAT;
-  }
-  scan = ScanCsvLine(line, scratch.starts.data(), static_cast<int>(scratch.starts.size()));
-  if (scan.count < 0) {
-    return JOBERR_CSV_FORMAT;
-  }
-  // So would it a CR without its LF: the records after it (a file with CR line ends is one
-  // line) would be lost without a word. The scan ends at the first CR, which must be the
-  // line's CR LF.
-  if (scan.end < line.size() && line[scan.end] == '\r' &&
-      (scan.end + 1 == line.size() || line[scan.end + 1] != '\n')) {
-    return JOBERR_CSV_FIELDS;
-  }
-  if (columns >= 0 && scan.count != columns) {
-    return JOBERR_CSV_FIELDS;
-  }
-  return 0;
-}
-
 void CBasicFileImport::ReadKey(WorkerScratch& scratch, std::string_view line,
-                               IndexedLine& entry) {
-  // Column 0 starts the line.
-  CopyCsvField(line, scratch.field);
-  std::size_t length = scratch.field.size();
+                               const CsvLineScan& scan, IndexedLine& entry) {
+  const std::string_view key = FieldAt(line, scratch.starts, scan, kReferenceColumn, scratch.field);
+  std::size_t length = key.size();
   if (length > static_cast<std::size_t>(CDataRowRecord::kKeyLength)) {
     // A double-byte character across the cut goes whole.
-    length = platform::CharacterStart(scratch.field, CDataRowRecord::kKeyLength);
+    length = platform::CharacterStart(key, CDataRowRecord::kKeyLength);
   }
   std::memset(entry.key, 0, sizeof entry.key);
-  std::memcpy(entry.key, scratch.field.data(), length);
+  std::memcpy(entry.key, key.data(), length);
 }
 
-int CBasicFileImport::ReadKeyedLine(WorkerScratch& scratch, std::string_view line, int columns,
-                                    int numberColumn, IndexedLine& entry, CsvLineScan& scan) {
-  if (const int code = ScanLine(scratch, line, columns, scan); code != 0) {
-    return code;
+int CBasicFileImport::ReadKeyedLine(WorkerScratch& scratch, std::string_view line,
+                                    const CsvLineScan& scan, int columns, int numberColumn,
+                                    IndexedLine& entry) {
+  if (scan.count != columns) {
+    return JOBERR_CSV_FIELDS;
   }
-  ReadKey(scratch, line, entry);
-  entry.number = platform::AtoI(FieldAt(line, scratch.starts, numberColumn, scratch.field));
+  ReadKey(scratch, line, scan, entry);
+  entry.number = platform::AtoI(FieldAt(line, scratch.starts, scan, numberColumn, scratch.field));
   return 0;
 }
 
@@ -304,16 +283,19 @@ std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
     m_store.ThrowPlantFileError(1, JOBERR_CSV_FIELDS);
   }
   WorkerScratch& scratch = m_scratch.front();
-  const std::string_view line = LineAt(m_plantFile.contents, 0);
+  CsvLineScanner scanner(m_plantFile.contents, 0, m_plantFile.contents.size());
+  std::string_view line;
   CsvLineScan scan;
-  if (const int code = ScanLine(scratch, line, -1, scan); code != 0) {
+  if (const int code = scanner.Next(line, scratch.starts.data(),
+                                    static_cast<int>(scratch.starts.size()), scan);
+      code != 0) {
     throw CCsvfileFormatException(m_plantFile.path, 1, code);
   }
   const int count = scan.count;
   if (count != kPlantColumnCount && count != kPlantColumnCountFrom2023) {
     m_store.ThrowPlantFileError(1, JOBERR_CSV_FIELDS);
   }
-  m_strYear = std::string_view(FieldAt(line, scratch.starts, kPlantYearColumn, scratch.field))
+  m_strYear = FieldAt(line, scratch.starts, scan, kPlantYearColumn, scratch.field)
                   .substr(0, kYearTextBytes);
   m_nYear = platform::AtoI(m_strYear);
   if (!IsPlausibleDataYear(m_nYear)) {
@@ -330,46 +312,46 @@ std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
   m_store.ThrowIfCancelled();
   entry.offset = 0;
   entry.length = static_cast<std::uint32_t>(line.size());
-  FillPlantLine(scratch, line, entry);
+  FillPlantLine(scratch, line, scan, entry);
   return line.size();
 }
 
 int CBasicFileImport::ReadPlantLine(WorkerScratch& scratch, std::string_view line,
-                                    PlantLine& entry) {
-  CsvLineScan scan;
-  if (const int code = ScanLine(scratch, line, -1, scan); code != 0) {
-    return code;
-  }
+                                    const CsvLineScan& scan, PlantLine& entry) {
   const int count = scan.count;
   if (count != kPlantColumnCount && count != kPlantColumnCountFrom2023) {
     return JOBERR_CSV_FIELDS;
   }
-  const std::string_view year = FieldAt(line, scratch.starts, kPlantYearColumn, scratch.field);
+  const std::string_view year =
+      FieldAt(line, scratch.starts, scan, kPlantYearColumn, scratch.field);
   if (year.substr(0, kYearTextBytes) != m_strYear) {
     return JOBERR_CSV_YEARS;
   }
   if (count != m_nPlantColumns) {
     return JOBERR_CSV_FIELDS;
   }
-  FillPlantLine(scratch, line, entry);
+  FillPlantLine(scratch, line, scan, entry);
   return 0;
 }
 
 void CBasicFileImport::FillPlantLine(WorkerScratch& scratch, std::string_view line,
-                                     PlantLine& entry) {
-  ReadKey(scratch, line, entry);
-  entry.number = platform::AtoI(FieldAt(line, scratch.starts,
+                                     const CsvLineScan& scan, PlantLine& entry) {
+  ReadKey(scratch, line, scan, entry);
+  entry.number = platform::AtoI(FieldAt(line, scratch.starts, scan,
                                         PlantColumn(kPlantMatterCountColumn, m_nYear),
                                         scratch.field));
-  FieldAt(line, scratch.starts, PlantColumn(kPlantPrefectureColumn, m_nYear), scratch.prefName);
-  FieldAt(line, scratch.starts, PlantColumn(kPlantMunicipalityColumn, m_nYear),
-          scratch.cityName);
-  SetAreaCodes(scratch, entry);
+  const std::string_view prefName = FieldAt(
+      line, scratch.starts, scan, PlantColumn(kPlantPrefectureColumn, m_nYear), scratch.prefName);
+  const std::string_view cityName =
+      FieldAt(line, scratch.starts, scan, PlantColumn(kPlantMunicipalityColumn, m_nYear),
+              scratch.cityName);
+  SetAreaCodes(scratch, prefName, cityName, entry);
   // The aggregation by industry reads the code in the layout of the line's own year.
   const bool newFormat = IsYearFrom2023(
-      platform::AtoI(FieldAt(line, scratch.starts, kPlantYearColumn, scratch.field)));
-  const std::string& code = FieldAt(
-      line, scratch.starts, PlantColumnInLayout(kPlantIndustryCodeColumn, newFormat), scratch.field);
+      platform::AtoI(FieldAt(line, scratch.starts, scan, kPlantYearColumn, scratch.field)));
+  const std::string_view code =
+      FieldAt(line, scratch.starts, scan,
+              PlantColumnInLayout(kPlantIndustryCodeColumn, newFormat), scratch.field);
   entry.industryCodeLength = -1;
   if (code.size() <= sizeof entry.industryCode) {
     entry.industryCodeLength = static_cast<std::int8_t>(code.size());
@@ -377,9 +359,10 @@ void CBasicFileImport::FillPlantLine(WorkerScratch& scratch, std::string_view li
   }
 }
 
-void CBasicFileImport::SetAreaCodes(WorkerScratch& scratch, PlantLine& entry) {
+void CBasicFileImport::SetAreaCodes(WorkerScratch& scratch, std::string_view prefName,
+                                    std::string_view cityName, PlantLine& entry) {
   // A name holds no NUL byte (the validation refused those), so the NUL separates the two.
-  scratch.place.assign(scratch.prefName).append(1, '\0').append(scratch.cityName);
+  scratch.place.assign(prefName).append(1, '\0').append(cityName);
   auto found = scratch.areaCodes.find(scratch.place);
   if (found == scratch.areaCodes.end()) {
     std::pair<std::string, std::string> codes;
@@ -387,8 +370,7 @@ void CBasicFileImport::SetAreaCodes(WorkerScratch& scratch, PlantLine& entry) {
       std::lock_guard lock(m_areaCodesLock);
       auto shared = m_areaCodes.find(scratch.place);
       if (shared == m_areaCodes.end()) {
-        m_store.GetSearchItem().GetAreaCodeFixed(scratch.prefName, scratch.cityName,
-                                                 codes.first, codes.second);
+        m_store.GetSearchItem().GetAreaCodeFixed(prefName, cityName, codes.first, codes.second);
         shared = m_areaCodes.emplace(scratch.place, codes).first;
       }
       codes = shared->second;
@@ -405,9 +387,8 @@ void CBasicFileImport::IndexPlantFile() {
   AddPassBytes(firstLine);
   // A main-sheet line has at least one byte per field.
   IndexLines(m_plantFile, firstLine, &first, false, kPlantColumnCount, m_plantLines,
-             [this](WorkerScratch& scratch, std::string_view line, PlantLine& entry) {
-               return ReadPlantLine(scratch, line, entry);
-             });
+             [this](WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
+                    PlantLine& entry) { return ReadPlantLine(scratch, line, scan, entry); });
 }
 
 void CBasicFileImport::IndexMatterFile() {
@@ -415,10 +396,10 @@ void CBasicFileImport::IndexMatterFile() {
   const int columns = MatterColumnCount(m_nYear);
   IndexLines<MatterLine>(m_matterFile, 0, nullptr, true, static_cast<std::size_t>(columns),
                          m_matterLines,
-             [columns](WorkerScratch& scratch, std::string_view line, MatterLine& entry) {
-               CsvLineScan scan;
+             [columns](WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
+                       MatterLine& entry) {
                const int code =
-                   ReadKeyedLine(scratch, line, columns, kMatterAttachNoColumn, entry, scan);
+                   ReadKeyedLine(scratch, line, scan, columns, kMatterAttachNoColumn, entry);
                if (code == 0) {
                  entry.kept = CMatterAmountCache::ReadLine(line, scratch.starts.data(), scan,
                                                            columns, scratch.field);
@@ -430,9 +411,9 @@ void CBasicFileImport::IndexMatterFile() {
 void CBasicFileImport::IndexIndustryFile() {
   IndexLines<IndexedLine>(m_industryFile, 0, nullptr, true, kIndustryColumnCount,
                           m_industryLines,
-             [](WorkerScratch& scratch, std::string_view line, IndexedLine& entry) {
-               CsvLineScan scan;
-               return ReadKeyedLine(scratch, line, kIndustryColumnCount, kIndustryCodeColumn,
-                                    entry, scan);
+             [](WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
+                IndexedLine& entry) {
+               return ReadKeyedLine(scratch, line, scan, kIndustryColumnCount,
+                                    kIndustryCodeColumn, entry);
              });
 }

@@ -37,6 +37,7 @@ class CBasicFileImport {
   };
   // What a worker thread of the pass keeps from line to line.
   struct WorkerScratch {
+    // Copies of fields that are not read in place.
     std::string field;
     std::string prefName;
     std::string cityName;
@@ -54,10 +55,11 @@ class CBasicFileImport {
   void OpenFiles(const std::filesystem::path& requestedIndustryFile);
 
   // The pass over `file` from byte `start`, after `firstLine` when the caller has read the
-  // line before `start`: `readLine(scratch, line, entry)` validates a line and fills its entry
-  // (offset and length filled in), returning 0 or the line's error code. Fills `chunks` in
-  // file order, throws the first malformed line's error with its line number and leaves the
-  // lines in index order when they were not already.
+  // line before `start`: `readLine(scratch, line, scan, entry)` checks a line that is valid CSV
+  // (its scan and field starts in `scratch`) and fills its entry (offset and length filled
+  // in), returning 0 or the line's error code. Fills `chunks` in file order, throws the first
+  // malformed line's error with its line number and leaves the lines in index order when they
+  // were not already.
   template <class Line, class ReadLine>
   void IndexLines(const BasicFile& file, std::size_t start, const Line* firstLine,
                   bool secondKey, std::size_t leastLineBytes, LineChunks<Line>& chunks,
@@ -67,17 +69,19 @@ class CBasicFileImport {
   void IndexIndustryFile();
   // Line 1 of the main sheet: the data year, the layout and the code tables of the year.
   std::size_t ReadFirstPlantLine(PlantLine& entry);
-  int ReadPlantLine(WorkerScratch& scratch, std::string_view line, PlantLine& entry);
-  void FillPlantLine(WorkerScratch& scratch, std::string_view line, PlantLine& entry);
-  void SetAreaCodes(WorkerScratch& scratch, PlantLine& entry);
-  // JOBERR_CSV_FORMAT for a line with a NUL byte or not valid CSV, JOBERR_CSV_FIELDS for one
-  // with a CR that is not followed by LF or whose field count is not `columns` (any count for
-  // -1), else 0 with the field starts in `scratch`.
-  static int ScanLine(WorkerScratch& scratch, std::string_view line, int columns,
-                      CsvLineScan& scan);
-  static int ReadKeyedLine(WorkerScratch& scratch, std::string_view line, int columns,
-                           int numberColumn, IndexedLine& entry, CsvLineScan& scan);
-  static void ReadKey(WorkerScratch& scratch, std::string_view line, IndexedLine& entry);
+  int ReadPlantLine(WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
+                    PlantLine& entry);
+  void FillPlantLine(WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
+                     PlantLine& entry);
+  void SetAreaCodes(WorkerScratch& scratch, std::string_view prefName, std::string_view cityName,
+                    PlantLine& entry);
+  // JOBERR_CSV_FIELDS for a line whose field count is not `columns`, else 0 with the key and
+  // the number of column `numberColumn` in `entry`.
+  static int ReadKeyedLine(WorkerScratch& scratch, std::string_view line,
+                           const CsvLineScan& scan, int columns, int numberColumn,
+                           IndexedLine& entry);
+  static void ReadKey(WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
+                      IndexedLine& entry);
 
   // The output of the join: each array is sized to its records, written by the ranges.
   struct JoinedArrays;
