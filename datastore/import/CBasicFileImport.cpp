@@ -17,6 +17,7 @@
 #include "platform/cp932.h"
 #include "platform/mapped_page_budget.h"
 #include "platform/numbers.h"
+#include "platform/page_allocator.h"
 #include "platform/paths.h"
 #include "platform/work_chunks.h"
 
@@ -37,6 +38,9 @@ constexpr std::size_t kCheckLines = 64;
 // The pass lets go of the mapped pages behind it in pieces of at least this much; nothing reads
 // them again. Each release costs about as much as reading a few hundred kilobytes.
 constexpr std::size_t kReleaseBytes = 4 << 20;
+// The room of the kept lines is mapped in this much at a time as a chunk's lines are written:
+// one call instead of a page fault per 4 KiB, and fresh pages cost much in this system.
+constexpr std::size_t kMappedInBytes = 64 << 10;
 // Field starts noted per line: more than any layout has, so a longer line is still counted.
 constexpr int kNotedFieldStarts = kMatterColumnCountFrom2010 + 1;
 static_assert(kNotedFieldStarts >= CMatterAmountCache::kNotedStarts);
@@ -152,6 +156,7 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
     const std::size_t index = firstChunk + static_cast<std::size_t>(chunk);
     Line* const lines = chunks.Lines(index);
     std::size_t kept = 0;
+    std::size_t mappedIn = 0;
     const std::size_t end = bounds[static_cast<std::size_t>(chunk) + 1];
     std::size_t uncounted = 0;
     std::size_t uncountedLines = 0;
@@ -168,6 +173,10 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
         AddPassBytes(uncounted);
         uncounted = 0;
         uncountedLines = 0;
+      }
+      if (kept == mappedIn) {
+        mappedIn = std::min(capacities[index], kept + kMappedInBytes / sizeof(Line));
+        platform::PrefaultPages(lines + kept, (mappedIn - kept) * sizeof(Line));
       }
       Line& entry = lines[kept];
       entry.offset = static_cast<std::uint32_t>(position);
