@@ -107,13 +107,13 @@ int CsvLineScanner::Next(std::string_view& line, std::uint32_t* starts, int maxS
     }
     crs += __builtin_popcountll(m_crs & within);
     quotesOrNuls = quotesOrNuls || (m_quotesAndNuls & within) != 0;
-    for (std::uint64_t commas = m_commas & within; commas != 0; commas &= commas - 1) {
-      if (count < maxStarts) {
-        starts[count] = static_cast<std::uint32_t>(
-            m_blockFrom + static_cast<std::size_t>(__builtin_ctzll(commas)) + 1 - first);
-      }
-      ++count;
+    // A field starts after each comma.
+    std::uint64_t commas = m_commas & within;
+    const auto after = static_cast<std::uint32_t>(m_blockFrom + 1 - first);
+    for (; commas != 0 && count < maxStarts; commas &= commas - 1) {
+      starts[count++] = after + static_cast<std::uint32_t>(__builtin_ctzll(commas));
     }
+    count += __builtin_popcountll(commas);
     if (lineEnds != 0) {
       lineEnd = m_blockFrom + static_cast<std::size_t>(__builtin_ctzll(lineEnds));
       break;
