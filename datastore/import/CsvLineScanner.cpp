@@ -105,15 +105,19 @@ int CsvLineScanner::Next(std::string_view& line, std::uint32_t* starts, int maxS
       // (2 << 63 wraps to 0, which leaves every bit.)
       within &= (std::uint64_t{2} << __builtin_ctzll(lineEnds)) - 1;
     }
-    crs += __builtin_popcountll(m_crs & within);
+    // Counted up to two per block, as only whether a line has one CR matters (and without a
+    // population count, which not every processor of the baseline has).
+    const std::uint64_t lineCrs = m_crs & within;
+    crs += (lineCrs != 0 ? 1 : 0) + ((lineCrs & (lineCrs - 1)) != 0 ? 1 : 0);
     quotesOrNuls = quotesOrNuls || (m_quotesAndNuls & within) != 0;
     // A field starts after each comma.
-    std::uint64_t commas = m_commas & within;
-    const auto after = static_cast<std::uint32_t>(m_blockFrom + 1 - first);
-    for (; commas != 0 && count < maxStarts; commas &= commas - 1) {
-      starts[count++] = after + static_cast<std::uint32_t>(__builtin_ctzll(commas));
+    for (std::uint64_t commas = m_commas & within; commas != 0; commas &= commas - 1) {
+      if (count < maxStarts) {
+        starts[count] = static_cast<std::uint32_t>(
+            m_blockFrom + static_cast<std::size_t>(__builtin_ctzll(commas)) + 1 - first);
+      }
+      ++count;
     }
-    count += __builtin_popcountll(commas);
     if (lineEnds != 0) {
       lineEnd = m_blockFrom + static_cast<std::size_t>(__builtin_ctzll(lineEnds));
       break;
