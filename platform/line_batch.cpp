@@ -26,8 +26,7 @@ void LineBatch::Read() {
   m_runs.clear();
   std::uint64_t copied = 0;
   const auto endRun = [this, &copied](Run& run) {
-    // A line alone is read where it lies.
-    if (run.end - run.first > 1) {
+    if (run.end > run.first) {
       m_runs.push_back(run);
       copied += run.finish - run.begin;
     }

@@ -3,8 +3,10 @@
 // reads of its descriptor instead of through the mapping. Under some virtual machines the
 // first touch of each mapped page costs several microseconds even when the file is cached, and
 // threads touching pages at once wait on each other; reading the same bytes costs a copy. A
-// thread lists the lines of its next piece of work, reads the batch, then takes the lines from
-// it in the order listed.
+// page read through the mapping also stays resident with its neighbours until the mapping
+// ends, so lines read there, scattered over a large file, would keep the whole file in memory.
+// A thread lists the lines of its next piece of work, reads the batch, then takes the lines
+// from it in the order listed.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -20,9 +22,9 @@ class LineBatch {
   void Clear(const SharedReadFile& file);
   // Lists `line`, a view into the file's mapped contents.
   void Add(std::string_view line) { m_lines.push_back(line); }
-  // Copies the listed lines that lie close to the lines listed next to them from the file in
-  // one read per run of such lines; a line alone, or a run that cannot be read, is given from
-  // the mapping.
+  // Copies the listed lines from the file in one read per run of lines that lie close to each
+  // other (a line alone is a run of its own); a run that cannot be read (the file has shrunk)
+  // is given from the mapping.
   void Read();
   std::size_t Count() const { return m_lines.size(); }
   // Listed line `index` (in the order listed) as the mapping shows it; valid until Clear.

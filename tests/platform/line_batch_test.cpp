@@ -61,24 +61,22 @@ std::vector<int> Between(int first, int last, int step = 1) {
   return lines;
 }
 
-// Whatever the order of the lines listed, each reads as the mapping shows it; lines that follow
-// each other closely are copied, a line alone is read where it lies.
+// Whatever the order of the lines listed, each reads as the mapping shows it, copied: lines
+// alone or scattered too, so a batch never keeps pages of the mapping resident.
 TEST_F(LineBatchTest, GivesEachListedLineAsTheMappingShowsIt) {
   struct Case {
     const char* name;
     std::vector<int> lines;
-    std::vector<bool> copied;  // empty: every line copied
   };
   const Case cases[] = {
-      {"rising, side by side", Between(0, kLines - 1), {}},
-      {"every third line", Between(3, 150, 3), {}},
-      {"across the filler", Between(kLinesBeforeGap - 3, kLinesBeforeGap + 2), {}},
-      {"one line on each side of the filler", {kLinesBeforeGap - 1, kLinesBeforeGap},
-       {false, false}},
-      {"falling", Between(40, 37, -1), {false, false, false, false}},
-      {"a line twice, then the next", {8, 8, 9}, {}},
-      {"alone", {17}, {false}},
-      {"two runs apart", {1, 2, 300, 301}, {}},
+      {"rising, side by side", Between(0, kLines - 1)},
+      {"every third line", Between(3, 150, 3)},
+      {"across the filler", Between(kLinesBeforeGap - 3, kLinesBeforeGap + 2)},
+      {"one line on each side of the filler", {kLinesBeforeGap - 1, kLinesBeforeGap}},
+      {"falling", Between(40, 37, -1)},
+      {"a line twice, then the next", {8, 8, 9}},
+      {"alone", {17}},
+      {"two runs apart", {1, 2, 300, 301}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -91,8 +89,7 @@ TEST_F(LineBatchTest, GivesEachListedLineAsTheMappingShowsIt) {
     ASSERT_EQ(batch.Count(), test.lines.size());
     for (std::size_t index = 0; index < test.lines.size(); ++index) {
       EXPECT_EQ(batch.Line(index), Mapped(test.lines[index])) << index;
-      const bool copied = test.copied.empty() || test.copied[index];
-      EXPECT_EQ(InMapping(batch.Line(index)), !copied) << index;
+      EXPECT_FALSE(InMapping(batch.Line(index))) << index;
     }
   }
 }
