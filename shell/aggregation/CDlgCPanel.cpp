@@ -36,8 +36,10 @@ void CDlgCPanel::OnCharHook(wxKeyEvent& event) {
   if (OnPanelKey(event)) return;
   if (SendWindowMessage(m_pOwner, WM_CPANEL_KEYDOWN, event.GetKeyCode()) != 0) return;
   // A panel has no default or cancel button: Esc does nothing in it, Enter only what the
-  // focused control does with it. The key goes to the focused control and no further up,
-  // since the owner has had it already.
+  // focused control does with it. The key goes on to the focused control (a hook event left
+  // unhandled is typed into it; the toolkit ignores a handled one's leave to go on) and no
+  // further up, since the owner has had it already.
   if (event.GetKeyCode() == WXK_ESCAPE) return;
-  event.DoAllowNextEvent();
+  event.StopPropagation();
+  event.Skip();
 }

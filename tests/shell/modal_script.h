@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include <wx/checkbox.h>
@@ -14,6 +15,7 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 
 #include "shell/dialogs/CLayoutDialog.h"
@@ -47,7 +49,10 @@ class ModalScript : public wxModalDialogHook {
       step = std::move(steps_.front());
       steps_.pop_front();
     } else {
-      ADD_FAILURE() << "a dialog opened that the script did not expect";
+      const auto* box = dynamic_cast<const wxMessageDialogBase*>(dialog);
+      ADD_FAILURE() << "a dialog opened that the script did not expect: \""
+                    << dialog->GetTitle().utf8_string() << "\" "
+                    << (box != nullptr ? box->GetMessage().utf8_string() : std::string());
     }
     dialog->CallAfter([dialog, step = std::move(step)] {
       if (step) step(*dialog);

@@ -27,6 +27,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/wx_text.h"
+#include "real_input.h"
 #include "result_window_fixture.h"
 #include "shell/aggregation/CDlgCPanelSyukeiSort.h"
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
@@ -177,6 +178,43 @@ TEST_F(CWndSyukeiTableSplitTest, TopNAndOutputColumnsReachTheFilesAndThePrint) {
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_NE(messages_.shown[0].text.find("書込み禁止の場所"), std::string::npos);
   EXPECT_TRUE(fs::is_empty(folder_ / "locked"));
+}
+
+// Real keys and clicks in every field of the window's bands: the title lines take any text, the
+// top-N field digits up to three; 5 typed in the top-N field and Enter cut the table to five
+// items per area.
+TEST_F(CWndSyukeiTableSplitTest, EveryBandFieldTakesRealKeysAndEnterCutsToTheTypedTopN) {
+  Aggregate(IDC_CFGSYUKEI_PREF, IDC_CFGSYUKEI_MATTER);
+  CWndSyukeiTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  const auto field = [](wxWindow* band, int id) {
+    return dynamic_cast<wxTextCtrl*>(band->FindWindow(id));
+  };
+  wxTextCtrl* topCount = field(window->GetSortBand(), IDC_SORTPANEL_TOP_COUNT);
+  const struct {
+    const char* name;
+    wxTextCtrl* field;
+    EditFieldLimits limits;
+  } fields[] = {
+      {"first title line", field(window->GetButtonBand(), IDC_PANEL_TITLE1), {}},
+      {"second title line", field(window->GetButtonBand(), IDC_PANEL_TITLE2), {}},
+      {"top N", topCount, {false, 3}},
+  };
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.name);
+    ASSERT_NE(f.field, nullptr);
+    ExpectTheFieldTakesEditing(*f.field, f.limits);
+  }
+
+  ASSERT_TRUE(ClickToFocus(*topCount));
+  TypeKey('A', wxMOD_CONTROL);
+  TypeText("5");
+  TypeKey(WXK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return window->GetModel().Canvas().GetDisplayCount() == 5; }))
+      << window->GetModel().Canvas().GetDisplayCount();
+  EXPECT_TRUE(
+      dynamic_cast<wxCheckBox*>(window->GetSortBand()->FindWindow(IDC_SORTPANEL_TOP_COUNT_BOX))
+          ->GetValue());
 }
 
 TEST_F(CWndSyukeiTableSplitTest, BackOpensTheSetUpAgainAndTheCloseBoxOnlyFreesTheResult) {

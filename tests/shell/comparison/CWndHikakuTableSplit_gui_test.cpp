@@ -32,6 +32,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/wx_text.h"
+#include "real_input.h"
 #include "result_window_fixture.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
@@ -231,6 +232,26 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedScrolled
   EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
   for (int round = 0; round < 100 && !script.Done(); ++round) wxTheApp->Yield();
   EXPECT_TRUE(script.Done());
+}
+
+// Real keys and clicks in the top-N field, the one field of the window's bands: it takes digits
+// up to three; 5 typed and Enter cut the table to five rows.
+TEST_F(CWndHikakuTableSplitTest, TheTopNFieldTakesRealKeysAndEnterCutsToTheTypedCount) {
+  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
+    Click(dialog, IDOK);
+  });
+  CWndHikakuTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  wxTextCtrl* topCount = TopCount(*window);
+  ExpectTheFieldTakesEditing(*topCount, {false, 3});
+
+  ASSERT_TRUE(ClickToFocus(*topCount));
+  TypeKey('A', wxMOD_CONTROL);
+  TypeText("5");
+  TypeKey(WXK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return window->GetTable().GetDisplayCount() == 5; }))
+      << window->GetTable().GetDisplayCount();
+  EXPECT_TRUE(TopCountBox(*window)->GetValue());
 }
 
 TEST_F(CWndHikakuTableSplitTest, FacilityComparisonOfOneSubstanceSortsByAMediumAndShowsItsGraph) {

@@ -29,6 +29,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/wx_text.h"
+#include "real_input.h"
 #include "shell/dialogs/CDlgSearch.h"
 #include "shell/dialogs/CDlgSearchCitySelect.h"
 #include "shell/dialogs/CDlgSearchListSelect.h"
@@ -111,6 +112,31 @@ class SearchDialogsTest : public ::testing::Test {
 };
 
 }  // namespace
+
+// Real keys and clicks in every entry of the search dialog: the names and places take any
+// text; reference numbers, postal codes and numbers of employees only their characters.
+TEST_F(SearchDialogsTest, EveryEntryTakesRealKeys) {
+  CDlgSearch dialog;
+  dialog.m_pItem = &item_;
+  dialog.m_strYear = "2021";
+  script_.Then<CDlgSearch>([](CDlgSearch& d) {
+    const EditFieldLimits text;
+    const EditFieldLimits codes{false, 0};
+    const struct {
+      int id;
+      EditFieldLimits limits;
+    } entries[] = {
+        {IDC_SEARCH_REFNO, codes},   {IDC_SEARCH_COMPANY, text},      {IDC_SEARCH_PLANTNAME, text},
+        {IDC_SEARCH_ZIP, codes},     {IDC_SEARCH_ADDRESS, text},      {IDC_SEARCH_WATER, text},
+        {IDC_SEARCH_SEWAGE, text},   {IDC_SEARCH_EMPLOYEE_MIN, codes}, {IDC_SEARCH_EMPLOYEE_MAX, codes},
+    };
+    for (const auto& entry : entries) {
+      SCOPED_TRACE(entry.id);
+      ExpectTheFieldTakesEditing(*d.Control<wxTextCtrl>(entry.id), entry.limits);
+    }
+  });
+  dialog.ShowModal();
+}
 
 TEST_F(SearchDialogsTest, ConditionsPickedThroughThePickersFillTheSearchItem) {
   const int tokyo = item_.m_mstPref.Find(0, "13");

@@ -1,0 +1,133 @@
+#pragma once
+// Real input in windowed tests: keys and clicks go through the desktop (the toolkit's event
+// simulation on Xvfb, with the window manager running) to a window that is shown, raised and
+// active, as a user's do. The event loop runs until what the input should bring about has
+// happened, within a bound: input reaches the program late on a loaded machine.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include "platform/wx_text.h"
+
+// Runs the event loop until `condition` holds, for at most about `milliseconds`; whether it
+// holds.
+inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000) {
+  constexpr int kStep = 5;
+  for (int waited = 0; !condition(); waited += kStep) {
+    if (waited >= milliseconds) return false;
+    wxTheApp->Yield(true);
+    wxMilliSleep(kStep);
+  }
+  return true;
+}
+
+// The top-level window of `window` shown, raised and active.
+inline bool BringToFront(wxWindow& window) {
+  auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&window));
+  if (top == nullptr) return false;
+  top->Show();
+  top->Raise();
+  return WaitUntil([top] { return top->IsShown() && top->IsActive(); });
+}
+
+// The pointer moved to `point` of `window` (its middle by default).
+inline void PointAt(wxWindow& window, wxPoint point = wxDefaultPosition) {
+  if (point == wxDefaultPosition) {
+    const wxSize size = window.GetClientSize();
+    point = wxPoint(size.GetWidth() / 2, size.GetHeight() / 2);
+  }
+  wxUIActionSimulator().MouseMove(window.ClientToScreen(point));
+  wxTheApp->Yield(true);
+}
+
+// A click of the left button at `point` of `window` (its middle by default).
+inline void ClickOn(wxWindow& window, wxPoint point = wxDefaultPosition) {
+  PointAt(window, point);
+  wxUIActionSimulator().MouseClick();
+}
+
+inline void DoubleClickOn(wxWindow& window, wxPoint point = wxDefaultPosition) {
+  PointAt(window, point);
+  wxUIActionSimulator().MouseDblClick();
+}
+
+// A click into `control` after its window was brought to the front; true once it has the focus.
+inline bool ClickToFocus(wxWindow& control) {
+  if (!BringToFront(control)) return false;
+  ClickOn(control);
+  return WaitUntil([&control] { return wxWindow::FindFocus() == &control; });
+}
+
+// A key pressed and released, with `modifiers` held (wxMOD_CONTROL ...).
+inline void TypeKey(int key, int modifiers = wxMOD_NONE) {
+  wxUIActionSimulator().Char(key, modifiers);
+}
+
+// Single-byte characters typed one by one.
+inline void TypeText(const char* text) { wxUIActionSimulator().Text(text); }
+
+// Puts `text` on the clipboard, as a copy in another program does.
+inline void CopyToClipboard(const std::string& text) {
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+  wxTheClipboard->Close();
+}
+
+// Whether `field` comes to hold `text` (UTF-8) within the wait; the test fails, saying which
+// step went wrong, when it does not.
+inline void ExpectFieldBecomes(wxTextCtrl& field, const std::string& text, const char* step) {
+  EXPECT_TRUE(WaitUntil([&] { return field.GetValue().utf8_string() == text; }, 3000))
+      << step << ": the field holds \"" << field.GetValue().utf8_string() << "\", not \"" << text
+      << "\"";
+}
+
+// The limits of an edit field under test: which characters it takes and how many.
+struct EditFieldLimits {
+  bool takesLetters = true;
+  int maxLength = 0;  // 0: no limit
+};
+
+// Edits `field` with real keys and the mouse as a user does: clicks into it, selects all and
+// types over it, moves to the end and erases backwards, goes home and deletes forwards, types
+// a letter (which a field of digits refuses), types past its length,
+// selects a word with a double-click and types over it, and pastes. The field ends holding
+// "42".
+inline void ExpectTheFieldTakesEditing(wxTextCtrl& field, const EditFieldLimits& limits) {
+  ASSERT_TRUE(ClickToFocus(field)) << "the field did not take the focus from a click";
+  TypeKey('A', wxMOD_CONTROL);
+  TypeText("12");
+  ExpectFieldBecomes(field, "12", "select-all and typing");
+  TypeKey(WXK_END);
+  TypeKey(WXK_BACK);
+  TypeText("5");
+  ExpectFieldBecomes(field, "15", "End, BackSpace and typing");
+  TypeKey(WXK_HOME);
+  TypeKey(WXK_DELETE);
+  ExpectFieldBecomes(field, "5", "Home and Delete");
+  TypeKey(WXK_END);
+  TypeText("x3");
+  ExpectFieldBecomes(field, limits.takesLetters ? "5x3" : "53", "a letter and a digit");
+  if (limits.maxLength > 0) {
+    TypeKey('A', wxMOD_CONTROL);
+    TypeText(std::string(static_cast<std::size_t>(limits.maxLength) + 1, '9').c_str());
+    ExpectFieldBecomes(field, std::string(static_cast<std::size_t>(limits.maxLength), '9'),
+                       "typing past the field's length");
+  }
+  DoubleClickOn(field);
+  TypeText("7");
+  ExpectFieldBecomes(field, "7", "a double-click and typing");
+  CopyToClipboard("42");
+  TypeKey('A', wxMOD_CONTROL);
+  TypeKey('V', wxMOD_CONTROL);
+  ExpectFieldBecomes(field, "42", "select-all and paste");
+}
