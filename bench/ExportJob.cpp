@@ -1,5 +1,8 @@
 #include "bench/ExportJob.h"
 
+#include <string>
+
+#include "output/export/export_file_lines.h"
 #include "output/export/output_jobs.h"
 
 namespace {
@@ -30,6 +33,14 @@ bool ExportJob::Run(const BenchData& data, std::string& error) {
   }
   CVelmoraData& store = Store();
   PrepareOutput(store, request);
+  // Refused before the job, as the export command refuses it.
+  COutputSettings stored;
+  store.GetOutputSettings(stored);
+  if (!FitsXlsxSheets(stored)) {
+    error = "refused: " + std::to_string(LongestFileLines(stored)) +
+            " lines are more than an xlsx sheet holds";
+    return false;
+  }
   return Finish(store, StartOutput(store), error);
 }
 

@@ -122,6 +122,9 @@ constexpr StringEntry kStrings[] = {
     // The main window's title.
     {60001, "VIZIぽるもん"},
     {61705, "コマンドの実行に失敗しました。"},
+    {61710, "出力レコード数が 1048576行を超えます。\r\n"
+            "xlsx形式のシートには1048576行までしか出力できません。\r\n"
+            "出力を中止します。\r\n\r\n"},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -23,3 +23,6 @@ constexpr int IDS_MAIN_TITLE = 60001;
 
 // The platform's message for a command that could not be carried out.
 constexpr int IDS_COMMAND_FAILED = 61705;
+
+// The refusal of an xlsx export with a file of more lines than an xlsx sheet holds.
+constexpr int IDS_XLSX_SHEET_ROWS = 61710;

@@ -3,15 +3,15 @@
 
 #include "datastore/store/CVelmoraData.h"
 #include "output/export/COutputWorker.h"
+#include "output/export/export_file_lines.h"
 #include "output/export/export_headers.h"
 
-// The main-sheet file always; the attachment and industries files when the request names
-// both (the facility list asks for the main sheet alone, and so does a request that lacks
-// either path).
+// The main-sheet file always; the attachment and industries files when the request asks for
+// them.
 void COutputWorker::OpenBasicFiles() {
   m_pPlantFile = &OpenOutput(m_request.m_szPath[0]);
   m_nTotal = m_request.m_nPlantCount;
-  if (!m_request.m_szPath[1].empty() && !m_request.m_szPath[2].empty()) {
+  if (WritesAttachmentFiles(m_request)) {
     m_pMatterFile = &OpenOutput(m_request.m_szPath[1]);
     m_pIndustryFile = &OpenOutput(m_request.m_szPath[2]);
     m_nTotal += m_request.m_nMatterCount + m_request.m_nIndustryCount;

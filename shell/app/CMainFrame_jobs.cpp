@@ -111,9 +111,13 @@ void CMainFrame::OnFileExport() {
   PrepareOutput(store, dialog.GetSettings());
   COutputSettings stored;
   store.GetOutputSettings(stored);
-  switch (ExportRowLimit::Check(stored)) {
-    case ExportRowLimit::ROWS_REFUSED: {
-      const JobErrorMessage refusal = ExportRowLimit::Refusal();
+  const ExportRowLimit::EVerdict verdict = ExportRowLimit::Check(stored);
+  switch (verdict) {
+    case ExportRowLimit::ROWS_REFUSED:
+    case ExportRowLimit::ROWS_PAST_SHEET: {
+      const JobErrorMessage refusal = verdict == ExportRowLimit::ROWS_REFUSED
+                                          ? ExportRowLimit::Refusal()
+                                          : ExportRowLimit::SheetRefusal();
       platform::Messages().Show(refusal.caption, refusal.text, refusal.icon, refusal.buttons);
       return;
     }

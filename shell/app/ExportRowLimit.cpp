@@ -1,11 +1,16 @@
 #include "shell/app/ExportRowLimit.h"
 
+#include "output/export/export_file_lines.h"
 #include "platform/paths.h"
+#include "resources/string_table.h"
 
 ExportRowLimit::EVerdict ExportRowLimit::Check(const COutputSettings& stored) {
   // Merged and statistics files have one line per attachment record.
-  if (stored.m_nKind == OUTPUT_BASIC || stored.m_nMatterCount < kFirstTooMany) return ROWS_FIT;
-  return stored.m_nFormat != OUTPUT_FORMAT_TEXT ? ROWS_REFUSED : ROWS_ASK;
+  if (stored.m_nKind != OUTPUT_BASIC && stored.m_nMatterCount >= kFirstTooMany) {
+    return stored.m_nFormat != OUTPUT_FORMAT_TEXT ? ROWS_REFUSED : ROWS_ASK;
+  }
+  // Only basic files reach an xlsx sheet's rows here.
+  return FitsXlsxSheets(stored) ? ROWS_FIT : ROWS_PAST_SHEET;
 }
 
 CJobError ExportRowLimit::Question(const COutputSettings& stored) {
@@ -23,5 +28,11 @@ JobErrorMessage ExportRowLimit::Refusal() {
                  "出力を中止します。\r\n\r\n";
   message.icon = platform::MessageIcon::Warning;
   message.buttons = platform::MessageButtons::Ok;
+  return message;
+}
+
+JobErrorMessage ExportRowLimit::SheetRefusal() {
+  JobErrorMessage message = Refusal();
+  message.text = LoadResourceString(IDS_XLSX_SHEET_ROWS);
   return message;
 }

@@ -1,5 +1,6 @@
 // The row limit of the export command: merged and statistics files of 65536 lines or more are
-// asked about (text) or refused (xlsx); basic files have no limit.
+// asked about (text) or refused (xlsx); basic files are refused only as xlsx files of more
+// lines than a sheet holds.
 #include "shell/app/ExportRowLimit.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,27 @@ TEST(ExportRowLimitTest, TheQuestionNamesTheOutputFileAndTheRefusalStops) {
   EXPECT_EQ(refusal.text,
             "出力レコード数が 65536行以上になります。\r\n"
             "65536行以上のデータはMicrosoft Excelでは扱えません。\r\n"
+            "出力を中止します。\r\n\r\n");
+}
+
+TEST(ExportRowLimitTest, BasicXlsxFilesPastASheetAreRefusedNamingTheSheetsLimit) {
+  COutputSettings stored = Stored(OUTPUT_BASIC, OUTPUT_FORMAT_XLSX, 1048576);
+  stored.m_szPath = {"main.xlsx", "attachment.xlsx", "industries.xlsx"};
+  stored.m_bHeader = 1;
+  EXPECT_EQ(ExportRowLimit::Check(stored), ExportRowLimit::ROWS_PAST_SHEET);
+  stored.m_bHeader = 0;
+  EXPECT_EQ(ExportRowLimit::Check(stored), ExportRowLimit::ROWS_FIT);
+  stored.m_nFormat = OUTPUT_FORMAT_TEXT;
+  stored.m_nMatterCount = 2000000;
+  EXPECT_EQ(ExportRowLimit::Check(stored), ExportRowLimit::ROWS_FIT);
+
+  // The same box as the other refusal, with the limit of a sheet.
+  const JobErrorMessage refusal = ExportRowLimit::SheetRefusal();
+  EXPECT_EQ(refusal.caption, ExportRowLimit::Refusal().caption);
+  EXPECT_EQ(refusal.buttons, platform::MessageButtons::Ok);
+  EXPECT_EQ(refusal.text,
+            "出力レコード数が 1048576行を超えます。\r\n"
+            "xlsx形式のシートには1048576行までしか出力できません。\r\n"
             "出力を中止します。\r\n\r\n");
 }
 
