@@ -6,12 +6,10 @@
 #include "platform/cp932.h"
 
 bool CExcelOutputFile::Open() {
-  // The library writes the workbook's file only when it is closed; the file it will write is
-  // created now, so that a path that cannot be written fails before the work.
   if (!m_replacement.Begin()) {
     return false;
   }
-  m_writer = std::make_unique<ExcelWriter>(m_replacement.WritePath());
+  m_writer = std::make_unique<ExcelWriter>(m_replacement.WritePath(), m_whileWorking);
   m_nRow = 0;
   return m_writer->HasWorkbook();
 }

@@ -60,7 +60,9 @@ COutputFile& COutputWorker::OpenOutput(const std::filesystem::path& path) {
     FailOn(path);
   }
   if (m_request.m_nFormat == OUTPUT_FORMAT_XLSX) {
-    m_files.push_back(std::make_unique<CExcelOutputFile>(path));
+    // A workbook's close takes a while: a cancel is seen during it, too.
+    m_files.push_back(
+        std::make_unique<CExcelOutputFile>(path, [this] { m_store.ThrowIfCancelled(); }));
   } else {
     m_files.push_back(std::make_unique<CTextOutputFile>(path));
   }

@@ -1,28 +1,38 @@
 #pragma once
-// One xlsx workbook with one worksheet, written row by row while a job runs. The library
-// keeps only the current row in memory and writes the file when the workbook is closed.
+// One xlsx workbook with one worksheet, written row by row while a job runs. The sheet's XML
+// is compressed in pieces on the job's other threads as the rows come and goes to the file
+// at once, so neither the rows nor a long close are left for the end; the close adds the
+// workbook's other parts.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct lxw_workbook;
-struct lxw_worksheet;
+#include "output/export/ParallelDeflate.h"
+#include "output/export/xlsx_package.h"
+#include "output/export/xlsx_sheet_xml.h"
 
 class ExcelWriter {
  public:
   // An empty name gives a writer without workbook: it creates and deletes nothing, and every
-  // row it is asked to write fails.
-  explicit ExcelWriter(const std::filesystem::path& fileName);
-  // Closes the workbook when Close() has not been called.
+  // row it is asked to write fails. `whileWorking` is called while the writer waits for its
+  // helpers, and at each step of the close; it may throw to stop the writing, which then
+  // removes the file.
+  explicit ExcelWriter(const std::filesystem::path& fileName,
+                       std::function<void()> whileWorking = {});
+  // Closes the workbook when Close() has not been called (without calling whileWorking).
   virtual ~ExcelWriter();
   ExcelWriter(const ExcelWriter&) = delete;
   ExcelWriter& operator=(const ExcelWriter&) = delete;
 
-  bool HasWorkbook() const { return m_pWorkbook != nullptr; }
+  bool HasWorkbook() const { return m_nFile >= 0; }
   const std::filesystem::path& GetFileName() const { return m_strFileName; }
 
-  // Row `row` (from 0, ascending from call to call) from a UTF-8 line with TABs between cells.
+  // Row `row` (from 0, ascending from call to call) from a UTF-8 line with TABs between
+  // cells; an empty piece leaves its cell empty. False when any cell was refused.
   bool WriteRow(int row, std::string_view line);
   // Row `row` from UTF-8 cells.
   bool WriteCells(int row, const std::vector<std::string>& cells);
@@ -30,15 +40,26 @@ class ExcelWriter {
   // The output is to be discarded: the close writes nothing and removes the file.
   void SetDeleteOnClose(bool deleteOnClose) { m_bDeleteOnClose = deleteOnClose; }
 
-  // Writes the file (or discards it, see SetDeleteOnClose). False when the file could not be
-  // written whole; what the library left of it is then removed. A writer without workbook
-  // closes successfully only when it was given no name.
+  // Writes the rest of the file (or discards it, see SetDeleteOnClose). False when the file
+  // could not be written whole; what was written of it is then removed. A writer without
+  // workbook closes successfully only when it was given no name.
   bool Close();
 
  private:
+  // Hands the sheet's XML gathered so far to the compression once it is large enough.
+  bool PassOnPiece();
+  bool WriteRest();
+  // Closes the file and removes it (a device is left).
+  void Remove();
+
   std::filesystem::path m_strFileName;
-  lxw_workbook* m_pWorkbook = nullptr;
-  lxw_worksheet* m_pWorksheet = nullptr;
+  std::function<void()> m_whileWorking;
+  int m_nFile = -1;
+  XlsxPackage m_package;
+  XlsxSheetXml m_sheet;
+  std::string m_piece;  // the sheet's XML not yet handed on
+  std::unique_ptr<ParallelDeflate> m_deflate;
+  bool m_bFailed = false;
   bool m_bDeleteOnClose = false;
   bool m_bClosed = false;
 };
