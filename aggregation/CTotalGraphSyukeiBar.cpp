@@ -143,10 +143,10 @@ void CTotalGraphSyukeiBar::Draw(platform::DrawingContext& dc, platform::Point or
   }
 
   dc.SetPen(g_colorBlack, 0);
-  const int plotWidth = plot.right - plot.left;
+  const int plotWidth = PlotBarSpan(plot);
   for (int row = 0; row < rows; ++row) {
     const CSyukeiCell& cell = m_pResult->Cell(m_nRow, first + row);
-    int x = plot.left + 2;
+    int x = plot.left + kPlotBarInset;
     const int top = plot.top + row * h + 5;
     const int bottom = plot.top + (row + 1) * h - 5;
     for (int medium = 0; medium < MEDIUM_COUNT; ++medium) {

@@ -1,5 +1,7 @@
 #include "aggregation/graph_plot_frame.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr platform::Color kGrey = 0x808080;
@@ -16,4 +18,8 @@ void FramePlot(platform::DrawingContext& dc, const platform::Rect& plot) {
   dc.SetNullBrush();
   dc.Rectangle(plot);
   dc.RestoreState();
+}
+
+int PlotBarSpan(const platform::Rect& plot) {
+  return std::max(plot.right - plot.left - 2 * kPlotBarInset, 0);
 }

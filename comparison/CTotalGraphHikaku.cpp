@@ -254,7 +254,7 @@ void CTotalGraphHikaku::DrawBars(platform::DrawingContext& dc, const platform::R
                                  const Sizes& sizes) const {
   const CTotalDataHikaku& result = *Result();
   const int h = sizes.lineHeight;
-  const int width = chart.right - chart.left;
+  const int width = PlotBarSpan(chart);
   // A negative total draws nothing and moves nothing: widths below 0 count as 0.
   const auto barWidth = [&](double amount) {
     if (m_dMaximum <= 0.0 || amount <= 0.0) {
@@ -278,7 +278,7 @@ void CTotalGraphHikaku::DrawBars(platform::DrawingContext& dc, const platform::R
             m_nDispColumn[static_cast<std::size_t>(year)])];
         const int release = barWidth(amounts[AMOUNT_RELEASE_TOTAL]);
         const int transfer = barWidth(amounts[AMOUNT_TRANSFER_TOTAL]);
-        const int left = chart.left + 2;
+        const int left = chart.left + kPlotBarInset;
         if (release > 0) {
           dc.SetBrush(g_hikakuGraphColors[0]);
           dc.Rectangle({left, top + 5, left + release, top + h - 5});

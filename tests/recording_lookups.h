@@ -1,8 +1,10 @@
 #pragma once
 // Lookups of what a page or control drew on the recording context, shared by the tests of
 // every module that draws.
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/RecordingDrawingContext.h"
 
@@ -37,6 +39,35 @@ inline bool HasText(const platform::RecordingDrawingContext& dc, const std::stri
     if (call.text == text) return true;
   }
   return false;
+}
+
+// The plot frame of a bar graph: its sunken edge on the screen; on paper its grey frame, the
+// widest rectangle drawn without a brush. An empty rectangle when there is none.
+inline platform::Rect PlotFrame(const platform::RecordingDrawingContext& dc) {
+  using Kind = platform::RecordingDrawingContext::Kind;
+  platform::Rect frame{};
+  for (const auto& call : dc.Calls()) {
+    const bool edge = call.kind == Kind::Edge && call.edge == platform::Edge::Sunken;
+    const bool printed = call.kind == Kind::Rectangle && call.state.nullBrush;
+    if ((edge || printed) && call.rect.Width() > frame.Width()) frame = call.rect;
+  }
+  return frame;
+}
+
+// The rectangles drawn with a brush: the bars of a bar graph.
+inline std::vector<platform::Rect> FilledRectangles(const platform::RecordingDrawingContext& dc) {
+  std::vector<platform::Rect> filled;
+  for (const auto& call : dc.CallsOf(platform::RecordingDrawingContext::Kind::Rectangle)) {
+    if (!call.state.nullBrush) filled.push_back(call.rect);
+  }
+  return filled;
+}
+
+// The right end of the longest bar; 0 without bars.
+inline int LongestBarEnd(const platform::RecordingDrawingContext& dc) {
+  int end = 0;
+  for (const platform::Rect& bar : FilledRectangles(dc)) end = std::max(end, bar.right);
+  return end;
 }
 
 }  // namespace recording_test

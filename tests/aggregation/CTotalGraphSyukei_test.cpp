@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "../recording_lookups.h"
 #include "aggregation/CTotalDataSyukeiExhaust.h"
 #include "aggregation/CTotalGraphSyukeiBar.h"
 #include "aggregation/CTotalGraphSyukeiCircle.h"
@@ -207,15 +208,18 @@ TEST_F(TotalGraphSyukeiTest, BarsShareOneScaleAcrossTheResult) {
   platform::RecordingDrawingContext dc;
   bar.Draw(dc, {10, 0}, style);
 
-  // Plot area 310..910 (600 wide) from y 20; row 0 at y 25..35, row 1 at 45..55, no row 2.
+  // Plot area 310..910 from y 20 in a frame 2 pixels thick: the whole scale spans the 596
+  // pixels inside it, from 312 to 908. Row 0 at y 25..35, row 1 at 45..55, no row 2; the
+  // largest bar ends inside the frame, less what truncation drops.
+  EXPECT_EQ(recording_test::PlotFrame(dc), (Rect{310, 20, 910, 60}));
   std::vector<Rect> segments;
   std::vector<platform::Color> colours;
   for (const Call& call : dc.CallsOf(Kind::Rectangle)) {
     segments.push_back(call.rect);
     colours.push_back(call.state.brushColor);
   }
-  const std::vector<Rect> expected = {{312, 25, 612, 35}, {612, 25, 762, 35}, {762, 25, 837, 35},
-                                      {837, 25, 912, 35}, {312, 45, 492, 55}};
+  const std::vector<Rect> expected = {{312, 25, 610, 35}, {610, 25, 759, 35}, {759, 25, 833, 35},
+                                      {833, 25, 907, 35}, {312, 45, 490, 55}};
   EXPECT_EQ(segments, expected);
   EXPECT_EQ(colours, (std::vector<platform::Color>{0x8080FF, 0x660066, 0x663399, 0xFF9999,
                                                    0x660066}));

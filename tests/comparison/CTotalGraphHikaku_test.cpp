@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "../recording_lookups.h"
 #include "comparison/CHikakuGraphModel.h"
 #include "comparison/CTotalDataHikaku.h"
 #include "comparison/hikaku_jobs.h"
@@ -142,31 +143,59 @@ TEST_F(TotalGraphHikakuTest, BarsShareTheLargestTotalOfTheResult) {
   EXPECT_DOUBLE_EQ(m_graph.m_dMaximum, 110.0);
   RecordingDrawingContext dc;
   m_graph.Draw(dc, 0, 0);
+  // The chart runs from 680 to the graph's right edge inside a frame 2 pixels thick: the
+  // bars start 2 inside it and the whole scale ends 2 inside its right edge.
+  EXPECT_EQ(recording_test::PlotFrame(dc), (Rect{680, 20, 1500, 15 * 20 + 70 - 20 - 30}));
   const int left = 680 + 2;
-  const int width = 1500 - 680;
+  const int width = 1500 - 2 - left;
   std::vector<std::pair<Rect, platform::Color>> bars;
   for (const Call& call : dc.CallsOf(Kind::Rectangle)) {
     bars.emplace_back(call.rect, call.state.brushColor);
   }
-  // Line 1 (F1, substance 1, 2015): 11.54 and 5 of 110 over 820 pixels, truncated.
+  // Line 1 (F1, substance 1, 2015): 11.54 and 5 of 110 over 816 pixels, truncated.
   const int top = 20 + 20;
   ASSERT_GE(bars.size(), 3u);
-  EXPECT_EQ(bars[0], std::make_pair(Rect{left, 20 + 5, left + 67, 20 + 15}, platform::Color{0x8080FF}));
-  EXPECT_EQ(bars[1], std::make_pair(Rect{left, top + 5, left + 86, top + 15},
+  EXPECT_EQ(bars[0], std::make_pair(Rect{left, 20 + 5, left + 66, 20 + 15}, platform::Color{0x8080FF}));
+  EXPECT_EQ(bars[1], std::make_pair(Rect{left, top + 5, left + 85, top + 15},
                                     platform::Color{0x8080FF}));
-  EXPECT_EQ(bars[2], std::make_pair(Rect{left + 86, top + 5, left + 86 + 37, top + 15},
+  EXPECT_EQ(bars[2], std::make_pair(Rect{left + 85, top + 5, left + 85 + 37, top + 15},
                                     platform::Color{0xFF9999}));
-  // F1's substance 5 in 2023 spans the whole chart.
+  // F1's substance 5 in 2023 spans the whole scale, and no bar goes further.
   const auto full = std::find_if(bars.begin(), bars.end(), [&](const auto& bar) {
     return bar.first.right == left + width;
   });
   ASSERT_NE(full, bars.end());
   EXPECT_EQ(full->first.top, 20 + 5 * 20 + 5);
+  EXPECT_EQ(recording_test::LongestBarEnd(dc), left + width);
   // Nothing in the result: no bar, no failure.
   m_graph.m_dMaximum = 0.0;
   RecordingDrawingContext empty;
   m_graph.Draw(empty, 0, 0);
   EXPECT_TRUE(empty.CallsOf(Kind::Rectangle).empty());
+}
+
+TEST_F(TotalGraphHikakuTest, TheLongestBarEndsInsideTheChartFrameOnScreenAndInImages) {
+  CHikakuGraphModel model;
+  model.SetResult(m_pages.Stores(), 3);
+  const platform::Size canvas = model.GetCanvasSize();
+  model.SetVisibleSize(canvas.width, canvas.height);
+  RecordingDrawingContext screen;
+  model.Draw(screen);
+  RecordingDrawingContext clipboard;
+  model.DrawClipboard(clipboard);
+  RecordingDrawingContext image;
+  model.DrawImage(image);
+  for (const RecordingDrawingContext* dc : {&screen, &clipboard, &image}) {
+    const Rect frame = recording_test::PlotFrame(*dc);
+    const std::vector<Rect> bars = recording_test::FilledRectangles(*dc);
+    ASSERT_FALSE(bars.empty());
+    for (const Rect& bar : bars) {
+      EXPECT_GE(bar.left, frame.left + 2);
+      EXPECT_LE(bar.right, frame.right - 2) << "a bar runs into or past the chart's frame";
+    }
+    // The scale still spans the chart: the longest bar reaches the frame's inside.
+    EXPECT_EQ(recording_test::LongestBarEnd(*dc), frame.right - 2);
+  }
 }
 
 TEST_F(TotalGraphHikakuTest, PrintedPageDrawsItsSliceOfLinesFromTheChartTop) {

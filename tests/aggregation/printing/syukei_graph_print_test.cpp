@@ -97,13 +97,14 @@ TEST_F(GraphPrintTest, SubstanceBarsOfSixtyOneItemsTakeTwoPagesAnArea) {
   }));
   EXPECT_EQ(TextAt(tokyo, 940, 204), "大気");
   EXPECT_EQ(TextsAt(tokyo, 899 - 3).size(), 60u);
-  // Segments of the first bar: truncated 1000 x amount / 10000 each, side by side from 902.
+  // Segments of the first bar: truncated 996 x amount / 10000 each, side by side from 902, the
+  // whole scale spanning the plot from 900 to 1900 inside its frame.
   const auto segments = Segments(tokyo);
   ASSERT_GE(segments.size(), 3u);
-  EXPECT_EQ(segments[0].rect, (platform::Rect{902, 245, 1152, 275}));
+  EXPECT_EQ(segments[0].rect, (platform::Rect{902, 245, 1151, 275}));
   EXPECT_EQ(segments[0].state.brushColor, 0x8080FFu);
-  EXPECT_EQ(segments[1].rect, (platform::Rect{1152, 245, 1275, 275}));
-  EXPECT_EQ(segments[2].rect, (platform::Rect{1275, 245, 1901, 275}));
+  EXPECT_EQ(segments[1].rect, (platform::Rect{1151, 245, 1273, 275}));
+  EXPECT_EQ(segments[2].rect, (platform::Rect{1273, 245, 1897, 275}));
   EXPECT_EQ(segments[2].state.brushColor, 0xFF9999u);
   EXPECT_EQ(TextAt(tokyo, 896, 244), "10,000");
 
@@ -144,9 +145,10 @@ TEST(IndustryGraphPrint, BarsContinueOnTheNextPageInsteadOfRunningOffIt) {
     bars += static_cast<int>(segments.size());
     for (const auto& segment : segments) EXPECT_LE(segment.rect.bottom, 2860 - 100);
     if (page == 3) {
-      // Items 95 to 100: industry 100 spans the whole plot.
+      // Items 95 to 100: industry 100 spans the whole scale and ends inside the plot's frame.
       ASSERT_EQ(segments.size(), 6u);
-      EXPECT_EQ(segments.back().rect, (platform::Rect{902, 445, 1902, 475}));
+      EXPECT_EQ(segments.back().rect, (platform::Rect{902, 445, 1898, 475}));
+      EXPECT_EQ(recording_test::PlotFrame(dc).right, 1900);
       EXPECT_TRUE(HasText(dc, "業種095"));
     }
   }

@@ -78,6 +78,24 @@ TEST(HikakuGraphPrint, EachPageDrawsItsSliceOfLinesInsideThePage) {
   EXPECT_EQ(GraphGround(third), (platform::Rect{100, 200, 2800, 200 + 3 * 40 + 110}));
 }
 
+TEST(HikakuGraphPrint, TheLongestBarEndsInsideTheChartFrame) {
+  ComparisonPrint print({2015, 2009, 2023});
+  print.Condition().m_nPref = 0;
+  ASSERT_EQ(print.Run(HIKAKU_AWAY), JOB_DONE);
+  const Recording dc = print.Draw(print.Request(PRINT_HIKAKU_GRAPH), 1);
+  // The chart from 1840 of the graph to its right edge, framed in grey.
+  const platform::Rect frame = recording_test::PlotFrame(dc);
+  EXPECT_EQ(frame.left, 100 + 1840);
+  EXPECT_EQ(frame.right, 2800);
+  const std::vector<platform::Rect> bars = recording_test::FilledRectangles(dc);
+  ASSERT_FALSE(bars.empty());
+  for (const platform::Rect& bar : bars) {
+    EXPECT_GE(bar.left, frame.left + 2);
+    EXPECT_LE(bar.right, frame.right - 2) << "a bar runs into or past the chart's frame";
+  }
+  EXPECT_EQ(recording_test::LongestBarEnd(dc), frame.right - 2);
+}
+
 TEST(HikakuGraphPrint, AFullPageEndsAtThePageBottom) {
   ComparisonPrint print({2015, 2009, 2023});
   print.Condition().m_nPref = 0;
