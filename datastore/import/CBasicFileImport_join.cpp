@@ -3,8 +3,6 @@
 // hand-over of everything to the store. Runs of facilities are joined side by side on the
 // job's threads.
 #include <cstring>
-#include <condition_variable>
-#include <mutex>
 
 #include "datastore/import/CBasicFileImport.h"
 #include "datastore/import/CCsvfileFormatException.h"
@@ -14,6 +12,7 @@
 #include "datastore/store/CJobError.h"
 #include "datastore/store/CVelmoraData.h"
 #include "platform/page_allocator.h"
+#include "platform/range_window.h"
 #include "platform/work_chunks.h"
 
 namespace {
@@ -91,34 +90,21 @@ void CBasicFileImport::Join() {
   // files' pages: no line is read twice. A range waits to begin while it is far ahead of the
   // first one still running, so that however the threads are held up, the lines kept beside
   // the new arrays stay few.
-  std::mutex releaseLock;
-  std::condition_variable rangeEnded;
-  std::vector<char> ended(ranges.size(), 0);
-  std::size_t firstRunning = 0;
-  const std::size_t mostAhead =
-      static_cast<std::size_t>(platform::WorkThreads()) * kRangesAheadPerThread;
+  platform::RangeWindow window(
+      ranges.size(), static_cast<std::size_t>(platform::WorkThreads()) * kRangesAheadPerThread);
   const auto endRange = [&](std::size_t index) {
-    {
-      std::lock_guard lock(releaseLock);
-      ended[index] = 1;
-      while (firstRunning < ended.size() && ended[firstRunning] != 0) {
-        ++firstRunning;
-      }
+    window.End(index, [&](std::size_t firstRunning) {
       if (firstRunning < ranges.size()) {
         const JoinRange& running = ranges[firstRunning];
         m_plantLines.ReleaseBefore(running.firstPlant);
         m_matterLines.ReleaseBefore(running.firstMatter);
         m_industryLines.ReleaseBefore(running.firstIndustry);
       }
-    }
-    rangeEnded.notify_all();
+    });
   };
   platform::RunChunks(static_cast<int>(ranges.size()), [&](int chunk, int) {
     const auto index = static_cast<std::size_t>(chunk);
-    {
-      std::unique_lock lock(releaseLock);
-      rangeEnded.wait(lock, [&] { return index < firstRunning + mostAhead; });
-    }
+    window.WaitToBegin(index);
     const std::size_t endPlant =
         index + 1 < ranges.size() ? ranges[index + 1].firstPlant : arrays.plantIndex.size();
     try {
