@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/OutputWrite.h"
+
 // One data page of the jobs that compare pages: its basic files.
 struct BenchPage {
   std::filesystem::path plant;
@@ -45,6 +47,14 @@ class BenchJob {
   }
   // The timed work. Returns false with `error` set when the work failed.
   virtual bool Run(const BenchData& data, std::string& error) = 0;
+  // After a run, before its teardown: the time of writing the run's output once, for a job
+  // that writes files or text (a job that writes nothing leaves `write` alone). False when the
+  // output could not be written.
+  virtual bool TimeWriting(const BenchData& data, OutputWrite& write) {
+    (void)data;
+    (void)write;
+    return true;
+  }
   // Untimed, after every run.
   virtual void Teardown(const BenchData& data) { (void)data; }
   // The plain work the job's time is read against, timed in the same run (the import: reading

@@ -31,7 +31,7 @@ double Median(std::vector<double> values) {
 
 bool BenchRunner::MeasureCold(BenchJob& job, const BenchData& data, BenchResult& result,
                               std::string& error) {
-  return RunColdOnce(job, data, result.cold, result.coldPeakKilobytes, error);
+  return RunColdOnce(job, data, result.cold, result.coldPeakKilobytes, result.coldWrite, error);
 }
 
 bool BenchRunner::MeasureWarm(BenchJob& job, const BenchData& data, int repeat,

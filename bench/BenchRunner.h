@@ -15,6 +15,7 @@ struct BenchTimes {
 struct BenchResult {
   BenchTimes cold;
   long long coldPeakKilobytes = -1;
+  OutputWrite coldWrite;  // the cold run's output written once
   BenchTimes median;
   long long peakKilobytes = -1;
   bool peakIsOwn = true;  // false when the peak could not be reset before the job

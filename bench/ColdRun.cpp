@@ -11,7 +11,8 @@
 
 namespace {
 
-// The child's whole report: "ok <ms> <cpu ms> <peak KiB>" or "error <text>".
+// The child's whole report: "ok <ms> <cpu ms> <peak KiB> <output bytes> <write ms>" or
+// "error <text>".
 std::string RunInChild(BenchJob& job, const BenchData& data) {
   std::string error;
   if (!job.Setup(data, error)) {
@@ -23,12 +24,18 @@ std::string RunInChild(BenchJob& job, const BenchData& data) {
   const double milliseconds = stopwatch.Milliseconds();
   const double cpuMilliseconds = stopwatch.CpuMilliseconds();
   const long long peak = PeakMemory::Kilobytes();
+  OutputWrite write;
+  const bool written = !ok || job.TimeWriting(data, write);
   job.Teardown(data);
   if (!ok) {
     return "error " + error;
   }
+  if (!written) {
+    return "error the output could not be written again";
+  }
   std::ostringstream report;
-  report << "ok " << milliseconds << ' ' << cpuMilliseconds << ' ' << peak;
+  report << "ok " << milliseconds << ' ' << cpuMilliseconds << ' ' << peak << ' ' << write.bytes
+         << ' ' << write.milliseconds;
   return report.str();
 }
 
@@ -55,7 +62,7 @@ std::string ReadAll(int descriptor) {
 }  // namespace
 
 bool RunColdOnce(BenchJob& job, const BenchData& data, BenchTimes& times, long long& peakKilobytes,
-                 std::string& error) {
+                 OutputWrite& write, std::string& error) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) {
     error = "no pipe for the cold run";
@@ -83,7 +90,8 @@ bool RunColdOnce(BenchJob& job, const BenchData& data, BenchTimes& times, long l
   std::istringstream fields(report);
   std::string word;
   fields >> word;
-  if (word == "ok" && fields >> times.milliseconds >> times.cpuMilliseconds >> peakKilobytes) {
+  if (word == "ok" && fields >> times.milliseconds >> times.cpuMilliseconds >> peakKilobytes >>
+                          write.bytes >> write.milliseconds) {
     return true;
   }
   error = word == "error" ? report.substr(6) : "the cold run ended without a report";

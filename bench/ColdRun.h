@@ -8,5 +8,6 @@
 #include "bench/BenchRunner.h"
 
 // False with `error` set when the child could not run the job.
+// `write` is the time of writing the run's output once, for a job that writes one.
 bool RunColdOnce(BenchJob& job, const BenchData& data, BenchTimes& times, long long& peakKilobytes,
-                 std::string& error);
+                 OutputWrite& write, std::string& error);

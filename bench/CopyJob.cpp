@@ -22,10 +22,18 @@ bool CopyJob::Run(const BenchData& data, std::string& error) {
   if (!Finish(store, m_bPlantList ? store.StartCopyPlantList() : store.StartCopyRowList(), error)) {
     return false;
   }
-  std::string text;
-  if (!store.TakeCopyText(text) || text.empty()) {
+  if (!store.TakeCopyText(m_text) || m_text.empty()) {
     error = "the copy left no text";
     return false;
   }
   return true;
+}
+
+bool CopyJob::TimeWriting(const BenchData& data, OutputWrite& write) {
+  return WriteBytesOnce(m_text, data.scratch / "copy.txt", write);
+}
+
+void CopyJob::Teardown(const BenchData& data) {
+  (void)data;
+  m_text = {};
 }

@@ -8,12 +8,16 @@ class CopyJob : public ListJob {
   explicit CopyJob(bool plantList) : m_bPlantList(plantList) {}
 
   bool Run(const BenchData& data, std::string& error) override;
+  // The text the run took, written once into a file of the scratch folder.
+  bool TimeWriting(const BenchData& data, OutputWrite& write) override;
+  void Teardown(const BenchData& data) override;
 
  protected:
   void Prepare(CVelmoraData& store) override;
 
  private:
   bool m_bPlantList;
+  std::string m_text;  // the last run's text
 };
 
 template <bool PlantList>

@@ -44,6 +44,10 @@ bool ExportJob::Run(const BenchData& data, std::string& error) {
   return Finish(store, StartOutput(store), error);
 }
 
+bool ExportJob::TimeWriting(const BenchData& data, OutputWrite& write) {
+  return CopyFolderFilesOnce(Output(data), write);
+}
+
 void ExportJob::Teardown(const BenchData& data) {
   std::error_code ignored;
   std::filesystem::remove_all(Output(data), ignored);

@@ -9,6 +9,8 @@ class ExportJob : public ListJob {
   ExportJob(int kind, int format) : m_nKind(kind), m_nFormat(format) {}
 
   bool Run(const BenchData& data, std::string& error) override;
+  // The files written, copied once.
+  bool TimeWriting(const BenchData& data, OutputWrite& write) override;
   void Teardown(const BenchData& data) override;
 
  protected:

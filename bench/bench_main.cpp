@@ -1,8 +1,10 @@
 // velmora_bench: the headless driver that times the program's jobs on a data set and
 // reports, per job, elapsed and CPU time and peak memory of its first run in a fresh process
-// (cold) and the median elapsed and CPU time and peak memory of repeated runs; for a job with
-// a reference (the import: reading its files from the page cache), the reference's median time
-// and the job's times as multiples of it.
+// (cold) and the median elapsed and CPU time and peak memory of repeated runs; for a job that
+// writes files or text, the bytes of the cold run's output and the time of writing them once;
+// for a job with a reference (the import: reading its files from the page cache), the
+// reference's median time and the job's times as multiples of it.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -40,8 +42,9 @@ int main(int argc, char** argv) {
     std::cerr << error << '\n';
     return 1;
   }
-  std::printf("%-22s %10s %10s %10s %10s %10s %6s %10s\n", "job", "cold ms", "cold cpu",
-              "cold KiB", "median ms", "median cpu", "runs", "peak KiB");
+  std::printf("%-22s %10s %10s %10s %10s %10s %6s %10s %12s %10s %8s\n", "job", "cold ms",
+              "cold cpu", "cold KiB", "median ms", "median cpu", "runs", "peak KiB", "out bytes",
+              "write ms", "x write");
   // Every job's cold run comes before any job runs in the driver (see MeasureCold).
   struct Measured {
     std::unique_ptr<BenchJob> job;
@@ -66,10 +69,17 @@ int main(int argc, char** argv) {
       continue;
     }
     const BenchResult& result = entry.result;
-    std::printf("%-22s %10.1f %10.1f %10lld %10.1f %10.1f %6d %10lld%s\n", name,
+    std::printf("%-22s %10.1f %10.1f %10lld %10.1f %10.1f %6d %10lld", name,
                 result.cold.milliseconds, result.cold.cpuMilliseconds, result.coldPeakKilobytes,
                 result.median.milliseconds, result.median.cpuMilliseconds, options->repeat,
-                result.peakKilobytes, result.peakIsOwn ? "" : " (peak not reset)");
+                result.peakKilobytes);
+    // A writing job's cold run against writing its output once.
+    const OutputWrite& write = result.coldWrite;
+    if (write.bytes >= 0) {
+      std::printf(" %12lld %10.1f %8.1f", write.bytes, write.milliseconds,
+                  result.cold.milliseconds / std::max(write.milliseconds, 0.001));
+    }
+    std::printf("%s\n", result.peakIsOwn ? "" : " (peak not reset)");
     BenchReference reference;
     if (BenchRunner::MeasureReference(*entry.job, workspace.Data(), options->repeat, reference,
                                       entry.error)) {
