@@ -14,8 +14,7 @@ void MappedPageBudget::Watch(std::string_view mapped) {
 }
 
 void MappedPageBudget::Count(std::size_t bytes) {
-  read_ += bytes;
-  if (read_ >= budget_) {
+  if ((read_ += bytes) >= budget_) {
     ReleaseAll();
   }
 }

@@ -3,6 +3,7 @@
 // process's memory until the mapping ends. A long pass over large mapped files counts what it
 // reads and, past a budget, lets go of the pages of the mappings it watches; a later read maps
 // them again from the page cache, so nothing but the resident size changes.
+#include <atomic>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,8 @@ class MappedPageBudget {
 
   // Watches the whole mapped contents of a file (SharedReadFile::Contents()).
   void Watch(std::string_view mapped);
-  // Counts bytes read from the watched mappings; past the budget every one is released.
+  // Counts bytes read from the watched mappings; past the budget every one is released. The
+  // threads of a job may count at once.
   void Count(std::size_t bytes);
   // Lets go of the resident pages of every watched mapping now.
   void ReleaseAll();
@@ -27,7 +29,7 @@ class MappedPageBudget {
  private:
   std::vector<std::string_view> mapped_;
   std::size_t budget_;
-  std::size_t read_ = 0;
+  std::atomic<std::size_t> read_ = 0;
 };
 
 }  // namespace platform

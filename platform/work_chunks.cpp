@@ -12,7 +12,6 @@ namespace platform {
 namespace {
 
 constexpr int kMostWorkThreads = 8;
-constexpr std::size_t kRangesPerThread = 4;
 std::atomic<int> g_workThreads{0};
 
 }  // namespace
@@ -64,10 +63,11 @@ void RunChunks(int chunks, const std::function<void(int chunk, int worker)>& wor
   }
 }
 
-ItemRanges::ItemRanges(std::size_t count, std::size_t leastPerRange) {
+ItemRanges::ItemRanges(std::size_t count, std::size_t leastPerRange,
+                       std::size_t rangesPerThread) {
   const std::size_t ranges =
       std::clamp<std::size_t>(count / std::max<std::size_t>(leastPerRange, 1), 1,
-                              static_cast<std::size_t>(WorkThreads()) * kRangesPerThread);
+                              static_cast<std::size_t>(WorkThreads()) * rangesPerThread);
   m_bounds.resize(ranges + 1);
   for (std::size_t range = 0; range <= ranges; ++range) {
     m_bounds[range] = count * range / ranges;

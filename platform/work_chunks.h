@@ -21,12 +21,13 @@ void SetWorkThreads(int threads);
 // threw is rethrown. When no further thread can be started, fewer do the work.
 void RunChunks(int chunks, const std::function<void(int chunk, int worker)>& work);
 
-// Items 0 .. count - 1 cut into ranges for RunChunks: a few ranges per thread, so that a thread
-// that ends early takes another, each of at least `leastPerRange` items (one range when there
-// are fewer); range r holds the items Begin(r) .. End(r) - 1, the ranges in item order.
+// Items 0 .. count - 1 cut into ranges for RunChunks: up to `rangesPerThread` ranges per
+// thread, so that a thread that ends early takes another, each of at least `leastPerRange`
+// items (one range when there are fewer); range r holds the items Begin(r) .. End(r) - 1, the
+// ranges in item order.
 class ItemRanges {
  public:
-  ItemRanges(std::size_t count, std::size_t leastPerRange);
+  ItemRanges(std::size_t count, std::size_t leastPerRange, std::size_t rangesPerThread = 4);
   int Count() const { return static_cast<int>(m_bounds.size()) - 1; }
   std::size_t Begin(int range) const { return m_bounds[static_cast<std::size_t>(range)]; }
   std::size_t End(int range) const { return m_bounds[static_cast<std::size_t>(range) + 1]; }

@@ -117,6 +117,7 @@ class CVelmoraData {
   // The record's line with its line end, in place in the mapping.
   std::string_view PlantLineInJob(int record) const;
   std::string_view MatterLineInJob(int record) const;
+  std::string_view IndustryLineInJob(int record) const;
   // The files those lines lie in, for a thread that copies runs of them (platform::LineBatch).
   const platform::SharedReadFile& PlantFileInJob() const { return m_plantFile; }
   const platform::SharedReadFile& MatterFileInJob() const { return m_matterFile; }
@@ -348,7 +349,6 @@ class CVelmoraData {
   void FinishJobWithError(CJobError error);
   void JoinJobThread();
 
-  std::string_view IndustryLine(int record) const;
   const CPlantIndexEntry* PlantEntry(int record) const;
   const CMatterIndexEntry* MatterEntry(int record) const;
   const CIndustryIndexEntry* IndustryEntry(int record) const;

@@ -9,12 +9,18 @@
 #include "datastore/import/basic_file_layout.h"
 #include "datastore/helpers/year_helpers.h"
 #include "platform/numbers.h"
+#include "platform/text_in_ranges.h"
+#include "platform/work_chunks.h"
 
 namespace {
 
 constexpr char kTab = '\t';
 constexpr char kLineEnd[] = "\r\n";
-constexpr int kLinesBeforeReserve = 1000;
+constexpr std::size_t kLinesBeforeReserve = 1000;
+// The lists are copied in ranges of at least this many entries on the job's threads; the cancel
+// request is looked at after this many lines of a range.
+constexpr std::size_t kLeastEntriesPerRange = 1024;
+constexpr std::size_t kCheckLines = 256;
 
 // A field as it goes into the text: a TAB inside it would split the spreadsheet cell, so it
 // becomes a blank.
@@ -102,47 +108,75 @@ void CVelmoraData::CopyList(bool plantList) {
     m_copyText.reset();
   }
   const int selected = plantList ? GetSelectedPlantCount() : GetSelectedRowCount();
-  const int count = plantList ? GetPlantListCount() : GetRowListCount();
+  const auto count =
+      static_cast<std::size_t>(std::max(0, plantList ? GetPlantListCount() : GetRowListCount()));
+  // What each of the job's threads keeps from range to range.
+  struct Scratch {
+    std::vector<CDataListEntry> entries;
+    CCsvLineFields fields{true};  // the lines stay in the mapping while the job runs
+    // The substance lines of one facility follow each other: its part is built once for them.
+    std::string plantPart;
+    int plantPartRecord = -1;
+  };
+  std::vector<Scratch> scratches(static_cast<std::size_t>(platform::WorkThreads()));
+  const auto formatLines = [&](std::size_t begin, std::size_t end, int worker,
+                               std::string& text) {
+    Scratch& scratch = scratches.at(static_cast<std::size_t>(worker));
+    {
+      const std::vector<CDataListEntry>& list = plantList ? m_plantList : m_rowList;
+      std::lock_guard lock(m_lock);
+      scratch.entries.assign(list.begin() + static_cast<std::ptrdiff_t>(begin),
+                             list.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    std::size_t lines = 0;
+    for (const CDataListEntry& entry : scratch.entries) {
+      if (entry.m_nSelected == 0) {
+        continue;
+      }
+      if (lines++ % kCheckLines == 0) {
+        ThrowIfCancelled();
+      }
+      // A facility-list entry names its facility's first row; a row outside the store reads
+      // as zeros, as the store's getters give it.
+      static const CDataRowRecord kNoRow;
+      const CDataRowRecord* row = RowInJob(entry.m_nRow);
+      if (row == nullptr) {
+        row = &kNoRow;
+      }
+      if (row->m_nPlantRecord != scratch.plantPartRecord) {
+        scratch.fields.Split(PlantLineInJob(row->m_nPlantRecord));
+        scratch.plantPart.clear();
+        AppendPlantPart(scratch.plantPart, scratch.fields);
+        scratch.plantPartRecord = row->m_nPlantRecord;
+      }
+      text += scratch.plantPart;
+      if (!plantList) {
+        scratch.fields.Split(MatterLineInJob(row->m_nMatterRecord));
+        const CMatterIndexEntry* matter = MatterEntry(row->m_nMatterRecord);
+        AppendMatterPart(text, scratch.fields, matter != nullptr ? matter->m_nColumns : 0);
+      }
+      text += kLineEnd;
+    }
+    return lines;
+  };
   std::string text;
-  std::string line;
-  CCsvLineFields fields;
-  // The substance lines of one facility follow each other: its part is built once for them.
-  std::string plantPart;
-  int plantPartRecord = -1;
-  int copied = 0;
-  for (int index = 0; index < count; ++index) {
-    const int highlighted =
-        plantList ? GetPlantListValue(LIST_SELECTED, index) : GetRowListValue(LIST_SELECTED, index);
-    if (highlighted == 0) {
-      continue;
-    }
-    SetProgressRatio(++copied, selected);
-    ThrowIfCancelled();
-    // A facility-list entry names its facility's first row.
-    const int row =
-        plantList ? GetPlantListValue(LIST_ROW, index) : GetRowListValue(LIST_ROW, index);
-    const int plantRecord = GetRowValue(ROW_PLANT_REC, row);
-    if (plantRecord != plantPartRecord) {
-      ReadPlantLine(plantRecord, line);
-      fields.Split(line);
-      plantPart.clear();
-      AppendPlantPart(plantPart, fields);
-      plantPartRecord = plantRecord;
-    }
-    text += plantPart;
-    if (!plantList) {
-      const int matterRecord = GetRowValue(ROW_MATTER_REC, row);
-      ReadMatterLine(matterRecord, line);
-      fields.Split(line);
-      AppendMatterPart(text, fields, GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord));
-    }
-    text += kLineEnd;
-    if (copied == kLinesBeforeReserve) {
-      // Reserving what the lines so far promise for the rest spares the copies of a growing
-      // text, which for a whole data set would need its size several times over.
-      text.reserve(text.size() / copied * selected / 8 * 9);
-    }
-  }
+  std::size_t copied = 0;
+  bool reserved = false;
+  platform::FormatTextInRanges(count, kLeastEntriesPerRange, formatLines,
+                               [&](const std::string& part, std::size_t lines) {
+                                 text += part;
+                                 copied += lines;
+                                 SetProgressRatio(static_cast<double>(copied), selected);
+                                 if (!reserved && copied >= kLinesBeforeReserve) {
+                                   // Reserving what the lines so far promise for the rest spares
+                                   // the copies of a growing text, which for a whole data set
+                                   // would need its size several times over.
+                                   text.reserve(text.size() / copied *
+                                                static_cast<std::size_t>(std::max(selected, 0)) /
+                                                8 * 9);
+                                   reserved = true;
+                                 }
+                               });
   std::lock_guard lock(m_lock);
   // Lines of a file that changed meanwhile do not reach the clipboard.
   ThrowIfFilesChanged();

@@ -121,7 +121,7 @@ std::string_view CVelmoraData::MatterLineInJob(int record) const {
                           : LineOf(m_matterFile, entry->m_nOffset, entry->m_nLength);
 }
 
-std::string_view CVelmoraData::IndustryLine(int record) const {
+std::string_view CVelmoraData::IndustryLineInJob(int record) const {
   const CIndustryIndexEntry* entry = IndustryEntry(record);
   return entry == nullptr ? std::string_view()
                           : LineOf(m_industryFile, entry->m_nOffset, entry->m_nLength);
@@ -135,7 +135,7 @@ void CVelmoraData::GetMatterFieldAlt(int record, int column, int maxSize,
 void CVelmoraData::GetIndustryField(int record, int column, int maxSize,
                                     std::string& field) const {
   std::lock_guard lock(m_lock);
-  ReadField(IndustryLine(record), column, maxSize, field);
+  ReadField(IndustryLineInJob(record), column, maxSize, field);
 }
 
 void CVelmoraData::ReadPlantLine(int record, std::string& line) const {
@@ -150,5 +150,5 @@ void CVelmoraData::ReadMatterLine(int record, std::string& line) const {
 
 void CVelmoraData::ReadIndustryLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
-  line.assign(IndustryLine(record));
+  line.assign(IndustryLineInJob(record));
 }

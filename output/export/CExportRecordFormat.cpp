@@ -6,6 +6,7 @@
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/store/CVelmoraData.h"
 #include "output/export/export_headers.h"
+#include "output/export/quoted_csv_line.h"
 #include "platform/mapped_page_budget.h"
 
 namespace {
@@ -159,8 +160,14 @@ std::vector<std::string> CExportRecordFormat::GetHeader() const {
 }
 
 void CExportRecordFormat::FormatRecord(int row, std::vector<std::string>& fields) {
-  LoadPlant(m_store.GetRowValue(ROW_PLANT_REC, row));
-  LoadMatter(m_store.GetRowValue(ROW_MATTER_REC, row));
+  // A row outside the store reads as zeros, as the store's getters give it.
+  static const CDataRowRecord kNoRow;
+  const CDataRowRecord* record = m_store.RowInJob(row);
+  if (record == nullptr) {
+    record = &kNoRow;
+  }
+  LoadPlant(record->m_nPlantRecord);
+  LoadMatter(record->m_nMatterRecord);
   fields.resize(m_columns.size());
   for (std::size_t index = 0; index < m_columns.size(); ++index) {
     const CColumn& column = m_columns[index];
@@ -205,8 +212,14 @@ void CExportRecordFormat::FormatRecord(int row, std::vector<std::string>& fields
     }
   }
   if (m_bMerged) {
-    AddIndustries(row, fields);
+    AddIndustries(*record, fields);
   }
+}
+
+void CExportRecordFormat::AppendTextLine(int row, std::string& text) {
+  FormatRecord(row, m_fields);
+  AppendQuotedCsvLine(m_fields, text);
+  text += "\r\n";
 }
 
 void CExportRecordFormat::LoadPlant(int plantRecord) {
@@ -214,18 +227,19 @@ void CExportRecordFormat::LoadPlant(int plantRecord) {
     return;
   }
   m_nPlantRecord = plantRecord;
-  m_store.ReadPlantLine(plantRecord, m_line);
-  m_pages.Count(m_line.size());
-  m_plantFields.Split(m_line);
+  const std::string_view line = m_store.PlantLineInJob(plantRecord);
+  m_pages.Count(line.size());
+  m_plantFields.Split(line);
   m_notifierCodes = AreaCodes(PlantField(7), PlantField(8));
   m_facilityCodes = AreaCodes(PlantField(15), PlantField(16));
 }
 
 void CExportRecordFormat::LoadMatter(int matterRecord) {
-  m_store.ReadMatterLine(matterRecord, m_line);
-  m_pages.Count(m_line.size());
-  m_matterFields.Split(m_line);
-  m_bMatter15 = m_store.GetMatterIndexValue(MATTERIDX_COLUMNS, matterRecord) == 15;
+  const std::string_view line = m_store.MatterLineInJob(matterRecord);
+  m_pages.Count(line.size());
+  m_matterFields.Split(line);
+  const CMatterIndexEntry* entry = m_store.MatterEntryInJob(matterRecord);
+  m_bMatter15 = entry != nullptr && entry->m_nColumns == 15;
 }
 
 std::string_view CExportRecordFormat::PlantField(int field) const {
@@ -234,13 +248,12 @@ std::string_view CExportRecordFormat::PlantField(int field) const {
 }
 
 // One pair of name and code per industry line of the facility, however many it has.
-void CExportRecordFormat::AddIndustries(int row, std::vector<std::string>& fields) {
-  const int first = m_store.GetRowValue(ROW_FIRST_INDUSTRY, row);
-  const int count = m_store.GetRowValue(ROW_INDUSTRY_COUNT, row);
-  for (int industry = 0; industry < count; ++industry) {
-    m_store.ReadIndustryLine(first + industry, m_line);
-    m_pages.Count(m_line.size());
-    m_industryFields.Split(m_line);
+void CExportRecordFormat::AddIndustries(const CDataRowRecord& row,
+                                        std::vector<std::string>& fields) {
+  for (int industry = 0; industry < row.m_nIndustryCount; ++industry) {
+    const std::string_view line = m_store.IndustryLineInJob(row.m_nFirstIndustry + industry);
+    m_pages.Count(line.size());
+    m_industryFields.Split(line);
     fields.emplace_back(m_industryFields.Field(1));
     fields.emplace_back(m_industryFields.Field(2));
   }

@@ -6,9 +6,11 @@
 // needs, with the landfill and waste columns as "有"/"無" and one unit text for the file.
 //
 // Each column is described once, with its title and where its value comes from, so that the
-// header and the records always agree. Each line is read once through the store's locked
-// line readers and split into its fields, which read as the store's field getters give them;
-// a facility's fields and area codes are kept while its rows follow each other.
+// header and the records always agree. Each line is read once where the store's mapping holds
+// it (a job's read, without the store's lock) and split into its fields, which read as the
+// store's field getters give them; a facility's fields and area codes are kept while its rows
+// follow each other. A copy made before the first record formats on its own: each of a job's
+// threads has one.
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "datastore/import/CCsvLineFields.h"
 
 class CVelmoraData;
+struct CDataRowRecord;
 namespace platform {
 class MappedPageBudget;
 }
@@ -36,6 +39,8 @@ class CExportRecordFormat {
 
   // The record of the store's row into `fields`.
   void FormatRecord(int row, std::vector<std::string>& fields);
+  // The record of the store's row appended to `text` as a line of the text file, with CR LF.
+  void AppendTextLine(int row, std::string& text);
 
   // Where a column's value comes from.
   enum ESource {
@@ -63,7 +68,7 @@ class CExportRecordFormat {
   void LoadPlant(int plantRecord);
   void LoadMatter(int matterRecord);
   std::string_view PlantField(int field) const;
-  void AddIndustries(int row, std::vector<std::string>& fields);
+  void AddIndustries(const CDataRowRecord& row, std::vector<std::string>& fields);
   const std::pair<std::string, std::string>& AreaCodes(std::string_view prefName,
                                                        std::string_view cityName);
 
@@ -74,14 +79,15 @@ class CExportRecordFormat {
   std::vector<CColumn> m_columns;
   std::string m_strUnitText;
 
-  std::string m_line;  // reused for every line read
+  std::vector<std::string> m_fields;  // reused for every text line
   int m_nPlantRecord = -1;
-  CCsvLineFields m_plantFields;
+  // The lines stay in the mapping while the job runs, so their fields are views of them.
+  CCsvLineFields m_plantFields{true};
   std::pair<std::string, std::string> m_notifierCodes;
   std::pair<std::string, std::string> m_facilityCodes;
-  CCsvLineFields m_matterFields;
+  CCsvLineFields m_matterFields{true};
   bool m_bMatter15 = false;
-  CCsvLineFields m_industryFields;
+  CCsvLineFields m_industryFields{true};
   // Codes by prefecture and municipality name: the code tables are searched once per place.
   std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> m_areaCodes;
 };

@@ -19,6 +19,8 @@
 #include "output/export/COutputFile.h"
 #include "platform/mapped_page_budget.h"
 
+class CExportRecordFormat;
+class CTextOutputFile;
 class CVelmoraData;
 
 class COutputWorker {
@@ -40,9 +42,16 @@ class COutputWorker {
 
   // Merged and statistics files (COutputWorker_joined.cpp).
   void OutputJoined();
+  // The places the rows are read from: the store's rows in key order, the list's entries in
+  // list order.
+  std::size_t RowPlaces() const;
+  // The rows the file gets from places begin .. end - 1, in the request's order; read by the
+  // job's threads.
+  void RowsToWrite(std::size_t begin, std::size_t end, std::vector<int>& rows) const;
   // Calls `visit` for every row the file gets, in the request's order.
   void ForEachRowToWrite(const std::function<void(int row)>& visit);
   std::string GetStatisticsUnitText();
+  void WriteJoinedText(CTextOutputFile& file, const CExportRecordFormat& format);
 
   // Files (COutputWorker.cpp).
   COutputFile& OpenOutput(const std::filesystem::path& path);
@@ -50,7 +59,7 @@ class COutputWorker {
   void WriteBasicLine(COutputFile& file, std::string_view line);
   void StepProgress();
   // Counts a line read from the loaded basic files against the resident-page budget.
-  void CountRead(const std::string& line) { m_pages.Count(line.size()); }
+  void CountRead(std::string_view line) { m_pages.Count(line.size()); }
   void CloseAll();
   void DiscardAll();
   [[noreturn]] void FailOn(const std::filesystem::path& path);

@@ -1,25 +1,52 @@
 // The export of the merged and the statistics file: one record per marked row.
+#include <algorithm>
+#include <atomic>
+
 #include "datastore/import/CCsvLineFields.h"
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/helpers/number_helpers.h"
 #include "datastore/helpers/text_helpers.h"
 #include "output/export/CExportRecordFormat.h"
 #include "output/export/COutputWorker.h"
+#include "output/export/CTextOutputFile.h"
+#include "platform/text_in_ranges.h"
+#include "platform/work_chunks.h"
+
+namespace {
+
+// The rows are read in ranges of at least this many places of the store or the list, on the
+// job's threads; the cancel request is looked at after this many rows of a range.
+constexpr std::size_t kLeastPlacesPerRange = 1024;
+constexpr std::size_t kCheckRows = 256;
+
+}  // namespace
+
+std::size_t COutputWorker::RowPlaces() const {
+  const int places =
+      m_request.m_nOrder == OUTPUT_ORDER_KEY ? m_store.GetRowCount() : m_store.GetRowListCount();
+  return static_cast<std::size_t>(std::max(places, 0));
+}
+
+void COutputWorker::RowsToWrite(std::size_t begin, std::size_t end, std::vector<int>& rows) const {
+  rows.resize(end - begin);
+  if (m_request.m_nOrder == OUTPUT_ORDER_KEY) {
+    for (std::size_t place = begin; place < end; ++place) {
+      rows[place - begin] = static_cast<int>(place);
+    }
+  } else {
+    m_store.GetRowListRows(static_cast<int>(begin), static_cast<int>(end - begin), rows.data());
+  }
+  std::erase_if(rows, [this](int row) {
+    const CDataRowRecord* record = m_store.RowInJob(row);
+    return record == nullptr || record->m_bHit == 0;
+  });
+}
 
 void COutputWorker::ForEachRowToWrite(const std::function<void(int row)>& visit) {
-  if (m_request.m_nOrder == OUTPUT_ORDER_KEY) {
-    for (int row = 0; row < m_store.GetRowCount(); ++row) {
-      if (m_store.GetRowValue(ROW_HIT, row) != 0) {
-        visit(row);
-      }
-    }
-    return;
-  }
-  for (int entry = 0; entry < m_store.GetRowListCount(); ++entry) {
-    const int row = m_store.GetRowListValue(LIST_ROW, entry);
-    if (m_store.GetRowValue(ROW_HIT, row) != 0) {
-      visit(row);
-    }
+  std::vector<int> rows;
+  RowsToWrite(0, RowPlaces(), rows);
+  for (const int row : rows) {
+    visit(row);
   }
 }
 
@@ -27,23 +54,57 @@ void COutputWorker::ForEachRowToWrite(const std::function<void(int row)>& visit)
 // at most 2 bytes, as a number).
 std::string COutputWorker::GetStatisticsUnitText() {
   constexpr int kUnitBytes = 2;
-  bool kilograms = false;
-  bool other = false;
-  CCsvLineFields fields;
-  ForEachRowToWrite([&](int row) {
-    m_store.ThrowIfCancelled();
-    // The whole line is read, as the field getter would, so that it counts against the
-    // page budget.
-    m_store.ReadMatterLine(m_store.GetRowValue(ROW_MATTER_REC, row), m_line);
-    CountRead(m_line);
-    fields.Split(m_line);
-    const std::string unit = LeftString(fields.Field(4), kUnitBytes);
-    (IsMgTeqUnit(unit) ? other : kilograms) = true;
+  constexpr int kUnitColumns = 5;
+  std::atomic<bool> kilograms = false;
+  std::atomic<bool> other = false;
+  const platform::ItemRanges ranges(RowPlaces(), kLeastPlacesPerRange);
+  platform::RunChunks(ranges.Count(), [&](int range, int) {
+    std::vector<int> rows;
+    RowsToWrite(ranges.Begin(range), ranges.End(range), rows);
+    CCsvLineFields fields(true);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      if (index % kCheckRows == 0) {
+        m_store.ThrowIfCancelled();
+      }
+      const std::string_view line =
+          m_store.MatterLineInJob(m_store.RowInJob(rows[index])->m_nMatterRecord);
+      CountRead(line);
+      fields.Split(line, kUnitColumns);
+      const std::string unit = LeftString(fields.Field(4), kUnitBytes);
+      (IsMgTeqUnit(unit) ? other : kilograms) = true;
+    }
   });
   if (!other) {
     return "(kg)";
   }
   return kilograms ? "(kg(ダイオキシン類はmg-TEQ))" : "(mg-TEQ)";
+}
+
+// Text lines are formatted in ranges of the rows on the job's threads and written in order.
+void COutputWorker::WriteJoinedText(CTextOutputFile& file, const CExportRecordFormat& format) {
+  const auto threads = static_cast<std::size_t>(platform::WorkThreads());
+  std::vector<CExportRecordFormat> formats(threads, format);
+  std::vector<std::vector<int>> rows(threads);
+  platform::FormatTextInRanges(
+      RowPlaces(), kLeastPlacesPerRange,
+      [&](std::size_t begin, std::size_t end, int worker, std::string& text) {
+        const auto thread = static_cast<std::size_t>(worker);
+        RowsToWrite(begin, end, rows.at(thread));
+        for (std::size_t index = 0; index < rows[thread].size(); ++index) {
+          if (index % kCheckRows == 0) {
+            m_store.ThrowIfCancelled();
+          }
+          formats.at(thread).AppendTextLine(rows[thread][index], text);
+        }
+        return rows[thread].size();
+      },
+      [&](const std::string& text, std::size_t lines) {
+        if (!file.WriteText(text)) {
+          FailOn(file.GetPath());
+        }
+        m_nWritten += static_cast<int>(lines);
+        m_store.SetProgressRatio(m_nWritten, m_nTotal);
+      });
 }
 
 void COutputWorker::OutputJoined() {
@@ -55,6 +116,11 @@ void COutputWorker::OutputJoined() {
   m_nTotal = m_request.m_nMatterCount;
   if (m_request.m_bHeader == 1) {
     WriteRecord(file, format.GetHeader());
+  }
+  if (m_request.m_nFormat != OUTPUT_FORMAT_XLSX) {
+    // OpenOutput made a text file for any format but xlsx.
+    WriteJoinedText(static_cast<CTextOutputFile&>(file), format);
+    return;
   }
   ForEachRowToWrite([&](int row) {
     m_store.ThrowIfCancelled();

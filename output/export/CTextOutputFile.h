@@ -11,6 +11,8 @@ class CTextOutputFile : public COutputFile {
   bool Open() override;
   bool WriteRecord(const std::vector<std::string>& fields) override;
   bool WriteBasicLine(std::string_view line) override;
+  // Lines formatted already, each ending in CR LF.
+  bool WriteText(std::string_view lines) { return m_writer.Write(lines); }
   bool Close() override;
   void Discard() override;
 
