@@ -26,6 +26,7 @@
 
 #include <wx/frame.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "comparison/dialog_models/HikakuAwayChoices.h"
 #include "comparison/dialog_models/HikakuIncsChoices.h"
@@ -183,6 +184,8 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   bool BringPageForward(const CVelmoraData& store);
   // The year-trend graph of the comparison graph window `graph` (WM_PRINT_HIKAKU_GRAPH).
   void OnPrintHikakuGraph(CWndHikakuGraphSplit* graph);
+  // The preview closed: every window that was on screen when it opened is on screen again.
+  void BringBackWindowsBeforePreview();
 
   // ---- window messages ---------------------------------------------------------------------
   void OnWindowMessage(WindowMessageEvent& event);
@@ -203,6 +206,10 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   wxWindow* m_pHikakuWindow = nullptr;
   // The graph window whose print the preview shows; it steps aside while the preview is open.
   wxWindow* m_pPreviewedGraph = nullptr;
+  // The frame's own windows on screen when the preview opened, and those of them it hid: each
+  // is on screen again when the preview closes, whatever the window manager did to it meanwhile.
+  std::vector<wxWeakRef<wxTopLevelWindow>> m_windowsBeforePreview;
+  std::vector<wxWeakRef<wxTopLevelWindow>> m_windowsHiddenByPreview;
   // One timer per job kind, TIMER_JOB_IMPORT to TIMER_JOB_HIKAKU.
   std::array<wxTimer, 7> m_jobTimers;
   int m_nCommandMask = 0;

@@ -2,6 +2,8 @@
 // its side of the print preview and the status panes while pages are printed.
 #include <algorithm>
 
+#include <wx/toplevel.h>
+
 #include "datastore/store/EViewMode.h"
 #include "output/printing/print_preparation.h"
 #include "shell/app/CMainFrame.h"
@@ -104,32 +106,72 @@ void CMainFrame::OpenPreview(int previewKind) {
 void CMainFrame::OnSetPreviewMode(bool entering, CPreviewFrame* preview) {
   m_bPreviewMode = entering;
   m_pPreviewFrame = entering ? preview : nullptr;
+  if (!entering) {
+    BringBackWindowsBeforePreview();
+    // The status panes counted pages while the preview was shown.
+    UpdateRecordCount();
+    return;
+  }
+  m_windowsBeforePreview.clear();
+  m_windowsHiddenByPreview.clear();
+  for (wxWindow* child : GetChildren()) {
+    auto* window = dynamic_cast<wxTopLevelWindow*>(child);
+    if (window != nullptr && window != preview && window->IsShown() && !window->IsIconized()) {
+      m_windowsBeforePreview.emplace_back(window);
+    }
+  }
+  // The result window and its graphs cover the frame: they step aside while the print is shown.
+  const auto stepAside = [this](wxWindow* window) {
+    auto* topLevel = dynamic_cast<wxTopLevelWindow*>(window);
+    if (topLevel == nullptr) return;
+    topLevel->Hide();
+    m_windowsHiddenByPreview.emplace_back(topLevel);
+  };
   switch (m_nPreviewKind) {
     case PRINT_FORM_JIGYOSYO:
-      if (entering) preview->ShowPreviewBar(true);
+      preview->ShowPreviewBar(true);
       break;
     case PRINT_SYUKEI_TABLE:
     case PRINT_SYUKEI_GRAPH:
-      // The result window and its graphs cover the frame: they step aside while the print is
-      // shown.
       if (m_pSyukeiWindow != nullptr) {
-        m_pSyukeiWindow->Show(!entering);
-        if (m_pSyukeiWindow->GetGraphHost() != nullptr) {
-          m_pSyukeiWindow->GetGraphHost()->Show(!entering);
-        }
+        stepAside(m_pSyukeiWindow);
+        stepAside(m_pSyukeiWindow->GetGraphHost());
       }
       break;
     case PRINT_HIKAKU_TABLE:
+      stepAside(m_pHikakuWindow);
+      break;
     case PRINT_HIKAKU_GRAPH:
-      if (m_pHikakuWindow != nullptr) m_pHikakuWindow->Show(!entering);
-      if (m_pPreviewedGraph != nullptr) m_pPreviewedGraph->Show(!entering);
-      if (!entering) m_pPreviewedGraph = nullptr;
+      stepAside(m_pHikakuWindow);
+      stepAside(m_pPreviewedGraph);
       break;
     default:
       break;
   }
-  // The status panes counted pages while the preview was shown.
-  if (!entering) UpdateRecordCount();
+}
+
+void CMainFrame::BringBackWindowsBeforePreview() {
+  m_pPreviewedGraph = nullptr;
+  const auto hiddenByPreview = [this](const wxTopLevelWindow* window) {
+    return std::any_of(m_windowsHiddenByPreview.begin(), m_windowsHiddenByPreview.end(),
+                       [window](const wxWeakRef<wxTopLevelWindow>& hidden) {
+                         return hidden.get() == window;
+                       });
+  };
+  for (const wxWeakRef<wxTopLevelWindow>& window : m_windowsBeforePreview) {
+    if (!window) continue;
+    if (window->IsIconized()) window->Iconize(false);
+    if (hiddenByPreview(window.get())) {
+      // A window manager that mapped the hidden window (a taskbar click, Alt+Tab) left the
+      // toolkit believing it shown while the toolkit withdrew it again: hidden first, it shows.
+      window->Hide();
+      window->Show();
+    }
+    window->Refresh();
+    window->Update();
+  }
+  m_windowsBeforePreview.clear();
+  m_windowsHiddenByPreview.clear();
 }
 
 void CMainFrame::UpdatePageCount(int page, int pageCount) {

@@ -5,9 +5,13 @@
 // happened, within a bound: input reaches the program late on a loaded machine.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -50,10 +54,54 @@ inline void PointAt(wxWindow& window, wxPoint point = wxDefaultPosition) {
   wxTheApp->Yield(true);
 }
 
-// A click of the left button at `point` of `window` (its middle by default).
+// A click of the left button at `point` of `window` (its middle by default). The window
+// manager may still be restacking: the click waits until the X server has the window's own
+// top-level window under the pointer.
 inline void ClickOn(wxWindow& window, wxPoint point = wxDefaultPosition) {
   PointAt(window, point);
+  GdkWindow* own = gtk_widget_get_window(wxGetTopLevelParent(&window)->GetHandle());
+  GdkDevice* pointer =
+      gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+  ASSERT_TRUE(WaitUntil([&] {
+    GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+    return under != nullptr && gdk_window_get_toplevel(under) == own;
+  })) << "another window covers the point clicked";
   wxUIActionSimulator().MouseClick();
+  gdk_display_sync(gdk_display_get_default());
+}
+
+// The state the X server and the window manager gave the window, as the toolkit last heard
+// it; unlike wx's own flag, which a window manager's map of a hidden window leaves wrong.
+inline GdkWindowState ScreenStateOf(const wxTopLevelWindow& window) {
+  GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
+  return gdkWindow != nullptr ? gdk_window_get_state(gdkWindow) : GDK_WINDOW_STATE_WITHDRAWN;
+}
+
+// The window is mapped and not minimised: the user sees it (unless others cover it).
+inline bool IsOnScreen(const wxTopLevelWindow& window) {
+  GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
+  return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) &&
+         (ScreenStateOf(window) &
+          (GDK_WINDOW_STATE_WITHDRAWN | GDK_WINDOW_STATE_ICONIFIED)) == 0;
+}
+
+// The X window of a top-level window, as the window manager's tools name it.
+inline std::string XWindowId(const wxTopLevelWindow& window) {
+  GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
+  char id[32] = "0x0";
+  if (gdkWindow != nullptr) {
+    std::snprintf(id, sizeof id, "0x%lx", static_cast<unsigned long>(GDK_WINDOW_XID(gdkWindow)));
+  }
+  return id;
+}
+
+// Asks the window manager to activate `window`, as a taskbar click or Alt+Tab does; the request
+// goes through the X server, so the toolkit hears of the outcome later: wait for it.
+inline void AskWindowManagerToActivate(const wxTopLevelWindow& window) {
+  const std::string command = "wmctrl -i -a " + XWindowId(window);
+  ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << command;
+  gdk_display_sync(gdk_display_get_default());
+  wxTheApp->Yield(true);
 }
 
 inline void DoubleClickOn(wxWindow& window, wxPoint point = wxDefaultPosition) {
