@@ -8,7 +8,9 @@
 // (CalcTotals); afterwards only the interface thread touches it: it sorts the cells of each
 // row, edits the titles and output choices, and writes the files.
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "aggregation/CSyukeiCell.h"
@@ -16,6 +18,7 @@
 #include "aggregation/SyukeiKind.h"
 #include "datastore/store/CTotalDataBase.h"
 
+class CSearchConditionSnapshot;
 class CSyukeiItem;
 class CSearchTypeMaster;
 
@@ -31,6 +34,12 @@ class CTotalDataSyukei : public CTotalDataBase {
   // set before Create.
   void SetCondition(const CSyukeiItem* item) { m_pItem = item; }
   const CSyukeiItem* GetCondition() const { return m_pItem; }
+  // The search conditions of the rows aggregated: those of the store's row list when the run
+  // started, nullptr when it listed every row.
+  void SetSearchConditions(std::shared_ptr<const CSearchConditionSnapshot> conditions) {
+    m_pSearchConditions = std::move(conditions);
+  }
+  const CSearchConditionSnapshot* GetSearchConditions() const { return m_pSearchConditions.get(); }
 
   // Discards any grid and makes `rows` x `cols` empty cells, then takes year, title and
   // column choices from the condition; each kind then names the areas and items.
@@ -133,6 +142,7 @@ class CTotalDataSyukei : public CTotalDataBase {
   virtual std::string GetItemLabel(const CSyukeiCell& cell) const;
 
   const CSyukeiItem* m_pItem = nullptr;
+  std::shared_ptr<const CSearchConditionSnapshot> m_pSearchConditions;
   std::vector<CSyukeiCell> m_pCells;  // m_nRows rows of m_nCols cells, row after row
   std::vector<int> m_pAreaRecords;    // per row: the area's record (industry, substance)
   int m_nRows = 0;

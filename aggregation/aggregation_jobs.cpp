@@ -36,6 +36,7 @@ bool StartAggregate(CVelmoraData& store) {
   CTotalDataSyukei* filled = result.get();
   if (filled != nullptr) {
     filled->SetCondition(&item);
+    filled->SetSearchConditions(store.GetListedConditions());
   }
   store.SetSyukeiResult(std::move(result));
   return store.StartJob(

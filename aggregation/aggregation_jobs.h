@@ -10,9 +10,10 @@
 class CVelmoraData;
 class CTotalDataSyukei;
 
-// Replaces the store's aggregation result by an empty one of the condition's kind and starts
-// the job; false (nothing changed) while another job of the store runs or when no thread can
-// be started. A kind or area level without a worker ends the job in JOB_ERROR.
+// Replaces the store's aggregation result by an empty one of the condition's kind, which keeps
+// the search conditions of the listed rows, and starts the job; false (nothing changed) while
+// another job of the store runs or when no thread can be started. A kind or area level
+// without a worker ends the job in JOB_ERROR.
 bool StartAggregate(CVelmoraData& store);
 
 // The store's aggregation result, nullptr when there is none. Read it only after the job

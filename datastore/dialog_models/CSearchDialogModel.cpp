@@ -81,14 +81,25 @@ std::string EmployeeText(int bound) { return bound == -1 ? std::string() : std::
 
 }  // namespace
 
-CSearchDialogModel::CSearchDialogModel(CSearchItem& item, bool readOnly)
+CSearchDialogModel::CSearchDialogModel(CSearchItem& item, bool readOnly,
+                                       const CSearchConditionSnapshot* shown)
     : m_item(item), m_bReadOnly(readOnly) {
   if (m_bReadOnly) {
     m_pSnapshot = std::make_unique<CSearchConditionSnapshot>(m_item);
+    if (shown != nullptr) {
+      shown->Restore(m_item);
+    } else {
+      m_item.ClearConditions();
+    }
   }
 }
 
-CSearchDialogModel::~CSearchDialogModel() = default;
+CSearchDialogModel::~CSearchDialogModel() {
+  // A display closed without Close still leaves the item's own conditions.
+  if (m_bReadOnly && m_pSnapshot) {
+    m_pSnapshot->Restore(m_item);
+  }
+}
 
 bool CSearchDialogModel::HasWasteConditions(std::string_view yearText) {
   return platform::AtoI(yearText) >= 2010;

@@ -17,9 +17,11 @@
 
 class CSearchDialogModel {
  public:
-  // `readOnly`: the dialog only shows the conditions; whatever is loaded into it is put back
-  // when it closes.
-  CSearchDialogModel(CSearchItem& item, bool readOnly);
+  // `readOnly`: the dialog only shows `shown` on the item's tables (no condition at all when
+  // it is nullptr), for instance the conditions an aggregated row list was searched by; the
+  // item's own conditions are put back when the dialog closes, whatever was loaded into it.
+  CSearchDialogModel(CSearchItem& item, bool readOnly,
+                     const CSearchConditionSnapshot* shown = nullptr);
   ~CSearchDialogModel();
 
   // True when the waste and sewage conditions apply to a data year given as text (from 2010;

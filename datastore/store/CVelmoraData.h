@@ -38,6 +38,7 @@
 #include "platform/page_allocator.h"
 #include "platform/shared_read_file.h"
 
+class CSearchConditionSnapshot;
 class CSearchItem;
 class CSearchTypeMaster;
 struct CSortColumn;
@@ -266,6 +267,10 @@ class CVelmoraData {
   CSearchItem& GetSearchItem();
   CSyukeiItem& GetSyukeiItem();  // the aggregation condition
   CSyukeiItem& GetHikakuItem();  // the comparison condition
+  // The conditions of the search that made the current row list; nullptr while it lists every
+  // row (after the import and after 全レコード表示). チェック済を表示 keeps those of the list
+  // it picks from. Set by the search job, read by the interface thread once it ended.
+  std::shared_ptr<const CSearchConditionSnapshot> GetListedConditions() const;
   // The latest aggregation and comparison results, owned by the store; a new one (or
   // nullptr) deletes the previous one. Read by the interface thread only after the job ended.
   CTotalDataBase* GetSyukeiResult() const;
@@ -373,6 +378,7 @@ class CVelmoraData {
   // The other stores whose files the running job reads (not owned).
   std::vector<const CVelmoraData*> m_jobOtherStores;
   std::unique_ptr<CSearchItem> m_searchItem;
+  std::shared_ptr<const CSearchConditionSnapshot> m_listedConditions;
   int m_nSearchMode = 0;
   int m_nCountWarning = 0;
   platform::SharedReadFile m_plantFile;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "datastore/conditions/CSearchConditionSnapshot.h"
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/conditions/CSearchMatcher.h"
 #include "datastore/store/CVelmoraData.h"
@@ -21,11 +23,17 @@ bool CVelmoraData::StartSearch(int mode, int viewMode) {
 }
 
 void CVelmoraData::RunSearch(int viewMode) {
+  // What the new row list is made by: the conditions tested, or none for every row. The
+  // checked rows are picked from the listed ones and keep their conditions. Only lists the
+  // search replaced (it was not cancelled) change them.
+  std::shared_ptr<const CSearchConditionSnapshot> conditions;
   switch (GetSearchMode()) {
     case SEARCH_NEW:
+      conditions = std::make_shared<const CSearchConditionSnapshot>(*m_searchItem);
       SearchNew();
       break;
     case SEARCH_NARROW:
+      conditions = std::make_shared<const CSearchConditionSnapshot>(*m_searchItem);
       SearchNarrow();
       break;
     case SEARCH_ALL:
@@ -33,10 +41,17 @@ void CVelmoraData::RunSearch(int viewMode) {
       break;
     case SEARCH_CHECKED:
       SearchCheckedOnly(viewMode);
-      break;
+      return;
     default:
-      break;  // the main frame passes no other mode
+      return;  // the main frame passes no other mode
   }
+  std::lock_guard lock(m_lock);
+  m_listedConditions = std::move(conditions);
+}
+
+std::shared_ptr<const CSearchConditionSnapshot> CVelmoraData::GetListedConditions() const {
+  std::lock_guard lock(m_lock);
+  return m_listedConditions;
 }
 
 namespace {

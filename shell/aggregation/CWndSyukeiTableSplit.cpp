@@ -149,12 +149,14 @@ void CWndSyukeiTableSplit::OnClosing() {
 }
 
 void CWndSyukeiTableSplit::ShowSearchConditions() {
-  if (m_pSearchItem == nullptr) return;
-  // The conditions of the search whose rows were aggregated, to be read only; without a year
-  // the controls of the newer data years stay disabled.
+  const CTotalDataSyukei* result = m_model.GetResult();
+  if (m_pSearchItem == nullptr || result == nullptr) return;
+  // The conditions of the search whose rows were aggregated (none after 全レコード表示), to
+  // be read only; without a year the controls of the newer data years stay disabled.
   CDlgSearch dialog(this);
   dialog.m_pItem = m_pSearchItem;
   dialog.m_bReadOnly = 1;
+  dialog.m_pShownConditions = result->GetSearchConditions();
   dialog.ShowModal();
 }
 

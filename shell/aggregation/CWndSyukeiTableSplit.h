@@ -36,7 +36,8 @@ class CWndSyukeiTableSplit : public CResultWindowHost {
   // store, alive until WM_SYUKEI_TABLE_DESTROYED has been handled); the window fits itself
   // to the content within the main frame's rectangle and shows.
   void SetupResult(CTotalDataSyukei& result);
-  // The search condition of the page the aggregation ran on, for 絞込み条件表示.
+  // The search condition of the page the aggregation ran on: 絞込み条件表示 shows the
+  // conditions of the aggregated rows on its tables.
   void SetSearchItem(CSearchItem* item) { m_pSearchItem = item; }
 
   CTotalDataSyukei* GetResult() const { return m_model.GetResult(); }

@@ -118,7 +118,7 @@ void CDlgSearch::OnInitDialog(wxInitDialogEvent& event) {
   for (const int id : kWasteControls) {
     Item(id)->Enable(waste);
   }
-  m_model = std::make_unique<CSearchDialogModel>(*m_pItem, m_bReadOnly != 0);
+  m_model = std::make_unique<CSearchDialogModel>(*m_pItem, m_bReadOnly != 0, m_pShownConditions);
   ShowConditions();
   if (m_bReadOnly != 0) {
     SetReadOnlyMode();

@@ -23,6 +23,8 @@ class CDlgSearch : public CLayoutDialog {
   CSearchItem* m_pItem = nullptr;    // the conditions edited, set by the caller
   std::string m_strYear;             // the page's data year; empty for the read-only display
   int m_bReadOnly = 0;               // 1: read-only display
+  // The read-only display shows these conditions on m_pItem's tables; none when null.
+  const CSearchConditionSnapshot* m_pShownConditions = nullptr;
 
   virtual void SetReadOnlyMode();
   // Texts of the edit fields into the conditions and back; ReadConditions gives 0, or -1

@@ -227,6 +227,39 @@ TEST_F(SearchDialogModelTest, CancelAfterLoadAndTheReadOnlyDisplayLeaveTheItemAs
   }
 }
 
+// The read-only display shows the conditions it is given, or none, on the item's tables, and
+// leaves the item's own conditions, closed or not.
+TEST_F(SearchDialogModelTest, TheReadOnlyDisplayShowsTheGivenConditionsAndKeepsTheItems) {
+  Select(item_.m_mstSubmit, "001");
+  item_.m_arrCompany = {"示"};
+  const CSearchConditionSnapshot searched(item_);
+  Select(item_.m_mstSubmit, "100");
+  item_.m_arrCompany = {"元"};
+
+  const struct {
+    const CSearchConditionSnapshot* shown;
+    const char* submit;
+    const char* company;
+    bool closed;
+  } cases[] = {
+      {&searched, "関東経済産業局", "示", true},
+      {nullptr, "条件指定なし", "", true},
+      {nullptr, "条件指定なし", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.submit + std::to_string(c.closed));
+    {
+      CSearchDialogModel model(item_, true, c.shown);
+      model.ShowConditions();
+      EXPECT_EQ(model.m_lists[SEARCHLIST_SUBMIT], c.submit);
+      EXPECT_EQ(model.m_texts[SEARCHTEXT_COMPANY], c.company);
+      if (c.closed) model.Close(true);
+    }
+    EXPECT_EQ(Flags(item_.m_mstSubmit), "100");
+    EXPECT_EQ(item_.m_arrCompany, Texts{"元"});
+  }
+}
+
 TEST_F(SearchDialogModelTest, CancelWithoutALoadKeepsPickedAndClearedConditions) {
   Select(item_.m_mstSubmit, "100");
   CSearchDialogModel model(item_, false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datastore/conditions/CSearchConditionSnapshot.h"
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/conditions/ESearchMode.h"
@@ -227,6 +228,40 @@ TEST_F(SearchTest, CheckedOnlyKeepsWhatTheShownListShowsChecked) {
   store.SetRowListValue(LIST_CHECKED, 1, 0);
   EXPECT_EQ(RunSearch(store, SEARCH_CHECKED, VIEWMODE_MATTER), JOB_DONE);
   ExpectLists({});
+}
+
+// The store remembers the conditions its row list was searched by, for the results made
+// from the list: a new or narrowing search's, none for every row.
+TEST_F(SearchTest, TheListedConditionsAreThoseOfTheSearchThatMadeTheList) {
+  CSearchItem& item = store.GetSearchItem();
+  // What the listed conditions say about the company, put back into the item.
+  const auto listedCompanies = [&]() {
+    const auto listed = store.GetListedConditions();
+    if (!listed) return std::vector<std::string>{"<none>"};
+    item.ClearConditions();
+    listed->Restore(item);
+    return item.m_arrCompany;
+  };
+  EXPECT_EQ(store.GetListedConditions(), nullptr) << "the import lists every row";
+
+  item.m_arrCompany = {"化学"};
+  ASSERT_EQ(RunSearch(store, SEARCH_NEW), JOB_DONE);
+  item.m_arrCompany = {"typed later"};
+  EXPECT_EQ(listedCompanies(), std::vector<std::string>{"化学"});
+
+  // The checked rows are picked from the list and keep its conditions.
+  const auto searched = store.GetListedConditions();
+  ASSERT_EQ(RunSearch(store, SEARCH_CHECKED, VIEWMODE_MATTER), JOB_DONE);
+  EXPECT_EQ(store.GetListedConditions(), searched);
+
+  item.m_arrCompany = {"工業"};
+  ASSERT_EQ(RunSearch(store, SEARCH_NARROW), JOB_DONE);
+  EXPECT_EQ(listedCompanies(), std::vector<std::string>{"工業"});
+
+  // 全レコード表示 lists every row, whatever the dialog holds.
+  item.m_arrCompany = {"化学"};
+  ASSERT_EQ(RunSearch(store, SEARCH_ALL), JOB_DONE);
+  EXPECT_EQ(store.GetListedConditions(), nullptr);
 }
 
 // The conditions read the columns of each layout: the 23-column main sheet of 2023 and the

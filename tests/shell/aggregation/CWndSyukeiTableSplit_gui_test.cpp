@@ -16,6 +16,8 @@
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "../gui_test_environment.h"
 #include "band_driving.h"
@@ -37,6 +39,7 @@
 #include "shell/controls/CScrolledCanvasWindow.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
+#include "shell/dialogs/CDlgSearch.h"
 #include "shell/dialogs/CDlgSyukeiCsvOut.h"
 #include "shell/pages/CDlgInnerTab.h"
 
@@ -59,6 +62,19 @@ class CWndSyukeiTableSplitTest : public ResultWindowTest {
     SendMenuCommand(*Frame(), ID_SYUKEI);
     ASSERT_TRUE(script.Done());
     ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_SYUKEI));
+  }
+
+  // A search from the search dialog with `company` typed for 事業者名称, by the list button
+  // `button`, and the job waited for.
+  void Search(int button, const std::string& company) {
+    ModalScript script;
+    script.Then<CDlgSearch>([&](CDlgSearch& dialog) {
+      dialog.Control<wxTextCtrl>(IDC_SEARCH_COMPANY)->SetValue(platform::ToWx(company));
+      Click(dialog, button);
+    });
+    SendMenuCommand(*Frame(), ID_SEARCH);
+    ASSERT_TRUE(script.Done());
+    ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_SEARCH));
   }
 
   // The open result window, nullptr when none is shown.
@@ -115,6 +131,59 @@ TEST_F(CWndSyukeiTableSplitTest, PrefecturesSortedByAirAreWrittenAsTheWritersWri
   const auto written = FilesWithoutTimeStamp(folder_ / "window");
   EXPECT_EQ(written.size(), static_cast<std::size_t>(result->GetAreaCount()));
   EXPECT_EQ(written, FilesWithoutTimeStamp(folder_ / "writer"));
+}
+
+// 絞込み条件表示 shows the conditions of the rows that were aggregated: a search's, and none
+// after 全レコード表示, although the dialog still holds the company typed before.
+TEST_F(CWndSyukeiTableSplitTest, TheConditionsDisplayShowsTheSearchOfTheAggregatedRows) {
+  const int everyRow = Store().GetRowListCount();
+  struct Case {
+    int button;
+    const char* shownCompany;
+    bool everyRowAggregated;
+  };
+  const Case cases[] = {{IDC_SEARCH_NEW, "カディミ株式会社", false}, {IDC_SEARCH_ALL, "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Search(c.button, "カディミ株式会社");
+    ASSERT_EQ(Store().GetRowListCount() == everyRow, c.everyRowAggregated);
+    Aggregate(IDC_CFGSYUKEI_NATION, IDC_CFGSYUKEI_EXHAUST);
+    CWndSyukeiTableSplit* window = Window();
+    ASSERT_NE(window, nullptr);
+    window->Raise();
+    for (int round = 0; round < 50; ++round) {
+      wxMilliSleep(5);
+      wxTheApp->Yield();
+    }
+
+    // The button clicked with the mouse.
+    ModalScript script;
+    std::string company = "<not shown>";
+    std::string submit;
+    script.Then<CDlgSearch>([&](CDlgSearch& dialog) {
+      company = platform::FromWx(dialog.Control<wxTextCtrl>(IDC_SEARCH_COMPANY)->GetValue());
+      submit = platform::FromWx(dialog.Control<wxTextCtrl>(IDC_SEARCH_SHOW_SUBMIT)->GetValue());
+      Click(dialog, IDCANCEL);
+    });
+    wxWindow* button = window->GetButtonBand()->FindWindow(IDC_PANEL_CONDITIONS);
+    ASSERT_NE(button, nullptr);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+    mouse.MouseClick();
+    for (int round = 0; round < 400 && !script.Done(); ++round) {
+      wxMilliSleep(5);
+      wxTheApp->Yield();
+    }
+    EXPECT_TRUE(script.Done()) << "the click opened no display";
+    EXPECT_EQ(company, c.shownCompany);
+    EXPECT_EQ(submit, "条件指定なし");
+    // The page's own conditions stay as the search dialog left them.
+    EXPECT_EQ(Store().GetSearchItem().m_arrCompany, std::vector<std::string>{"カディミ株式会社"});
+
+    window->Close();
+    for (int round = 0; round < 20; ++round) wxTheApp->Yield();
+    ASSERT_EQ(Window(), nullptr);
+  }
 }
 
 TEST_F(CWndSyukeiTableSplitTest, TopNAndOutputColumnsReachTheFilesAndThePrint) {

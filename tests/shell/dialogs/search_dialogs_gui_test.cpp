@@ -22,6 +22,7 @@
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/store/EJobState.h"
+#include "datastore/conditions/CSearchConditionSnapshot.h"
 #include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/EViewMode.h"
 #include "modal_script.h"
@@ -264,9 +265,12 @@ TEST_F(SearchDialogsTest, ReadOnlyDisplayShowsALoadedFileButKeepsTheConditions) 
   item_.ClearConditions();
   item_.m_mstSubmit.SetSelected(0, 1);
 
+  // The display shows the conditions a list was searched by: here the item's own.
+  const CSearchConditionSnapshot shown(item_);
   CDlgSearch display;
   display.m_pItem = &item_;
   display.m_bReadOnly = 1;
+  display.m_pShownConditions = &shown;
   script_.Then<CDlgSearch>([&](CDlgSearch& d) {
     EXPECT_EQ(FromWx(d.GetTitle()), "検索・抽出条件の表示");
     for (const int id : {IDC_SEARCH_SELECT_SUBMIT, IDC_SEARCH_CLEAR_WASTE,
