@@ -293,8 +293,7 @@ std::string CVelmoraData::ReadSortKeys(const CSortColumn& column,
       } else if (column.comparator == SORTCMP_INTEGER) {
         entry.m_key.number = platform::AtoI(key);
       } else if (column.comparator == SORTCMP_NUMBER) {
-        const double number = platform::AtoF(key);
-        entry.m_key.number = std::isnan(number) ? 0.0 : number;  // keeps the order total
+        entry.m_key.number = platform::AtoF(key);
       }
     }
   });

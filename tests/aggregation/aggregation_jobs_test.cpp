@@ -20,6 +20,21 @@ class AggregationJobTest : public ::testing::Test {
   CVelmoraData m_store;
 };
 
+// Imports the fixture with `length` bytes at `at` of its file `name` (besshi.csv or
+// youshiki.csv) replaced by `text`, the changed file written into `folder`.
+void LoadChangedFixture(CVelmoraData& store, const TemporaryFolder& folder, const char* name,
+                        std::size_t at, std::size_t length, const std::string& text) {
+  std::string changed = ReadFile(DataFolder() / "2023" / name);
+  changed.replace(at, length, text);
+  std::FILE* file = std::fopen((folder.Path() / name).c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(changed.data(), 1, changed.size(), file);
+  std::fclose(file);
+  const bool matter = std::string(name) == "besshi.csv";
+  LoadFixture(store, matter ? folder.Path() / name : std::filesystem::path(),
+              matter ? std::filesystem::path() : folder.Path() / name);
+}
+
 }  // namespace
 
 TEST_F(AggregationJobTest, DestinationByPrefectureCountsEachFacilityOnceAndConvertsMgTeq) {
@@ -165,16 +180,39 @@ TEST(AggregationUnitTest, OnlyUnitTwoIsMgTeq) {
   for (const UnitCase& test : cases) {
     SCOPED_TRACE(test.unit);
     TemporaryFolder folder;
-    const std::string changed = original.substr(0, unit) + test.unit + original.substr(unit + 1);
-    std::FILE* file = std::fopen((folder.Path() / "besshi.csv").c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(changed.data(), 1, changed.size(), file);
-    std::fclose(file);
     CVelmoraData store;
-    LoadFixture(store, folder.Path() / "besshi.csv");
+    LoadChangedFixture(store, folder, "besshi.csv", unit, 1, test.unit);
     Choose(store.GetSyukeiItem().m_mstIndustry, {0});  // 金属鉱業: facilities 3 and 5
     ASSERT_EQ(RunAggregate(store, SYUKEI_INDUSTRY, AREA_NATION), JOB_DONE);
     EXPECT_DOUBLE_EQ(Result(store).Cell(0, 0).dAmounts[MEDIUM_AIR], 1 + test.air);
+  }
+}
+
+// Amounts are decimal numbers: the longest decimal prefix after blanks, else 0. A special value
+// or a hexadecimal number of the data counts as 0, never as a number the table would print.
+TEST(AggregationAmountTest, AmountsReadAsDecimalNumbers) {
+  struct AmountCase {
+    const char* text;  // facility 5's 大気, in its line
+    double air;
+  };
+  const AmountCase cases[] = {{"7", 7},    {"nan", 0},     {"INF", 0},     {"-inf", 0},
+                              {"0x10", 0}, {"1e3", 1000},  {" 12abc", 12}, {"-.5E1", -5},
+                              {"", 0},     {"1.5e", 1.5}};
+  const std::string original = ReadFile(DataFolder() / "2023" / "besshi.csv");
+  // Facility 5's line is the last: "...,3,1,7,0,..." (substance 3, unit 1, 大気 7).
+  const std::size_t air = original.rfind(",3,1,7,") + 5;
+  double others = 0;  // the country's 大気 without facility 5's line
+  for (const AmountCase& test : cases) {
+    SCOPED_TRACE(test.text);
+    TemporaryFolder folder;
+    CVelmoraData store;
+    LoadChangedFixture(store, folder, "besshi.csv", air, 1, test.text);
+    ASSERT_EQ(RunAggregate(store, SYUKEI_EXHAUST, AREA_NATION), JOB_DONE);
+    const double total = Result(store).Cell(0, 0).dAmounts[MEDIUM_AIR];
+    if (&test == cases) {
+      others = total - 7;
+    }
+    EXPECT_DOUBLE_EQ(total, others + test.air);
   }
 }
 
@@ -193,14 +231,8 @@ TEST(AggregationIndustryCodeTest, FacilitiesCountUnderTheCodeTheirLineHolds) {
   for (const CodeCase& test : cases) {
     SCOPED_TRACE(test.code);
     TemporaryFolder folder;
-    const std::string changed =
-        original.substr(0, code) + test.code + original.substr(code + 4);
-    std::FILE* file = std::fopen((folder.Path() / "youshiki.csv").c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(changed.data(), 1, changed.size(), file);
-    std::fclose(file);
     CVelmoraData store;
-    LoadFixture(store, {}, folder.Path() / "youshiki.csv");
+    LoadChangedFixture(store, folder, "youshiki.csv", code, 4, test.code);
     Choose(store.GetSyukeiItem().m_mstIndustry, {0});
     ASSERT_EQ(RunAggregate(store, SYUKEI_INDUSTRY, AREA_NATION), JOB_DONE);
     EXPECT_EQ(Result(store).Cell(0, 0).nNoticeCount, test.metalMining);

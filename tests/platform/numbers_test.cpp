@@ -4,6 +4,9 @@
 
 #include <clocale>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -64,11 +67,56 @@ const FloatCase kFloatCases[] = {
     {"", 0.0},
     {"x1", 0.0},
     {std::string_view("2.5\0" "9", 5), 2.5},
+    // Decimal only: what strtod would also take as a special value or in hexadecimal is 0 or
+    // its leading decimal part.
+    {"nan", 0.0},
+    {"-INF", 0.0},
+    {" infinity", 0.0},
+    {"0x10", 0.0},
+    {"1e3", 1000.0},
+    {" 12abc", 12.0},
+    {"\t+4.5E-1x", 0.45},
+    {"3.", 3.0},
+    {"1e", 1.0},
+    {"2E+", 2.0},
+    {"-.e1", 0.0},
+    {"+", 0.0},
 };
 
 TEST(Numbers, FloatsReadTheLeadingPartLikeAtof) {
   for (const FloatCase& c : kFloatCases) {
     EXPECT_DOUBLE_EQ(AtoF(c.text), c.expected) << c.text;
+  }
+}
+
+// Every decimal text reads as strtod reads it, to the last bit: long digit runs, points and
+// exponents near the limits of a double, with a stop character behind them.
+TEST(Numbers, DecimalTextsReadToTheSameBitsAsStrtod) {
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  const auto next = [&state](unsigned bound) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<unsigned>(state >> 33) % bound;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(next(3), ' ');
+    text += "+- "[next(3)];
+    if (text.back() == ' ') text.pop_back();
+    for (unsigned digits = next(22); digits > 0; --digits) text += static_cast<char>('0' + next(10));
+    if (next(2) == 0) {
+      text += '.';
+      for (unsigned digits = next(22); digits > 0; --digits) {
+        text += static_cast<char>('0' + next(10));
+      }
+    }
+    if (next(2) == 0) {
+      text += "eE"[next(2)];
+      if (next(2) == 0) text += "+-"[next(2)];
+      text += std::to_string(next(340));
+    }
+    text += ",5";
+    const double read = AtoF(text);
+    const double expected = std::strtod(text.c_str(), nullptr);
+    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
   }
 }
 

@@ -217,8 +217,9 @@ TEST(ListSort, SplitAcrossThreadsTheSortIsTheSameAsOnOne) {
 }
 
 // An amount column sorts by the amounts the import kept where they keep the field and by the
-// line where they do not: the order is the one reading every key from its line gives, C atof of
-// the field (NaN as 0), ties in reference and attachment order, for texts kept and not alike.
+// line where they do not: the order is the one reading every key from its line gives, the
+// field read as a decimal number, ties in reference and attachment order, for texts kept and
+// not alike.
 TEST(ListSort, AmountColumnsSortAsTheirFieldsRead) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   const ScratchFolder scratch;
@@ -252,8 +253,7 @@ TEST(ListSort, AmountColumnsSortAsTheirFieldsRead) {
     for (int row = 0; row < store.GetRowCount(); ++row) {
       store.GetMatterField(store.GetRowValue(ROW_MATTER_REC, row), amountColumns[amount], 1024,
                            field);
-      const double key = platform::AtoF(field);
-      keys.push_back(std::isnan(key) ? 0.0 : key);
+      keys.push_back(platform::AtoF(field));
     }
     for (int direction : {1, -1}) {
       SCOPED_TRACE("amount " + std::to_string(amount) + " direction " +
