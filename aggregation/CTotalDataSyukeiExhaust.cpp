@@ -5,15 +5,11 @@
 #include "aggregation/syukei_selection.h"
 #include "datastore/helpers/number_helpers.h"
 
-namespace {
-
-std::string FormatShare(double share) {
+std::string CTotalDataSyukeiExhaust::FormatShare(double share) {
   char text[64];
   std::snprintf(text, sizeof text, "%.1f", RoundHalfUp(share, -1));
   return text;
 }
-
-}  // namespace
 
 void CTotalDataSyukeiExhaust::Create(int rows, int cols) {
   (void)rows;

@@ -20,6 +20,9 @@ class CTotalDataSyukeiExhaust : public CTotalDataSyukei {
   // The 割合 line's text under a SyukeiColumn: "%.1f" of the column's share, "100.0" under
   // 排出・移動量合計, empty under 届出数.
   std::string GetShareText(int area, int column) const;
+  // A share in percent as the 割合 line prints it: rounded half away from zero at one decimal
+  // (45.25 -> "45.3"); the pie's labels print theirs so too.
+  static std::string FormatShare(double share);
 
   // The value line and the 割合 line of the area.
   void AddAreaRecords(int area, const std::string& areaName,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "aggregation/CTotalDataSyukeiExhaust.h"
 #include "datastore/conditions/CSyukeiItem.h"
@@ -125,9 +124,8 @@ void CTotalGraphSyukeiCircle::SetData(platform::DrawingContext& dc,
       m_bEmpty = 0;
     }
     m_strName[medium] = names[medium];
-    char share[64];
-    std::snprintf(share, sizeof share, " %.1f%%", m_dShare[medium]);
-    m_strLabel[medium] = m_strName[medium] + share;
+    m_strLabel[medium] =
+        m_strName[medium] + " " + CTotalDataSyukeiExhaust::FormatShare(m_dShare[medium]) + "%";
   }
 
   double middles[MEDIUM_COUNT];

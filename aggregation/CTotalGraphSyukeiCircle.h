@@ -33,5 +33,5 @@ class CTotalGraphSyukeiCircle : public CTotalGraphSyukei {
   platform::Point m_ptLineKnee[MEDIUM_COUNT];  // near end of the underline, below the anchor
   platform::Point m_ptSlice[MEDIUM_COUNT];     // 0.9 of the radius on the slice's middle
   std::string m_strName[MEDIUM_COUNT];
-  std::string m_strLabel[MEDIUM_COUNT];  // "%s %.1f%%"
+  std::string m_strLabel[MEDIUM_COUNT];  // name, share as the table prints it, "%"
 };

@@ -163,6 +163,20 @@ TEST_F(TotalGraphSyukeiTest, NegativeAmountsAndThinSlicesNeverBreakThePie) {
   }
 }
 
+// A label's share is the table's 割合: 45.25 and 45.65 round half away from zero to 45.3 and
+// 45.7, where printing the two-decimal share at one decimal gave 45.2 and 45.6.
+TEST_F(TotalGraphSyukeiTest, PieLabelsRoundTheirSharesAsTheTableDoes) {
+  CTotalGraphSyukeiCircle& pie = Pie({45.25, 0, 0, 0, 9.1, 45.65});
+  const auto& result = static_cast<const CTotalDataSyukeiExhaust&>(Result(m_store));
+  platform::RecordingDrawingContext dc;
+  pie.Draw(dc, {0, 0}, ScreenPieGraphStyle());
+  EXPECT_TRUE(HasText(dc, "大気 45.3%"));
+  EXPECT_TRUE(HasText(dc, "下水道 9.1%"));
+  EXPECT_TRUE(HasText(dc, "廃棄物 45.7%"));
+  EXPECT_EQ(result.GetShareText(0, COLUMN_AIR), "45.3");
+  EXPECT_EQ(result.GetShareText(0, COLUMN_WASTE), "45.7");
+}
+
 TEST(TotalGraphSyukeiCircleSlots, LabelSlotsPerQuarterStayInTheirTable) {
   struct SlotCase {
     double middles[MEDIUM_COUNT];
