@@ -127,9 +127,14 @@ class CTotalTableHikaku {
   void AppendAmountFields(Record& record, int row, int item, int column) const;
   // The six differences target minus base, without colour.
   void AppendDifferenceFields(Record& record, int row, int item) const;
-  // "排出量-大気-2019fy" ... "移動量-廃棄物-2019fy", and "増減量-排出量-大気" ...
-  static void AppendYearHeaderCells(Record& record, int year);
+  // "排出量-大気-2019fy" ... "移動量-廃棄物-2019fy" of the year's text, and
+  // "増減量-排出量-大気" ...
+  static void AppendYearHeaderCells(Record& record, const std::string& year);
   static void AppendDifferenceHeaderCells(Record& record);
+  // The year of an increase/decrease file's header for result column `column` (0 the
+  // target, 1 the base): the page's year text as it stands in a CSV file, the year as a
+  // number in a workbook.
+  std::string IncsYearText(bool excel, int column) const;
   // The path "<folder>/<timeStamp>_<title><extension>".
   static std::filesystem::path TablePath(const std::filesystem::path& folder,
                                          const std::string& timeStamp, const std::string& title,

@@ -22,8 +22,8 @@ bool CTotalTableHikakuIncs::WriteIncsTable(bool excel, const fs::path& folder,
   // The target (column 0) first, then the base, whatever their years.
   Record header{"届出先",     "提出先", "事業者名称", "事業所名称", "事業所所在地",
                 "主たる業種", "届出数", "第一種指定化学物質"};
-  AppendYearHeaderCells(header, m_nDataYear[0]);
-  AppendYearHeaderCells(header, m_nDataYear[1]);
+  AppendYearHeaderCells(header, IncsYearText(excel, 0));
+  AppendYearHeaderCells(header, IncsYearText(excel, 1));
   AppendDifferenceHeaderCells(header);
   Record record;
   return WriteTable(

@@ -30,7 +30,7 @@ bool CTotalTableHikakuPair::WritePairFiles(bool excel, const fs::path& folder,
   const std::string stem = timeStamp + "_排出先別排出量経年比較_";
   Record header{"第一種指定化学物質"};
   for (int k = 0; k < m_nYearCount; ++k) {
-    AppendYearHeaderCells(header, GetDisplayYear(k));
+    AppendYearHeaderCells(header, std::to_string(GetDisplayYear(k)));
   }
   CHikakuTableFile file(excel);
   const auto fail = [&] {

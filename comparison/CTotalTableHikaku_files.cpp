@@ -6,6 +6,7 @@
 #include "comparison/CTotalTableHikaku.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/helpers/text_helpers.h"
+#include "datastore/store/CVelmoraData.h"
 #include "platform/paths.h"
 
 namespace fs = std::filesystem;
@@ -42,10 +43,17 @@ void CTotalTableHikaku::AppendDifferenceFields(Record& record, int row, int item
   }
 }
 
-void CTotalTableHikaku::AppendYearHeaderCells(Record& record, int year) {
+void CTotalTableHikaku::AppendYearHeaderCells(Record& record, const std::string& year) {
   for (const char* head : kMediumHeads) {
-    record.push_back(head + std::to_string(year) + "fy");
+    record.push_back(head + year + "fy");
   }
+}
+
+std::string CTotalTableHikaku::IncsYearText(bool excel, int column) const {
+  if (excel) {
+    return std::to_string(m_nDataYear[static_cast<std::size_t>(column)]);
+  }
+  return m_pTabs[static_cast<std::size_t>(column)]->GetHikakuItem().m_strYear;
 }
 
 void CTotalTableHikaku::AppendDifferenceHeaderCells(Record& record) {
@@ -105,7 +113,7 @@ bool CTotalTableHikaku::WriteFacilityTable(bool excel, const fs::path& folder,
   Record header{"届出先",       "提出先",     "事業者名称",        "事業所名称",
                 "事業所所在地", "主たる業種", "第一種指定化学物質"};
   for (int k = 0; k < m_nYearCount; ++k) {
-    AppendYearHeaderCells(header, GetDisplayYear(k));
+    AppendYearHeaderCells(header, std::to_string(GetDisplayYear(k)));
   }
   const CTotalDataHikaku& result = Result();
   Record record;
@@ -153,8 +161,8 @@ bool CTotalTableHikaku::WriteIncsMatterTable(bool excel, const fs::path& folder,
   const fs::path path = TablePath(folder, timeStamp, title, excel ? ".xlsx" : ".csv");
   // The target (column 0) first, then the base, whatever their years.
   Record header{"届出先", "提出先", "事業者名称", "事業所名称", "第一種指定化学物質"};
-  AppendYearHeaderCells(header, m_nDataYear[0]);
-  AppendYearHeaderCells(header, m_nDataYear[1]);
+  AppendYearHeaderCells(header, IncsYearText(excel, 0));
+  AppendYearHeaderCells(header, IncsYearText(excel, 1));
   AppendDifferenceHeaderCells(header);
   const CTotalDataHikaku& result = Result();
   Record record;

@@ -30,15 +30,16 @@ using Cells = std::vector<std::vector<std::string>>;
 
 const std::string kStamp = "20240102030405";
 
-// The header fields of one year (or the six differences).
-std::string YearHeads(int year) {
+// The header fields of one year's text (or the six differences).
+std::string YearHeads(const std::string& year) {
   std::string heads;
   for (const char* head : {"排出量-大気-", "排出量-水域-", "排出量-土壌-", "排出量-埋立-",
                            "移動量-下水道-", "移動量-廃棄物-"}) {
-    heads += ",\"" + std::string(head) + std::to_string(year) + "fy\"";
+    heads += ",\"" + std::string(head) + year + "fy\"";
   }
   return heads;
 }
+std::string YearHeads(int year) { return YearHeads(std::to_string(year)); }
 const std::string kDifferenceHeads =
     ",\"増減量-排出量-大気\",\"増減量-排出量-水域\",\"増減量-排出量-土壌\",\"増減量-排出量-埋立\","
     "\"増減量-移動量-下水道\",\"増減量-移動量-廃棄物\"";
@@ -219,6 +220,41 @@ TEST_F(HikakuTableFilesTest, OneSubstanceIncreaseDecreaseTable) {
                      Six("9") + ",\"2\",\"1\",\"0\",\"0\",\"2\",\"3\"\r\n" +
                      "\"経済産業大臣\",\"北海道経済産業局\",\"食品Ｃ\",\"函館工場\",\"  1(  1) 物質1\"" +
                      Six("7") + kEmptySix + Six("7") + "\r\n");
+}
+
+// The increase/decrease files' CSV headers carry each page's year text as it stands (a text the
+// import accepts with a blank before the digits); their workbooks carry the year as a number.
+TEST_F(HikakuTableFilesTest, IncreaseDecreaseCsvHeadersKeepThePagesYearTexts) {
+  ComparedTables tables({2015, 2009});
+  tables.Condition().m_nPref = kHokkaido;
+  tables.Condition().m_nIncsMatter = kSubstance1;
+  ASSERT_TRUE(tables.Run(HIKAKU_INCS));
+  tables.Page(0).GetHikakuItem().m_strYear = " 2015";
+  tables.Page(1).GetHikakuItem().m_strYear = "2009";
+  const std::string csvHeads = YearHeads(" 2015") + YearHeads(2009) + kDifferenceHeads;
+  const std::string excelHeads = YearHeads(2015) + YearHeads(2009) + kDifferenceHeads;
+  // The first line's year fields, after the facility and substance fields.
+  const auto heads = [&](const std::string& name, bool excel) {
+    const fs::path path = m_folder.path() / platform::PathFromCp932(name);
+    const std::vector<std::string> cells =
+        excel ? ReadXlsxCells(path).at(0) : CsvCells(ReadFile(path)).at(0);
+    std::string line;
+    for (std::size_t cell = cells.size() - 18; cell < cells.size(); ++cell) {
+      line += ",\"" + cells[cell] + "\"";
+    }
+    return line;
+  };
+  fs::path failed;
+  const auto all = tables.Models<CTotalTableHikakuIncs>(5);
+  ASSERT_TRUE(all[0]->OutputCsv(m_folder.path(), kStamp, failed));
+  ASSERT_TRUE(all[0]->OutputExcel(m_folder.path(), kStamp, failed));
+  const auto one = tables.Models<CTotalTableHikakuIncsMatter>(5);
+  ASSERT_TRUE(one[0]->OutputIncsMatterCsv(m_folder.path(), kStamp, failed));
+  ASSERT_TRUE(one[0]->OutputIncsMatterExcel(m_folder.path(), kStamp, failed));
+  for (const std::string title : {"_増減比較( 北海道 )", "_物質別増減比較(事業所別)( 北海道 )"}) {
+    EXPECT_EQ(heads(kStamp + title + ".csv", false), csvHeads) << title;
+    EXPECT_EQ(heads(kStamp + title + ".xlsx", true), excelHeads) << title;
+  }
 }
 
 TEST_F(HikakuTableFilesTest, RegionalTablesPerRegionAndInOneFile) {
