@@ -10,6 +10,7 @@
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/store/COutputSettings.h"
 #include "output/export/file_name_titles.h"
+#include "output/export/graph_image_file.h"
 #include "output/export/graph_image_titles.h"
 #include "platform/paths.h"
 #include "platform/shared_resources.h"
@@ -142,9 +143,10 @@ std::filesystem::path CSyukeiGraphModel::GetImagePath(const std::filesystem::pat
     name = "全国(全データ)";
   }
   const std::string extension = m_pResult->m_bExcel != 0 ? "jpg" : "bmp";
-  return folder / platform::PathFromCp932(timeStamp + "_" + m_pResult->m_strTitle1 + "_" +
-                                          m_pResult->m_strTitle2 + "_" + FileNameSafe(code) +
-                                          "_" + FileNameSafe(name) + "." + extension);
+  return FreeImagePath(folder / platform::PathFromCp932(
+                                    timeStamp + "_" + m_pResult->m_strTitle1 + "_" +
+                                    m_pResult->m_strTitle2 + "_" + FileNameSafe(code) + "_" +
+                                    FileNameSafe(name) + "." + extension));
 }
 
 std::string CSyukeiGraphModel::CheckTitles() const {

@@ -54,7 +54,8 @@ class CSyukeiGraphModel : public platform::ScrolledCanvas {
   void DrawImageBlock(platform::DrawingContext& dc, int area) const;
 
   // "<time stamp>_<title 1>_<title 2>_<area code>_<area name>.bmp" (".jpg" when the result's
-  // format choice says JPEG) in `folder`.
+  // format choice says JPEG) in `folder`; a name of its own (FreeImagePath) when a file of
+  // that name is there.
   std::filesystem::path GetImagePath(const std::filesystem::path& folder,
                                      const std::string& timeStamp, int area) const;
   // The message for a title that a file name cannot hold ("\/:*?"<>|", trail bytes of

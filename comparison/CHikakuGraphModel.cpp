@@ -7,6 +7,7 @@
 #include "datastore/store/COutputSettings.h"
 #include "datastore/store/CVelmoraData.h"
 #include "output/export/file_name_titles.h"
+#include "output/export/graph_image_file.h"
 #include "output/export/graph_image_titles.h"
 #include "platform/paths.h"
 #include "platform/shared_resources.h"
@@ -108,8 +109,8 @@ void CHikakuGraphModel::DrawImage(platform::DrawingContext& dc) const {
 std::filesystem::path CHikakuGraphModel::GetImagePath(const std::filesystem::path& folder,
                                                       const std::string& timeStamp) const {
   const std::string extension = m_pResult->m_bExcel != 0 ? "jpg" : "bmp";
-  return folder /
-         platform::PathFromCp932(timeStamp + "_" + m_pResult->m_strTitle + "グラフ." + extension);
+  return FreeImagePath(folder / platform::PathFromCp932(timeStamp + "_" + m_pResult->m_strTitle +
+                                                        "グラフ." + extension));
 }
 
 std::string CHikakuGraphModel::CheckTitles() const {

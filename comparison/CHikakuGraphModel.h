@@ -57,7 +57,7 @@ class CHikakuGraphModel : public platform::ScrolledCanvas {
   void DrawImage(platform::DrawingContext& dc) const;
 
   // "<time stamp>_<title>グラフ.bmp" (".jpg" when the result's format choice says JPEG) in
-  // `folder`.
+  // `folder`; a name of its own (FreeImagePath) when a file of that name is there.
   std::filesystem::path GetImagePath(const std::filesystem::path& folder,
                                      const std::string& timeStamp) const;
   // The message for a title that a file name cannot hold, empty when both can stand.

@@ -1,5 +1,8 @@
 #include "output/export/graph_image_file.h"
 
+#include <string>
+#include <system_error>
+
 #include "output/export/bitmap_file.h"
 #include "output/export/jpeg_file.h"
 
@@ -15,4 +18,19 @@ bool WriteGraphImageFile(const platform::RgbImage& image, const std::filesystem:
     return WriteJpegFile(image, path, kGraphJpegQuality);
   }
   return WriteBitmapFile(image, path);
+}
+
+std::filesystem::path FreeImagePath(const std::filesystem::path& path) {
+  const auto taken = [](const std::filesystem::path& candidate) {
+    std::error_code error;
+    // A name that cannot be looked at counts as free: its write says what is wrong.
+    return std::filesystem::exists(std::filesystem::symlink_status(candidate, error));
+  };
+  std::filesystem::path candidate = path;
+  for (int number = 2; taken(candidate); ++number) {
+    candidate = path;
+    candidate.replace_filename(path.stem().native() + "_" + std::to_string(number) +
+                               path.extension().native());
+  }
+  return candidate;
 }

@@ -3,6 +3,8 @@
 // request.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "aggregation/CSyukeiGraphModel.h"
 #include "aggregation_fixture.h"
 #include "datastore/conditions/CSyukeiItem.h"
@@ -118,6 +120,13 @@ TEST_F(SyukeiGraphModelTest, ImageFilesCarryTitlesTimeStampAndArea) {
             folder / platform::PathFromCp932("20261214223000_表題_二_01_北海道.bmp"));
   result.m_bExcel = 1;
   EXPECT_EQ(pies.GetImagePath(folder, "20261214223000", 1).extension(), ".jpg");
+
+  // An image saved in the same second as one of its name takes a name of its own.
+  const TemporaryFolder written;
+  const std::filesystem::path first = pies.GetImagePath(written.Path(), "20261214223000", 0);
+  std::ofstream(first) << "first";
+  EXPECT_EQ(pies.GetImagePath(written.Path(), "20261214223000", 0),
+            written.Path() / platform::PathFromCp932("20261214223000_表題_二_01_北海道_2.jpg"));
 
   // The titles stand above the block in the image.
   platform::RecordingDrawingContext dc;

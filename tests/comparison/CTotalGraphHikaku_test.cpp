@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
+#include "../datastore/scratch_folder.h"
 #include "../recording_lookups.h"
 #include "comparison/CHikakuGraphModel.h"
 #include "comparison/CTotalDataHikaku.h"
@@ -333,6 +335,23 @@ TEST_F(GraphLayoutTest, ClipboardAndImageDrawingsPlaceTheGraph) {
   EXPECT_EQ(texts[0].box.top, 5);
   EXPECT_EQ(texts[1].text, "二行目");
   EXPECT_EQ(texts[1].box.top, 20);
+}
+
+// Two images saved in the same second keep each their own file: the second takes the first
+// free name with a number, and so does a third.
+TEST_F(GraphLayoutTest, ImagesOfOneSecondGetNamesOfTheirOwn) {
+  Build(1);
+  const ScratchFolder folder;
+  const std::string name = "20240305070809_物質別経年比較(事業所別) (  )グラフ";
+  std::vector<std::filesystem::path> written;
+  for (int image = 0; image < 3; ++image) {
+    written.push_back(m_model.GetImagePath(folder.path(), "20240305070809"));
+    std::ofstream(written.back()) << image;
+  }
+  EXPECT_EQ(written, (std::vector<std::filesystem::path>{
+                         folder.path() / platform::PathFromCp932(name + ".bmp"),
+                         folder.path() / platform::PathFromCp932(name + "_2.bmp"),
+                         folder.path() / platform::PathFromCp932(name + "_3.bmp")}));
 }
 
 TEST_F(GraphLayoutTest, ImageNameAndTitleCheck) {
