@@ -28,6 +28,9 @@ class HikakuTableSet : public platform::ScrolledCanvas {
   void SetData(const std::vector<CVelmoraData*>& pages);
 
   CTotalDataHikaku& Result() const;
+  // The store of the first compared page: it holds the result, and the rows' keys are records
+  // of its main sheet.
+  CVelmoraData& FirstPage() const { return *m_pages.front(); }
   int GetKind() const { return m_nKind; }
   // Whether the table shows one chosen substance (its files are the substance table's).
   bool IsIncsMatter() const { return m_bIncsMatter; }

@@ -190,7 +190,7 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   // ---- window messages ---------------------------------------------------------------------
   void OnWindowMessage(WindowMessageEvent& event);
   void OnJobCancel();
-  void OnShowJigyosyo(std::intptr_t plantRecord);
+  void OnShowJigyosyo(std::intptr_t plantRecord, const CVelmoraData* store);
   void OnInnerTabContextMenu(const wxPoint& screen);
   void OnInnerTabHeaderMenu(const wxPoint& screen);
 

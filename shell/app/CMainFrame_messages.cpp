@@ -1,11 +1,14 @@
 // The window messages that reach the main frame from the data pages and the progress dialog,
 // the list and column menus of the pages, and the facility details window.
+#include <algorithm>
+
 #include "datastore/store/CDataListEntry.h"
 #include "datastore/store/CDataRowRecord.h"
 #include "datastore/store/EViewMode.h"
 #include "resources/menus.h"
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/app/CMainFrame.h"
+#include "shell/app/CVelmoraView.h"
 #include "shell/details/CWndJigyosyoSyosai.h"
 #include "shell/printing/CPreviewViewCustom.h"
 #include "shell/app/WindowMessageEvent.h"
@@ -26,7 +29,7 @@ void CMainFrame::OnWindowMessage(WindowMessageEvent& event) {
       OnJobCancel();
       break;
     case WM_SHOW_JIGYOSYO:
-      OnShowJigyosyo(event.GetWParam());
+      OnShowJigyosyo(event.GetWParam(), reinterpret_cast<const CVelmoraData*>(event.GetLParam()));
       break;
     case WM_INNERTAB_NOTIFY:
       UpdateRecordCount();
@@ -96,13 +99,20 @@ void CMainFrame::OnShowSelectedJigyosyo() {
   const int row = page->m_nViewMode == VIEWMODE_MATTER
                       ? store.GetRowListValue(LIST_ROW, lines.front())
                       : store.GetPlantListValue(LIST_ROW, lines.front());
-  SendWindowMessage(this, WM_SHOW_JIGYOSYO, store.GetRowValue(ROW_PLANT_REC, row), 0);
+  SendWindowMessage(this, WM_SHOW_JIGYOSYO, store.GetRowValue(ROW_PLANT_REC, row),
+                    reinterpret_cast<std::intptr_t>(&store));
 }
 
-void CMainFrame::OnShowJigyosyo(std::intptr_t plantRecord) {
-  const CDlgInnerTab* page = CurrentPage();
-  if (page == nullptr) return;
+void CMainFrame::OnShowJigyosyo(std::intptr_t plantRecord, const CVelmoraData* store) {
+  // The record is one of the sender's store, which need not be the current page's (a
+  // comparison window stays open while the tabs change); a store no page holds any more
+  // opens nothing.
+  const std::vector<CDlgInnerTab*>& pages = m_pView->m_arrPages;
+  const auto page = std::find_if(pages.begin(), pages.end(), [store](const CDlgInnerTab* open) {
+    return &open->m_data == store;
+  });
+  if (page == pages.end()) return;
   // A record the store does not have opens nothing; the window needs no reference here, it
   // deletes itself when it is closed.
-  ShowJigyosyoWindow(this, page->m_data, static_cast<int>(plantRecord));
+  ShowJigyosyoWindow(this, (*page)->m_data, static_cast<int>(plantRecord));
 }

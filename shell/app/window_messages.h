@@ -5,7 +5,8 @@
 constexpr int WM_APP = 0x8000;
 
 constexpr int WM_JOB_CANCEL = WM_APP + 101;            // progress dialog -> frame
-constexpr int WM_SHOW_JIGYOSYO = WM_APP + 110;         // wParam: main-sheet record
+constexpr int WM_SHOW_JIGYOSYO = WM_APP + 110;         // wParam: main-sheet record of the
+                                                       // store lParam (CVelmoraData*)
 constexpr int WM_INNERTAB_NOTIFY = WM_APP + 300;       // data page -> frame
 constexpr int WM_PRINT_PAGE_CHANGED = WM_APP + 301;    // wParam page, lParam page count
 constexpr int WM_PREVIEW_REFRESH = WM_APP + 305;       // view while printing -> frame

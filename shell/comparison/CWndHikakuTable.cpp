@@ -47,7 +47,9 @@ void CWndHikakuTable::OnLeftDown(wxMouseEvent& event) {
     return;
   }
   SetFocus();
-  SendWindowMessage(m_pMainFrame, WM_SHOW_JIGYOSYO, m_table.Result().Row(row).m_nKey);
+  // The row's key is a record of the first compared page, whichever page is current now.
+  SendWindowMessage(m_pMainFrame, WM_SHOW_JIGYOSYO, m_table.Result().Row(row).m_nKey,
+                    reinterpret_cast<std::intptr_t>(&m_table.FirstPage()));
 }
 
 void CWndHikakuTable::OnMouseMove(wxMouseEvent& event) {

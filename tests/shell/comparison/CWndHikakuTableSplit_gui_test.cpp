@@ -18,6 +18,7 @@
 #include <wx/checklst.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "../gui_test_environment.h"
 #include "band_driving.h"
@@ -47,6 +48,7 @@
 #include "shell/details/CWndJigyosyoSyosai.h"
 #include "shell/dialogs/CDlgSyukeiCsvOut.h"
 #include "shell/pages/CDlgInnerTab.h"
+#include "shell/pages/CViewTabCtrl.h"
 
 namespace {
 
@@ -252,6 +254,50 @@ TEST_F(CWndHikakuTableSplitTest, TheTopNFieldTakesRealKeysAndEnterCutsToTheTyped
   EXPECT_TRUE(WaitUntil([&] { return window->GetTable().GetDisplayCount() == 5; }))
       << window->GetTable().GetDisplayCount();
   EXPECT_TRUE(TopCountBox(*window)->GetValue());
+}
+
+// The rows' keys are records of the page compared on: after the user has turned to another
+// tab, a click on a facility name still opens that page's facility.
+TEST_F(CWndHikakuTableSplitTest, FacilityDetailsOpenFromTheComparedPageAfterATabChange) {
+  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
+    Click(dialog, IDOK);
+  });
+  CWndHikakuTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  CVelmoraData& compared = Store();
+  const HikakuTableSet& table = window->GetTable();
+  const int key = table.Result().Row(0).m_nKey;
+
+  running_->View().m_tabCtrl->SetSelection(0);  // as a click on the tab does
+  wxTheApp->Yield();
+  CVelmoraData& current = Store();
+  ASSERT_NE(&current, &compared);
+  std::string comparedName;
+  std::string currentName;
+  compared.GetPlantField(key, 13, 1024, comparedName);  // 事業所名称 of a 2023 sheet
+  current.GetPlantField(key, 13, 1024, currentName);
+  ASSERT_NE(comparedName, currentName) << "the pages must hold other facilities under the key";
+
+  CWndHikakuTable& tableWindow = *window->GetTableWindow();
+  const wxPoint onName(HikakuTableSet::kMarginLeft + 56 * CTotalTableHikaku::kUnit + 6,
+                       table.GetBlockTop(0) + CTotalTableHikaku::kRowHeight + 8);
+  ASSERT_EQ(tableWindow.RowAt(onName), 0);
+  window->Raise();
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(tableWindow.ClientToScreen(onName));
+  wxTheApp->Yield();
+  simulator.MouseClick();
+  CWndJigyosyoSyosai* details = nullptr;
+  for (int wait = 0; wait < 200 && details == nullptr; ++wait) {
+    wxYield();
+    wxMilliSleep(10);
+    for (wxWindow* child : Frame()->GetChildren()) {
+      if (auto* found = dynamic_cast<CWndJigyosyoSyosai*>(child)) details = found;
+    }
+  }
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->GetJigyosyo().GetText(JIGYOSYO_FACILITY_NAME), comparedName);
+  details->Destroy();
 }
 
 TEST_F(CWndHikakuTableSplitTest, FacilityComparisonOfOneSubstanceSortsByAMediumAndShowsItsGraph) {
