@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "aggregation/CTotalDataSyukei.h"
+#include "aggregation/SyukeiTableCanvas.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "platform/numbers.h"
 #include "platform/text_lines.h"
@@ -170,7 +171,11 @@ bool AggregationRequest::ApplyTo(CSyukeiItem& item, std::string& error) const {
 void AggregationRequest::ApplyTo(CTotalDataSyukei& result) const {
   result.Sort(kind, direction, sortKey);
   if (top) {
-    result.m_nDisplayCount = *top;
+    // As the result window takes its top N: 0 shows one item, more than there are all.
+    SyukeiTableCanvas table;
+    table.SetResult(result);
+    table.SetDisplayCount(*top);
+    result.m_nDisplayCount = table.GetDisplayCount();
   }
   if (columns) {
     for (int& column : result.m_bColumns) {

@@ -11,7 +11,9 @@
 //   substances: 1 167           substance numbers of the data year; none: every substance
 //   sort: 0..11                 sort key: 0 code, 1..9 the columns 1..9, 10 届出数, 11 unit
 //   direction: ascending | descending                  (ascending)
-//   top: N                      items per area written (industry, substance); none: all
+//   top: N                      items per area written (industry, substance), as the result
+//                               window's top-N field takes it: 0 gives one item, more than
+//                               there are every item; none: all
 //   columns: 0 1 5 9            output columns: 0 届出数, 1 大気, 2 水域, 3 土壌, 4 埋立,
 //                               5 排出量合計, 6 下水道, 7 廃棄物, 8 移動量合計,
 //                               9 排出・移動量合計; none: all ten

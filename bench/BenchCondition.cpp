@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "aggregation/SyukeiKind.h"
+#include "comparison/dialog_models/HikakuAwayChoices.h"
 #include "comparison/hikaku_kinds.h"
 #include "datastore/conditions/CSyukeiItem.h"
 
@@ -91,11 +93,19 @@ bool BenchCondition::Read(const std::filesystem::path& path, std::string& error)
       ok = first(3) && ToName(values[0], {"percent", "kg"}, rangeUnit) &&
            ToBound(values[1], rangeMin) && ToBound(values[2], rangeMax);
     } else if (key == "medium") {
-      ok = first(1) && ToInt(values[0], medium);
+      int chosen = 0;
+      ok = first(1) && ToInt(values[0], chosen) && chosen >= 0 && chosen < MEDIUM_COUNT;
+      medium = chosen;
     } else if (key == "sort") {
       ok = first(2) && ToInt(values[0], sortKey) && ToInt(values[1], sortDirection);
     } else if (key == "top") {
-      ok = first(1) && ToInt(values[0], top);
+      int count = 0;
+      ok = first(1) && ToInt(values[0], count);
+      top = count;
+    } else if (key == "output") {
+      int choice = 0;
+      ok = first(1) && ToName(values[0], {"per-area", "one-file"}, choice);
+      oneFile = choice == 1;
     } else {
       ok = false;
     }
@@ -137,14 +147,23 @@ bool BenchCondition::Apply(CSyukeiItem& condition, std::string& error) const {
   }
   const int substance =
       substances.empty() ? -1 : condition.m_mstChem.Find(kCodeField, substances.front());
-  condition.m_nAwayMatter = substance;
+  // As the set-up dialog writes them: the medium can be chosen once a substance is.
+  if (kind == HIKAKU_AWAY && medium && substance < 0) {
+    error = "the facility comparison compares one medium of one substance only";
+    return false;
+  }
+  HikakuAwayChoices choices;
+  choices.m_bMatter = substances.empty() ? 0 : 1;
+  choices.m_bAwayMatter = substance >= 0 ? 1 : 0;
+  choices.m_nMatterIndex = substance;
+  choices.m_bExhaust = kind == HIKAKU_AWAY && medium ? 1 : 0;
+  choices.m_nExhaustIndex = medium.value_or(0);
+  choices.WriteInto(condition);
   condition.m_nIncsMatter = substance;
-  condition.m_nPairMatter = substances.empty() ? -1 : condition.m_mstChem.m_nRecords;
-  condition.m_nAwayExhaust = -1;
   condition.m_bRange = rangeUnit >= 0 ? 1 : 0;
   condition.m_nRangeUnit = rangeUnit;
   condition.m_nRangeMin = rangeMin;
   condition.m_nRangeMax = rangeMax;
-  condition.m_nIncsExhaust = medium;
+  condition.m_nIncsExhaust = medium.value_or(0);
   return true;
 }

@@ -15,14 +15,19 @@
 //   substance 80 ...          facility kinds: one substance by number; regional: the chosen
 //                             substances
 //   range percent|kg LOW HIGH increase/decrease: the range, "-" for an open bound
-//   medium 0                  increase/decrease: the medium of the range (MediumKind)
+//   medium 0                  increase/decrease: the medium of the range (MediumKind, 0
+//                             when absent); facility multi-year with one substance: the
+//                             medium compared ("排出先を指定"; every medium when absent)
 //   sort KEY DIRECTION        afterwards: rows (facility kinds) or items (regional) by the
 //                             result's sort key, 1 ascending or -1 descending
-//   top N                     the rows (regional: items) a table would show
+//   top N                     the rows (regional: items) a table shows, as its top-N field
+//                             takes the number: 0 or less shows one, more than there are all
+//   output per-area|one-file  the regional table's files: one per region (when absent) or one
 //
 // Without a file, a facility comparison takes the prefecture 13 and all its facilities and
 // substances, a regional one by municipality all municipalities of prefecture 13.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,10 +44,11 @@ struct BenchCondition {
   int rangeUnit = -1;  // -1: no range
   int rangeMin = 2147483647;
   int rangeMax = 2147483647;
-  int medium = 0;
+  std::optional<int> medium;
   int sortKey = -1;  // -1: no sort
   int sortDirection = 1;
-  int top = 0;  // 0: all
+  std::optional<int> top;  // none: all
+  bool oneFile = false;
 
   // False with `error` set when the file cannot be read or holds an unknown setting.
   bool Read(const std::filesystem::path& path, std::string& error);

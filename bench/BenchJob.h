@@ -33,6 +33,10 @@ struct BenchData {
   // The pages of the comparison jobs, the first being the page compared on: --page, or the
   // generated years of --years.
   std::vector<BenchPage> pages;
+  // --check: every checkEvery-th line of the facility list from line checkFirst is ticked
+  // before each run of the list jobs; checkEvery 0 ticks nothing.
+  int checkEvery = 0;
+  int checkFirst = 0;
 };
 
 class BenchJob {

@@ -1,6 +1,7 @@
 #include "bench/BenchJobTable.h"
 
 #include "bench/AggregateJob.h"
+#include "bench/CheckedRowsJob.h"
 #include "bench/CompareFilesJob.h"
 #include "bench/CompareJob.h"
 #include "bench/ComparePaintJob.h"
@@ -56,6 +57,8 @@ const std::vector<BenchJobEntry>& BenchJobs() {
        &Make<SearchJobOf<false>>},
       {"search-substance", "new search by substance and receiving water",
        &Make<SearchJobOf<true>>},
+      {"search-checked", "shows the checked lines of the facility list (--check every:N:K)",
+       &Make<CheckedRowsJob>},
       {"copy-plants", "copies every line of the facility list as clipboard text",
        &Make<CopyJobOf<true>>},
       {"copy-rows", "copies every line of the row list as clipboard text",

@@ -33,6 +33,17 @@ bool ParsePage(const std::string& text, std::vector<std::filesystem::path>& page
   return true;
 }
 
+// "every:N:K", N at least 1 and K below N.
+bool ParseCheck(const std::string& text, int& every, int& first) {
+  const std::string prefix = "every:";
+  const std::size_t colon = text.find(':', prefix.size());
+  if (text.rfind(prefix, 0) != 0 || colon == std::string::npos) {
+    return false;
+  }
+  return ParseNumber(text.substr(prefix.size(), colon - prefix.size()), 1, every) &&
+         ParseNumber(text.substr(colon + 1), 0, first) && first < every;
+}
+
 bool ParseYears(const std::string& text, std::vector<int>& years) {
   for (const std::string& part : SplitAtCommas(text)) {
     int year = 0;
@@ -49,13 +60,15 @@ bool ParseYears(const std::string& text, std::vector<int>& years) {
 const char* BenchOptions::Usage() {
   return "usage: velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]\n"
          "                     [--generate N [--year Y] [--years Y,Y...]] [--page P,M[,I]]...\n"
-         "                     [--repeat K] [--threads T]\n"
+         "                     [--repeat K] [--threads T] [--check every:N:K]\n"
          "                     [--condition FILE] [--out DIR [--timestamp YYYYMMDDhhmmss]] JOB...\n"
          "The job aggregate runs the aggregation that FILE names (see bench/AggregationRequest.h)\n"
          "and writes its files into DIR. The compare jobs compare the pages (--page, repeated,\n"
          "the first being the page compared on, or the years of --years generated with\n"
          "--generate) under the comparison FILE names (see bench/BenchCondition.h); the files\n"
-         "jobs write that comparison's table files into DIR.\n";
+         "jobs write that comparison's table files into DIR. --check ticks every N-th line of\n"
+         "the facility list from line K before each run of the list jobs (search-checked\n"
+         "extracts them).\n";
 }
 
 std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& arguments,
@@ -104,6 +117,8 @@ std::optional<BenchOptions> BenchOptions::Parse(const std::vector<std::string>& 
       ok = ParsePage(value, options.pages.emplace_back());
     } else if (argument == "--years") {
       ok = ParseYears(value, options.years);
+    } else if (argument == "--check") {
+      ok = ParseCheck(value, options.checkEvery, options.checkFirst);
     } else {
       error = "unknown option " + argument;
       return std::nullopt;

@@ -2,7 +2,7 @@
 // The command line of velmora_bench:
 //   velmora_bench [--csvfiles DIR] [--plant F --matter F [--industry F]]
 //                 [--generate N [--year Y] [--years Y,Y...]] [--page P,M[,I]]... [--repeat K]
-//                 [--threads T]
+//                 [--threads T] [--check every:N:K]
 //                 [--condition FILE] [--out DIR [--timestamp YYYYMMDDhhmmss]] JOB...
 #include <filesystem>
 #include <optional>
@@ -25,6 +25,10 @@ struct BenchOptions {
   // generated years of --generate N facilities each.
   std::vector<std::vector<std::filesystem::path>> pages;
   std::vector<int> years;
+  // --check every:N:K: the list jobs tick every N-th line of the facility list from line K,
+  // as a user ticks lines; 0: none
+  int checkEvery = 0;
+  int checkFirst = 0;
   std::vector<std::string> jobs;
 
   // Nothing (and `error` set) when the command line is wrong.

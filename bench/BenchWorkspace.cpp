@@ -35,6 +35,8 @@ bool BenchWorkspace::Prepare(const BenchOptions& options, std::ostream& log, std
   data_.condition = options.condition;
   data_.out = options.out;
   data_.timeStamp = options.timeStamp;
+  data_.checkEvery = options.checkEvery;
+  data_.checkFirst = options.checkFirst;
   for (const std::vector<std::filesystem::path>& files : options.pages) {
     data_.pages.push_back({files[0], files[1], files.size() > 2 ? files[2] : ""});
   }

@@ -1,12 +1,9 @@
 #include "bench/CompareFilesJob.h"
 
-#include <memory>
 #include <system_error>
 
 #include "comparison/CTotalDataHikaku.h"
 #include "comparison/HikakuTableSet.h"
-#include "comparison/hikaku_kinds.h"
-#include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/helpers/number_helpers.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +33,7 @@ bool CompareFilesJob::Setup(const BenchData& data, std::string& error) {
 
 bool CompareFilesJob::Run(const BenchData& data, std::string& error) {
   CVelmoraData& first = *m_pages.front();
-  const auto& result = *static_cast<const CTotalDataHikaku*>(first.GetHikakuResult());
+  auto& result = *static_cast<CTotalDataHikaku*>(first.GetHikakuResult());
   if (result.GetRowCount() == 0) {
     error = "the comparison found nothing";
     return false;
@@ -45,26 +42,18 @@ bool CompareFilesJob::Run(const BenchData& data, std::string& error) {
   for (const auto& page : m_pages) {
     pages.push_back(page.get());
   }
-  const CSyukeiItem& condition = first.GetHikakuItem();
-  int shown = result.GetRowCount();
-  if (m_condition.kind == HIKAKU_PAIR) {
-    shown = result.GetItemCount(0);
-  } else if (m_condition.kind == HIKAKU_INCS) {
-    pages.resize(2);  // the target and the base
+  // The table as the result window holds it, its top N clamped as the window clamps it.
+  HikakuTableSet table;
+  table.SetData(pages);
+  if (m_condition.top) {
+    table.SetDisplayCount(*m_condition.top);
   }
-  const std::unique_ptr<CTotalTableHikaku> model = MakeHikakuTableModel(first);
-  model->SetData(pages, 0);
-  model->SetDisplayCount(m_condition.top > 0 ? m_condition.top : shown);
+  result.m_bOneFile = m_condition.oneFile ? 1 : 0;
   const std::string timeStamp = data.timeStamp.empty() ? GetTimeStamp() : data.timeStamp;
   const fs::path folder = Output(data);
   fs::path failed;
-  const bool oneSubstance = m_condition.kind == HIKAKU_INCS && condition.m_nIncsMatter >= 0;
-  const bool written =
-      oneSubstance ? model->OutputIncsMatterCsv(folder, timeStamp, failed) &&
-                         model->OutputIncsMatterExcel(folder, timeStamp, failed)
-                   : model->OutputCsv(folder, timeStamp, failed) &&
-                         model->OutputExcel(folder, timeStamp, failed);
-  if (!written) {
+  if (!table.WriteFiles(false, folder, timeStamp, failed) ||
+      !table.WriteFiles(true, folder, timeStamp, failed)) {
     error = "cannot write " + failed.string();
     return false;
   }

@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 #include "bench/PeakMemory.h"
 #include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/EViewMode.h"
+#include "datastore/store/list_check_marks.h"
 
 bool ListJob::Finish(CVelmoraData& store, bool started, std::string& error) {
   if (!started) {
@@ -15,6 +18,8 @@ bool ListJob::Finish(CVelmoraData& store, bool started, std::string& error) {
   while (store.GetJobState() == JOB_RUNNING) {
     ::usleep(200);
   }
+  // A cold run's process ends without the store's destructor: no job thread may outlive it.
+  store.JoinJobThread();
   if (store.GetJobState() != JOB_DONE) {
     CJobError failure;
     store.GetJobError(failure);
@@ -41,6 +46,15 @@ bool ListJob::Setup(const BenchData& data, std::string& error) {
   }
   if (!Finish(*m_store, m_store->StartSearch(SEARCH_ALL, VIEWMODE_JIGYOSYO), error)) {
     return false;
+  }
+  if (data.checkEvery > 0) {
+    // Ticked on the facility list as the list menu ticks a selection: its rows with it.
+    std::vector<int> lines;
+    for (int line = data.checkFirst; line < m_store->GetPlantListCount();
+         line += data.checkEvery) {
+      lines.push_back(line);
+    }
+    SetChecksOfSelection(*m_store, VIEWMODE_JIGYOSYO, lines, 1);
   }
   Prepare(*m_store);
   return true;

@@ -11,7 +11,8 @@
 class ListJob : public BenchJob {
  public:
   bool Setup(const BenchData& data, std::string& error) override;
-  // Waits for the job a starter began; false with `error` set unless it ended JOB_DONE.
+  // Waits for the job a starter began and its thread; false with `error` set unless it ended
+  // JOB_DONE.
   static bool Finish(CVelmoraData& store, bool started, std::string& error);
 
  protected:

@@ -305,6 +305,9 @@ class CVelmoraData {
   // rewritten since it was opened: what the job read of it may not be the file's. A job calls
   // it before it puts its result where the user sees it (files, lists, the copied text).
   void ThrowIfFilesChanged() const;
+  // Waits until the thread of the last job has returned: a job leaves JOB_RUNNING just before.
+  // For a caller that ends its process without the store's destructor.
+  void JoinJobThread();
 
   // For a batch of direct reads through GetRowRecord; never held across a job.
   std::recursive_mutex& GetLock() const { return m_lock; }
@@ -352,7 +355,6 @@ class CVelmoraData {
   std::string ReadSortKeys(const CSortColumn& column, std::vector<CSortEntry>& entries);
   void CopyList(bool plantList);
   void FinishJobWithError(CJobError error);
-  void JoinJobThread();
 
   const CPlantIndexEntry* PlantEntry(int record) const;
   const CMatterIndexEntry* MatterEntry(int record) const;

@@ -27,7 +27,7 @@
 #include "shell/app/command_ids.h"
 #include "shell/app/control_ids.h"
 #include "datastore/masters/facility_register.h"
-#include "shell/pages/list_check_marks.h"
+#include "datastore/store/list_check_marks.h"
 #include "shell/app/menu_building.h"
 
 namespace {

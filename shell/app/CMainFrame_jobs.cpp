@@ -29,7 +29,7 @@
 #include "shell/app/ExportRowLimit.h"
 #include "shell/app/JobErrorMessage.h"
 #include "shell/app/JobPolling.h"
-#include "shell/pages/list_check_marks.h"
+#include "datastore/store/list_check_marks.h"
 
 // ---- busy state ------------------------------------------------------------------------------
 

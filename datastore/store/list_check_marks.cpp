@@ -1,4 +1,4 @@
-#include "shell/pages/list_check_marks.h"
+#include "datastore/store/list_check_marks.h"
 
 #include "datastore/store/CDataListEntry.h"
 #include "datastore/store/CDataRowRecord.h"

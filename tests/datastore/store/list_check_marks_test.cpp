@@ -1,6 +1,6 @@
 // Check marks carried between a page's two lists: the check commands of the list menu and the
 // facility checks taken over by the rows before an export or a form print.
-#include "shell/pages/list_check_marks.h"
+#include "datastore/store/list_check_marks.h"
 
 #include <gtest/gtest.h>
 
