@@ -23,8 +23,9 @@ bool WriteGraphImageFile(const platform::RgbImage& image, const std::filesystem:
 std::filesystem::path FreeImagePath(const std::filesystem::path& path) {
   const auto taken = [](const std::filesystem::path& candidate) {
     std::error_code error;
-    // A name that cannot be looked at counts as free: its write says what is wrong.
-    return std::filesystem::exists(std::filesystem::symlink_status(candidate, error));
+    // Only an image saved before takes its name; anything else in its place, or a name that
+    // cannot be looked at, is left to the write, which says what is wrong.
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(candidate, error));
   };
   std::filesystem::path candidate = path;
   for (int number = 2; taken(candidate); ++number) {

@@ -8,7 +8,7 @@
 // no file left behind, when it could not be written.
 bool WriteGraphImageFile(const platform::RgbImage& image, const std::filesystem::path& path);
 
-// `path` when nothing stands there yet, else the first free one of "<stem>_2<extension>",
+// `path` when no file stands there yet, else the first free one of "<stem>_2<extension>",
 // "<stem>_3<extension>" ... beside it: names carry the time stamp to the second, and a second
 // image saved in the same second must not replace the first.
 std::filesystem::path FreeImagePath(const std::filesystem::path& path);
