@@ -6,25 +6,16 @@
 #include <vector>
 
 #include "bench/Stopwatch.h"
+#include "platform/descriptor_writes.h"
 
 namespace {
 
 constexpr std::size_t kPieceBytes = 1 << 20;
 
-bool WriteAll(int descriptor, const char* bytes, std::size_t count) {
-  while (count > 0) {
-    const ssize_t written = ::write(descriptor, bytes, count);
-    if (written <= 0) {
-      return false;
-    }
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-// Copies `from` into the new file `to`; the bytes copied, -1 when the copy failed.
-long long CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+// Copies `from` into the new file `to`; the bytes copied, -1 when the copy
+// failed.
+long long CopyFile(const std::filesystem::path &from,
+                   const std::filesystem::path &to) {
   const int source = ::open(from.c_str(), O_RDONLY);
   if (source < 0) {
     return -1;
@@ -32,8 +23,12 @@ long long CopyFile(const std::filesystem::path& from, const std::filesystem::pat
   const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   long long copied = target < 0 ? -1 : 0;
   std::vector<char> piece(kPieceBytes);
-  for (ssize_t count; copied >= 0 && (count = ::read(source, piece.data(), piece.size())) != 0;) {
-    copied = count > 0 && WriteAll(target, piece.data(), static_cast<std::size_t>(count))
+  for (ssize_t count; copied >= 0 && (count = ::read(source, piece.data(),
+                                                     piece.size())) != 0;) {
+    copied = count > 0 && platform::WriteAllBytes(
+                              target,
+                              std::string_view(piece.data(),
+                                               static_cast<std::size_t>(count)))
                  ? copied + count
                  : -1;
   }
@@ -44,18 +39,19 @@ long long CopyFile(const std::filesystem::path& from, const std::filesystem::pat
   return copied;
 }
 
-}  // namespace
+} // namespace
 
-bool CopyFolderFilesOnce(const std::filesystem::path& folder, OutputWrite& write) {
+bool CopyFolderFilesOnce(const std::filesystem::path &folder,
+                         OutputWrite &write) {
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+  for (const auto &entry : std::filesystem::directory_iterator(folder)) {
     if (entry.is_regular_file()) {
       files.push_back(entry.path());
     }
   }
   write = {0, 0};
   bool copied = true;
-  for (const std::filesystem::path& file : files) {
+  for (const std::filesystem::path &file : files) {
     const std::filesystem::path copy = file.string() + ".copy";
     const Stopwatch stopwatch;
     const long long bytes = CopyFile(file, copy);
@@ -67,11 +63,11 @@ bool CopyFolderFilesOnce(const std::filesystem::path& folder, OutputWrite& write
   return copied;
 }
 
-bool WriteBytesOnce(std::string_view bytes, const std::filesystem::path& path,
-                    OutputWrite& write) {
+bool WriteBytesOnce(std::string_view bytes, const std::filesystem::path &path,
+                    OutputWrite &write) {
   const Stopwatch stopwatch;
   const int target = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  bool written = target >= 0 && WriteAll(target, bytes.data(), bytes.size());
+  bool written = target >= 0 && platform::WriteAllBytes(target, bytes);
   written = target >= 0 && ::close(target) == 0 && written;
   write.milliseconds = stopwatch.Milliseconds();
   write.bytes = static_cast<long long>(bytes.size());
