@@ -124,6 +124,9 @@ class CVelmoraData {
   const platform::SharedReadFile& MatterFileInJob() const { return m_matterFile; }
   const CPlantIndexEntry* PlantEntryInJob(int record) const { return PlantEntry(record); }
   const CMatterIndexEntry* MatterEntryInJob(int record) const { return MatterEntry(record); }
+  const CIndustryIndexEntry* IndustryEntryInJob(int record) const {
+    return IndustryEntry(record);
+  }
   const CDataRowRecord* RowInJob(int row) const;
   // The amounts, substance and unit of every attachment record, kept by the import.
   const CMatterAmountCache& MatterAmountsInJob() const { return m_matterAmounts; }

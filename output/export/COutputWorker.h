@@ -31,13 +31,20 @@ class COutputWorker {
   void Run();
 
  private:
+  // The records or rows are read in ranges of at least this many places on the job's threads;
+  // the cancel request is looked at after this many places of a range.
+  static constexpr std::size_t kLeastPlacesPerRange = 1024;
+  static constexpr std::size_t kCheckRows = 256;
+
   // Basic files (COutputWorker_basic.cpp).
   void OutputBasic();
   void OutputBasicInListOrder();
   void OpenBasicFiles();
-  void WritePlantLine(int plantRecord);
-  void WriteMatterLine(int matterRecord);
-  void WriteIndustryLine(int industryRecord);
+  // Appends to `lines` the lines that item `item` gives a file, in order; called on the job's
+  // threads.
+  using ItemLines = std::function<void(std::size_t item, std::vector<std::string_view>& lines)>;
+  // Writes the lines of items 0 .. items - 1 to `file` in item order; returns how many.
+  std::size_t WriteBasicFile(COutputFile& file, std::size_t items, const ItemLines& linesOf);
   void DropIndustryFileWithoutLines();
 
   // Merged and statistics files (COutputWorker_joined.cpp).
@@ -75,7 +82,6 @@ class COutputWorker {
   std::filesystem::path m_droppedPath;  // the industries file dropped for want of lines
   int m_nWritten = 0;  // lines written, for the progress
   int m_nTotal = 0;    // lines the job writes
-  std::string m_line;  // reused for every line
   // An export reads every line of the mapped basic files; the pages it has read are let go
   // as it goes, so the walk does not raise the process's peak memory.
   platform::MappedPageBudget m_pages;

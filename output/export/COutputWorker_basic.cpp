@@ -3,8 +3,26 @@
 
 #include "datastore/store/CVelmoraData.h"
 #include "output/export/COutputWorker.h"
+#include "output/export/CTextOutputFile.h"
 #include "output/export/export_file_lines.h"
 #include "output/export/export_headers.h"
+#include "platform/text_in_ranges.h"
+#include "platform/work_chunks.h"
+
+namespace {
+
+std::size_t RecordCount(int count) { return static_cast<std::size_t>(std::max(count, 0)); }
+
+// A record's line is taken when the export marked the record.
+template <typename IndexEntry>
+void TakeMarked(const IndexEntry* entry, std::string_view line,
+                std::vector<std::string_view>& lines) {
+  if (entry != nullptr && entry->m_bSelected != 0) {
+    lines.push_back(line);
+  }
+}
+
+}  // namespace
 
 // The main-sheet file always; the attachment and industries files when the request asks for
 // them.
@@ -30,28 +48,6 @@ void COutputWorker::OpenBasicFiles() {
   }
 }
 
-void COutputWorker::WritePlantLine(int plantRecord) {
-  m_store.ReadPlantLine(plantRecord, m_line);
-  CountRead(m_line);
-  WriteBasicLine(*m_pPlantFile, m_line);
-  StepProgress();
-}
-
-void COutputWorker::WriteMatterLine(int matterRecord) {
-  m_store.ReadMatterLine(matterRecord, m_line);
-  CountRead(m_line);
-  WriteBasicLine(*m_pMatterFile, m_line);
-  StepProgress();
-}
-
-void COutputWorker::WriteIndustryLine(int industryRecord) {
-  m_store.ReadIndustryLine(industryRecord, m_line);
-  CountRead(m_line);
-  WriteBasicLine(*m_pIndustryFile, m_line);
-  m_bIndustryWritten = true;
-  StepProgress();
-}
-
 // An industries file is left only when it holds an industry line, header or not.
 void COutputWorker::DropIndustryFileWithoutLines() {
   if (m_pIndustryFile == nullptr || m_bIndustryWritten) {
@@ -65,30 +61,83 @@ void COutputWorker::DropIndustryFileWithoutLines() {
   m_pIndustryFile = nullptr;
 }
 
+// The lines of items 0 .. items - 1 in item order. Text is formatted in ranges of the items on
+// the job's threads and written in order; a workbook takes its rows one by one.
+std::size_t COutputWorker::WriteBasicFile(COutputFile& file, std::size_t items,
+                                          const ItemLines& linesOf) {
+  std::size_t written = 0;
+  if (m_request.m_nFormat == OUTPUT_FORMAT_XLSX) {
+    std::vector<std::string_view> lines;
+    for (std::size_t item = 0; item < items; ++item) {
+      m_store.ThrowIfCancelled();
+      lines.clear();
+      linesOf(item, lines);
+      for (const std::string_view line : lines) {
+        CountRead(line);
+        WriteBasicLine(file, line);
+        StepProgress();
+      }
+      written += lines.size();
+    }
+    return written;
+  }
+  // OpenOutput made a text file for any format but xlsx.
+  auto& text = static_cast<CTextOutputFile&>(file);
+  std::vector<std::vector<std::string_view>> threadLines(
+      static_cast<std::size_t>(platform::WorkThreads()));
+  platform::FormatTextInRanges(
+      items, kLeastPlacesPerRange,
+      [&](std::size_t begin, std::size_t end, int worker, std::string& formatted) {
+        std::vector<std::string_view>& lines = threadLines.at(static_cast<std::size_t>(worker));
+        lines.clear();
+        for (std::size_t item = begin; item < end; ++item) {
+          if ((item - begin) % kCheckRows == 0) {
+            m_store.ThrowIfCancelled();
+          }
+          linesOf(item, lines);
+        }
+        for (const std::string_view line : lines) {
+          CountRead(line);
+          CTextOutputFile::AppendBasicLine(line, formatted);
+        }
+        return lines.size();
+      },
+      [&](const std::string& formatted, std::size_t lines) {
+        if (!text.WriteText(formatted)) {
+          FailOn(text.GetPath());
+        }
+        m_nWritten += static_cast<int>(lines);
+        m_store.SetProgressRatio(m_nWritten, m_nTotal);
+        written += lines;
+      });
+  return written;
+}
+
 // Records in the order of their files' indexes: reference-number order.
 void COutputWorker::OutputBasic() {
   OpenBasicFiles();
-  for (int record = 0; record < m_store.GetPlantCount(); ++record) {
-    m_store.ThrowIfCancelled();
-    if (m_store.GetPlantIndexValue(PLANTIDX_SELECTED, record) != 0) {
-      WritePlantLine(record);
-    }
-  }
+  WriteBasicFile(*m_pPlantFile, RecordCount(m_store.GetPlantCount()),
+                 [this](std::size_t item, std::vector<std::string_view>& lines) {
+                   const auto record = static_cast<int>(item);
+                   TakeMarked(m_store.PlantEntryInJob(record), m_store.PlantLineInJob(record),
+                              lines);
+                 });
   if (m_pMatterFile != nullptr) {
-    for (int record = 0; record < m_store.GetMatterCount(); ++record) {
-      m_store.ThrowIfCancelled();
-      if (m_store.GetMatterIndexValue(MATTERIDX_SELECTED, record) != 0) {
-        WriteMatterLine(record);
-      }
-    }
+    WriteBasicFile(*m_pMatterFile, RecordCount(m_store.GetMatterCount()),
+                   [this](std::size_t item, std::vector<std::string_view>& lines) {
+                     const auto record = static_cast<int>(item);
+                     TakeMarked(m_store.MatterEntryInJob(record), m_store.MatterLineInJob(record),
+                                lines);
+                   });
   }
   if (m_pIndustryFile != nullptr) {
-    for (int record = 0; record < m_store.GetIndustryCount(); ++record) {
-      m_store.ThrowIfCancelled();
-      if (m_store.GetIndustryIndexValue(INDUSTRYIDX_SELECTED, record) != 0) {
-        WriteIndustryLine(record);
-      }
-    }
+    const std::size_t written = WriteBasicFile(
+        *m_pIndustryFile, RecordCount(m_store.GetIndustryCount()),
+        [this](std::size_t item, std::vector<std::string_view>& lines) {
+          const auto record = static_cast<int>(item);
+          TakeMarked(m_store.IndustryEntryInJob(record), m_store.IndustryLineInJob(record), lines);
+        });
+    m_bIndustryWritten = written > 0;
   }
   DropIndustryFileWithoutLines();
 }
@@ -97,24 +146,25 @@ void COutputWorker::OutputBasic() {
 // lines once, where its first checked row stands, the attachment lines in list order.
 void COutputWorker::OutputBasicInListOrder() {
   OpenBasicFiles();
-  std::vector<char> plantWritten(static_cast<std::size_t>(std::max(0, m_store.GetPlantCount())));
-  auto writePlantOnce = [&](int row) {
-    const int plant = m_store.GetRowValue(ROW_PLANT_REC, row);
-    if (plant < 0 || plant >= static_cast<int>(plantWritten.size()) || plantWritten[plant]) {
+  // The rows of the entries that write, and whether each is its facility's first.
+  std::vector<int> rows;
+  std::vector<char> firstOfPlant;
+  std::vector<char> plantSeen(RecordCount(m_store.GetPlantCount()));
+  auto take = [&](int row) {
+    const CDataRowRecord* record = m_store.RowInJob(row);
+    if (record == nullptr) {
       return;
     }
-    plantWritten[plant] = 1;
-    WritePlantLine(plant);
-    if (m_pIndustryFile != nullptr) {
-      const int first = m_store.GetRowValue(ROW_FIRST_INDUSTRY, row);
-      const int count = m_store.GetRowValue(ROW_INDUSTRY_COUNT, row);
-      for (int industry = 0; industry < count; ++industry) {
-        WriteIndustryLine(first + industry);
-      }
+    const auto plant = static_cast<std::size_t>(record->m_nPlantRecord);
+    const bool first = plant < plantSeen.size() && plantSeen[plant] == 0;
+    if (first) {
+      plantSeen[plant] = 1;
     }
+    rows.push_back(row);
+    firstOfPlant.push_back(first ? 1 : 0);
   };
-
-  if (m_pMatterFile == nullptr && m_pIndustryFile == nullptr) {
+  const bool plantsAlone = m_pMatterFile == nullptr && m_pIndustryFile == nullptr;
+  if (plantsAlone) {
     // The main sheet alone is asked for from the facility list: its order on the screen is
     // the facility list's, which the row list need not share.
     for (int entry = 0; entry < m_store.GetPlantListCount(); ++entry) {
@@ -122,21 +172,44 @@ void COutputWorker::OutputBasicInListOrder() {
       const int row = m_store.GetPlantListValue(LIST_ROW, entry);
       const int plant = m_store.GetRowValue(ROW_PLANT_REC, row);
       if (m_store.GetPlantIndexValue(PLANTIDX_SELECTED, plant) != 0) {
-        writePlantOnce(row);
+        take(row);
       }
     }
   } else {
     for (int entry = 0; entry < m_store.GetRowListCount(); ++entry) {
       m_store.ThrowIfCancelled();
-      if (m_store.GetRowListValue(LIST_CHECKED, entry) == 0) {
-        continue;
-      }
-      const int row = m_store.GetRowListValue(LIST_ROW, entry);
-      writePlantOnce(row);
-      if (m_pMatterFile != nullptr) {
-        WriteMatterLine(m_store.GetRowValue(ROW_MATTER_REC, row));
+      if (m_store.GetRowListValue(LIST_CHECKED, entry) != 0) {
+        take(m_store.GetRowListValue(LIST_ROW, entry));
       }
     }
+  }
+  const CDataRowRecord* const noRow = nullptr;
+  auto rowOf = [&](std::size_t item) {
+    return firstOfPlant[item] != 0 ? m_store.RowInJob(rows[item]) : noRow;
+  };
+  WriteBasicFile(*m_pPlantFile, rows.size(),
+                 [&](std::size_t item, std::vector<std::string_view>& lines) {
+                   if (const CDataRowRecord* row = rowOf(item)) {
+                     lines.push_back(m_store.PlantLineInJob(row->m_nPlantRecord));
+                   }
+                 });
+  if (m_pMatterFile != nullptr) {
+    WriteBasicFile(*m_pMatterFile, rows.size(),
+                   [&](std::size_t item, std::vector<std::string_view>& lines) {
+                     lines.push_back(
+                         m_store.MatterLineInJob(m_store.RowInJob(rows[item])->m_nMatterRecord));
+                   });
+  }
+  if (m_pIndustryFile != nullptr) {
+    const std::size_t written = WriteBasicFile(
+        *m_pIndustryFile, rows.size(), [&](std::size_t item, std::vector<std::string_view>& lines) {
+          if (const CDataRowRecord* row = rowOf(item)) {
+            for (int industry = 0; industry < row->m_nIndustryCount; ++industry) {
+              lines.push_back(m_store.IndustryLineInJob(row->m_nFirstIndustry + industry));
+            }
+          }
+        });
+    m_bIndustryWritten = written > 0;
   }
   DropIndustryFileWithoutLines();
 }

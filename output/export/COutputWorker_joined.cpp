@@ -12,15 +12,6 @@
 #include "platform/text_in_ranges.h"
 #include "platform/work_chunks.h"
 
-namespace {
-
-// The rows are read in ranges of at least this many places of the store or the list, on the
-// job's threads; the cancel request is looked at after this many rows of a range.
-constexpr std::size_t kLeastPlacesPerRange = 1024;
-constexpr std::size_t kCheckRows = 256;
-
-}  // namespace
-
 std::size_t COutputWorker::RowPlaces() const {
   const int places =
       m_request.m_nOrder == OUTPUT_ORDER_KEY ? m_store.GetRowCount() : m_store.GetRowListCount();

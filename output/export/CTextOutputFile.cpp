@@ -11,17 +11,19 @@ bool CTextOutputFile::WriteRecord(const std::vector<std::string>& fields) {
   return m_writer.WriteLine(m_line);
 }
 
-bool CTextOutputFile::WriteBasicLine(std::string_view line) {
+void CTextOutputFile::AppendBasicLine(std::string_view line, std::string& text) {
+  text += line;
   // The last line of a file may lack its line end; without one the next record would be
   // glued to it.
-  if (!line.empty() && line.back() == '\n') {
-    return m_writer.Write(line);
+  if (line.empty() || line.back() != '\n') {
+    text += line.empty() || line.back() != '\r' ? "\r\n" : "\n";
   }
-  if (!line.empty() && line.back() == '\r') {
-    m_writer.Write(line);
-    return m_writer.Write("\n");
-  }
-  return m_writer.WriteLine(line);
+}
+
+bool CTextOutputFile::WriteBasicLine(std::string_view line) {
+  m_line.clear();
+  AppendBasicLine(line, m_line);
+  return m_writer.Write(m_line);
 }
 
 bool CTextOutputFile::Close() { return m_writer.Close(); }

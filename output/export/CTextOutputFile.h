@@ -13,6 +13,8 @@ class CTextOutputFile : public COutputFile {
   bool WriteBasicLine(std::string_view line) override;
   // Lines formatted already, each ending in CR LF.
   bool WriteText(std::string_view lines) { return m_writer.Write(lines); }
+  // Appends a basic-file line to `text` as WriteBasicLine writes it.
+  static void AppendBasicLine(std::string_view line, std::string& text);
   bool Close() override;
   void Discard() override;
 

@@ -1,7 +1,7 @@
-// The text exports and the clipboard copies of a data set long enough to be cut into many
-// ranges on the job's threads, ranges ending inside a facility's lines: on eight threads they
-// give, byte for byte, what they give on one, in the store's order and in a list order that
-// scatters each facility's rows.
+// The text exports (merged, statistics and basic files) and the clipboard copies of a data set
+// long enough to be cut into many ranges on the job's threads, ranges ending inside a
+// facility's lines: on eight threads they give, byte for byte, what they give on one, in the
+// store's order and in a list order that scatters each facility's rows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,16 +71,29 @@ void ListRows(CVelmoraData& store, bool scattered) {
   store.SetSelectedPlantCount(store.GetPlantListCount());
 }
 
-std::string Exported(CVelmoraData& store, int kind, int order, const fs::path& folder) {
+// The file of a merged or statistics export, or the basic files one after the other (the main
+// sheet alone when `plantsAlone`).
+std::string Exported(CVelmoraData& store, int kind, int order, const fs::path& folder,
+                     bool plantsAlone = false) {
   COutputSettings request;
   request.m_nKind = kind;
   request.m_nSelection = OUTPUT_SELECT_CHECKED;
   request.m_nOrder = order;
   request.m_bHeader = 1;
-  request.m_szPath[0] = folder / "joined.txt";
+  request.m_szPath[0] = folder / (kind == OUTPUT_BASIC ? "youshiki.txt" : "joined.txt");
+  if (kind == OUTPUT_BASIC && !plantsAlone) {
+    request.m_szPath[1] = folder / "besshi.txt";
+    request.m_szPath[2] = folder / "tagyousyu.txt";
+  }
   EXPECT_EQ(RunExport(store, request), JOB_DONE);
   EXPECT_EQ(store.GetProgress(), JOB_PROGRESS_MAX);
-  return ReadFile(request.m_szPath[0]);
+  std::string files;
+  for (const fs::path& path : request.m_szPath) {
+    if (!path.empty()) {
+      files += ReadFile(path);
+    }
+  }
+  return files;
 }
 
 std::string Copied(CVelmoraData& store, bool plantList) {
@@ -118,6 +131,12 @@ TEST(TextThreadsTest, ExportsAndCopiesGiveOnEightThreadsTheBytesTheyGiveOnOne) {
          [&] { return Exported(store, OUTPUT_MERGED, OUTPUT_ORDER_LIST, out.Path()); }},
         {"statistics, list order",
          [&] { return Exported(store, OUTPUT_STATISTICS, OUTPUT_ORDER_LIST, out.Path()); }},
+        {"basic, key order",
+         [&] { return Exported(store, OUTPUT_BASIC, OUTPUT_ORDER_KEY, out.Path()); }},
+        {"basic, list order",
+         [&] { return Exported(store, OUTPUT_BASIC, OUTPUT_ORDER_LIST, out.Path()); }},
+        {"basic main sheet alone, list order",
+         [&] { return Exported(store, OUTPUT_BASIC, OUTPUT_ORDER_LIST, out.Path(), true); }},
         {"copy of the rows", [&] { return Copied(store, false); }},
         {"copy of the facilities", [&] { return Copied(store, true); }},
     };
@@ -131,9 +150,20 @@ TEST(TextThreadsTest, ExportsAndCopiesGiveOnEightThreadsTheBytesTheyGiveOnOne) {
       EXPECT_TRUE(onEight == onOne);
     }
   }
-  // The store's order on eight threads is the fixture's expected file, repeated.
+  // The store's order on eight threads is the fixture's expected file, repeated, and the basic
+  // files are the loaded files' lines under their headers.
   EXPECT_TRUE(Exported(store, OUTPUT_MERGED, OUTPUT_ORDER_KEY, out.Path()) ==
               RepeatedMergedFile());
+  Exported(store, OUTPUT_BASIC, OUTPUT_ORDER_KEY, out.Path());
+  for (const char* name : {"youshiki", "besshi", "tagyousyu"}) {
+    SCOPED_TRACE(name);
+    const std::string file = ReadFile(out / (std::string(name) + ".txt"));
+    std::string lines;
+    for (const std::string& line : RepeatedLines(std::string(name) + ".csv")) {
+      lines += line;
+    }
+    EXPECT_TRUE(file.substr(file.find("\r\n") + 2) == lines);
+  }
 }
 
 }  // namespace
