@@ -74,7 +74,18 @@ void CPreviewFrame::Initialize() {
     event.Skip();
     CallAfter([bar] { bar->ApplyZoom(bar->GetZoomStep()); });
   });
+  // A window manager may open the preview without the focus (openbox does when the preview
+  // replaces the window that had it, or comes from a popup menu): the keys would go to the
+  // disabled frame. The preview asks for the focus once it is drawn, when the window manager
+  // manages it.
+  m_previewCanvas->Bind(wxEVT_PAINT, &CPreviewFrame::OnFirstCanvasPaint, this);
   if (m_pListener != nullptr) m_pListener->OnSetPreviewMode(true, this);
+}
+
+void CPreviewFrame::OnFirstCanvasPaint(wxPaintEvent& event) {
+  event.Skip();
+  m_previewCanvas->Unbind(wxEVT_PAINT, &CPreviewFrame::OnFirstCanvasPaint, this);
+  Raise();
 }
 
 void CPreviewFrame::ShowPageCount(int page, int pageCount) {

@@ -48,6 +48,8 @@ class CPreviewFrame : public wxPreviewFrame {
   void LeavePreviewMode();
   void OnClose(wxCloseEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  // Asks the window manager for the focus the first time the page is drawn.
+  void OnFirstCanvasPaint(wxPaintEvent& event);
   void OnNavigationButton(wxCommandEvent& event);
 
   CPreviewViewCustom* m_pPreview;

@@ -1,12 +1,13 @@
 // The program's windows on a desktop with a window manager, driven by real clicks: the result
 // window a preview hides comes back when the preview closes, whatever the window manager did
-// to it meanwhile.
+// to it meanwhile, and a preview opens with the focus, so that its keys work at once.
 #include "shell/app/CMainFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include <wx/menu.h>
 #include <wx/prntbase.h>
 
 #include "../gui_test_environment.h"
@@ -17,6 +18,7 @@
 #include "platform/wx_text.h"
 #include "real_input.h"
 #include "result_window_fixture.h"
+#include "shell/app/CDlgbarMain.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
 #include "shell/comparison/CDlgCPanelHikakuTop.h"
@@ -66,6 +68,17 @@ class CMainFrameWindowsTest : public ResultWindowTest {
   }
 };
 
+// Picks the second item of a popup menu with real keys once the menu holds the keyboard: keys
+// sent before that go to the window below.
+void PickSecondMenuItem(wxMenuEvent& event) {
+  event.Skip();
+  wxTheApp->CallAfter([] {
+    TypeKey(WXK_DOWN);
+    TypeKey(WXK_DOWN);
+    TypeKey(WXK_RETURN);
+  });
+}
+
 }  // namespace
 
 TEST_F(CMainFrameWindowsTest, TheWindowsAPreviewHidComeBackWhateverTheWindowManagerDidToThem) {
@@ -108,4 +121,35 @@ TEST_F(CMainFrameWindowsTest, TheWindowsAPreviewHidComeBackWhateverTheWindowMana
         << "the details window stays hidden";
     EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_BUSY);
   }
+}
+
+TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheFocusTheWindowManagerGivesAndTakesRealKeys) {
+  const auto previewOnScreen = [this] {
+    return Frame()->GetPreviewFrame() != nullptr && IsOnScreen(*Frame()->GetPreviewFrame());
+  };
+  const auto closedWithAltC = [this] {
+    ASSERT_TRUE(WaitUntil([this] { return Frame()->GetPreviewFrame()->IsActive(); }))
+        << "the preview opened without the focus";
+    TypeKey('c', wxMOD_ALT);
+    EXPECT_TRUE(WaitUntil([this] { return Frame()->GetPreviewFrame() == nullptr; }))
+        << "閉じる(&C) did not take Alt+C";
+  };
+
+  // 印刷ﾌﾟﾚﾋﾞｭｰ on the main bar, then 画面一覧を印刷 in its menu: the menu had the focus last.
+  ASSERT_TRUE(BringToFront(*Frame()));
+  wxTheApp->Bind(wxEVT_MENU_OPEN, &PickSecondMenuItem);
+  ClickOn(*Frame()->GetDialogBar()->Item(IDC_BAR_PREVIEW));
+  const bool opened = WaitUntil(previewOnScreen);
+  wxTheApp->Unbind(wxEVT_MENU_OPEN, &PickSecondMenuItem);
+  ASSERT_TRUE(opened) << "画面一覧を印刷 opened no preview";
+  closedWithAltC();
+
+  // 印刷 in a result window, which the preview hides: the window that had the focus goes.
+  CWndHikakuTableSplit* window = CompareIncreases();
+  ASSERT_NE(window, nullptr);
+  Activate(*window);
+  ClickOn(*window->GetButtonBar()->Item(IDC_HIKAKUPANEL_PRINT));
+  ASSERT_TRUE(WaitUntil(previewOnScreen));
+  closedWithAltC();
+  EXPECT_TRUE(WaitUntil([window] { return IsOnScreen(*window); }));
 }
