@@ -1,12 +1,14 @@
 #pragma once
-// An export file as an xlsx workbook: every record or basic-file line is one row whose
-// cells are its fields, converted to UTF-8. Rows count from 0 in the order written.
+// An export file as an xlsx workbook: every record is one row whose cells are its fields,
+// converted to UTF-8. Rows count from 0 in the order written; the rows of ranges formatted
+// apart on a job's threads (XlsxRowFormat) follow the rows written before them.
 #include <functional>
 #include <memory>
+#include <string>
 
-#include "datastore/import/CCsvLineFields.h"
 #include "output/export/COutputFile.h"
 #include "output/export/ExcelWriter.h"
+#include "output/export/xlsx_row_format.h"
 
 class CExcelOutputFile : public COutputFile {
  public:
@@ -17,15 +19,20 @@ class CExcelOutputFile : public COutputFile {
 
   bool Open() override;
   bool WriteRecord(const std::vector<std::string>& fields) override;
-  bool WriteBasicLine(std::string_view line) override;
   bool Close() override;
   void Discard() override;
+
+  int RowsWritten() const { return m_nRow; }
+  // `rows` whole rows, numbered from RowsWritten() on.
+  bool WriteRowsXml(std::string_view xml, int rows);
+  // Takes the cells a format formatted into the sheet's range, once its rows are written.
+  void IncludeCells(const XlsxSheetXml& formatted);
 
  private:
   std::function<void()> m_whileWorking;
   std::unique_ptr<ExcelWriter> m_writer;
   int m_nRow = 0;
   bool m_bClosed = false;
-  CCsvLineFields m_lineFields;        // reused for every line
-  std::vector<std::string> m_cells;   // reused for every row
+  XlsxRowFormat m_format;  // the rows written one by one
+  std::string m_xml;       // reused for every row
 };

@@ -5,7 +5,6 @@
 // that the job gives up, is discarded and the target stays as it was.
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/file_replacement.h"
@@ -24,9 +23,6 @@ class COutputFile {
   virtual bool Open() = 0;
   // One record of cp932 fields: a text line of quoted fields, or a row of cells.
   virtual bool WriteRecord(const std::vector<std::string>& fields) = 0;
-  // One line of a basic file as the store holds it, line end included or not: text copies
-  // its bytes and ends it with CR LF, a workbook writes its fields as cells.
-  virtual bool WriteBasicLine(std::string_view line) = 0;
   // Finishes the file; false when it did not reach the disk whole.
   virtual bool Close() = 0;
   // Puts the closed file in the target's place; false when that fails.

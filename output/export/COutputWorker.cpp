@@ -6,6 +6,8 @@
 #include "output/export/CTextOutputFile.h"
 #include "platform/paths.h"
 #include "platform/shared_read_file.h"
+#include "platform/text_in_ranges.h"
+#include "platform/work_chunks.h"
 
 namespace {
 
@@ -78,14 +80,38 @@ void COutputWorker::WriteRecord(COutputFile& file, const std::vector<std::string
   }
 }
 
-void COutputWorker::WriteBasicLine(COutputFile& file, std::string_view line) {
-  if (!file.WriteBasicLine(line)) {
-    FailOn(file.GetPath());
+void COutputWorker::WriteSheetRows(CExcelOutputFile& file, std::size_t items,
+                                   const AppendSheetRow& append) {
+  const int firstRow = file.RowsWritten();
+  std::vector<XlsxRowFormat> formats(static_cast<std::size_t>(platform::WorkThreads()));
+  platform::FormatTextInRanges(
+      items, kLeastPlacesPerRange,
+      [&](std::size_t begin, std::size_t end, int worker, std::string& xml) {
+        XlsxRowFormat& format = formats.at(static_cast<std::size_t>(worker));
+        for (std::size_t item = begin; item < end; ++item) {
+          if ((item - begin) % kCheckRows == 0) {
+            m_store.ThrowIfCancelled();
+          }
+          if (!append(item, worker, firstRow + static_cast<int>(item), format, xml)) {
+            FailOn(file.GetPath());
+          }
+        }
+        format.EndRow(xml);
+        return end - begin;
+      },
+      [&](const std::string& xml, std::size_t rows) {
+        if (!file.WriteRowsXml(xml, static_cast<int>(rows))) {
+          FailOn(file.GetPath());
+        }
+        CountWritten(rows);
+      });
+  for (const XlsxRowFormat& format : formats) {
+    file.IncludeCells(format.Sheet());
   }
 }
 
-void COutputWorker::StepProgress() {
-  ++m_nWritten;
+void COutputWorker::CountWritten(std::size_t lines) {
+  m_nWritten += static_cast<int>(lines);
   m_store.SetProgressRatio(m_nWritten, m_nTotal);
 }
 

@@ -19,9 +19,11 @@
 #include "output/export/COutputFile.h"
 #include "platform/mapped_page_budget.h"
 
+class CExcelOutputFile;
 class CExportRecordFormat;
 class CTextOutputFile;
 class CVelmoraData;
+class XlsxRowFormat;
 
 class COutputWorker {
  public:
@@ -55,16 +57,21 @@ class COutputWorker {
   // The rows the file gets from places begin .. end - 1, in the request's order; read by the
   // job's threads.
   void RowsToWrite(std::size_t begin, std::size_t end, std::vector<int>& rows) const;
-  // Calls `visit` for every row the file gets, in the request's order.
-  void ForEachRowToWrite(const std::function<void(int row)>& visit);
   std::string GetStatisticsUnitText();
   void WriteJoinedText(CTextOutputFile& file, const CExportRecordFormat& format);
 
   // Files (COutputWorker.cpp).
   COutputFile& OpenOutput(const std::filesystem::path& path);
   void WriteRecord(COutputFile& file, const std::vector<std::string>& fields);
-  void WriteBasicLine(COutputFile& file, std::string_view line);
-  void StepProgress();
+  // Appends row `row` of the sheet, made of item `item`, to `xml` with `format`; `worker` names
+  // the thread (RunChunks). False when a cell is refused.
+  using AppendSheetRow = std::function<bool(std::size_t item, int worker, int row,
+                                            XlsxRowFormat& format, std::string& xml)>;
+  // Items 0 .. items - 1 as the workbook's next rows, formatted in ranges on the job's
+  // threads and written in order.
+  void WriteSheetRows(CExcelOutputFile& file, std::size_t items, const AppendSheetRow& append);
+  // Counts lines written, for the progress.
+  void CountWritten(std::size_t lines);
   // Counts a line read from the loaded basic files against the resident-page budget.
   void CountRead(std::string_view line) { m_pages.Count(line.size()); }
   void CloseAll();
@@ -85,5 +92,4 @@ class COutputWorker {
   // An export reads every line of the mapped basic files; the pages it has read are let go
   // as it goes, so the walk does not raise the process's peak memory.
   platform::MappedPageBudget m_pages;
-  std::vector<std::string> m_fields;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "datastore/store/CVelmoraData.h"
+#include "output/export/CExcelOutputFile.h"
 #include "output/export/COutputWorker.h"
 #include "output/export/CTextOutputFile.h"
 #include "output/export/export_file_lines.h"
@@ -61,27 +62,28 @@ void COutputWorker::DropIndustryFileWithoutLines() {
   m_pIndustryFile = nullptr;
 }
 
-// The lines of items 0 .. items - 1 in item order. Text is formatted in ranges of the items on
-// the job's threads and written in order; a workbook takes its rows one by one.
+// The lines of items 0 .. items - 1 in item order, formatted in ranges on the job's threads and
+// written in order.
 std::size_t COutputWorker::WriteBasicFile(COutputFile& file, std::size_t items,
                                           const ItemLines& linesOf) {
-  std::size_t written = 0;
+  // OpenOutput made a workbook for xlsx, a text file for any other format.
   if (m_request.m_nFormat == OUTPUT_FORMAT_XLSX) {
+    // Every line is listed before the sheet's rows are numbered.
     std::vector<std::string_view> lines;
     for (std::size_t item = 0; item < items; ++item) {
-      m_store.ThrowIfCancelled();
-      lines.clear();
-      linesOf(item, lines);
-      for (const std::string_view line : lines) {
-        CountRead(line);
-        WriteBasicLine(file, line);
-        StepProgress();
+      if (item % kCheckRows == 0) {
+        m_store.ThrowIfCancelled();
       }
-      written += lines.size();
+      linesOf(item, lines);
     }
-    return written;
+    WriteSheetRows(static_cast<CExcelOutputFile&>(file), lines.size(),
+                   [&](std::size_t item, int, int row, XlsxRowFormat& sheet, std::string& xml) {
+                     CountRead(lines[item]);
+                     return sheet.AppendBasicLine(xml, row, lines[item]);
+                   });
+    return lines.size();
   }
-  // OpenOutput made a text file for any format but xlsx.
+  std::size_t written = 0;
   auto& text = static_cast<CTextOutputFile&>(file);
   std::vector<std::vector<std::string_view>> threadLines(
       static_cast<std::size_t>(platform::WorkThreads()));
@@ -106,8 +108,7 @@ std::size_t COutputWorker::WriteBasicFile(COutputFile& file, std::size_t items,
         if (!text.WriteText(formatted)) {
           FailOn(text.GetPath());
         }
-        m_nWritten += static_cast<int>(lines);
-        m_store.SetProgressRatio(m_nWritten, m_nTotal);
+        CountWritten(lines);
         written += lines;
       });
   return written;

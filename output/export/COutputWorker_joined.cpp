@@ -6,6 +6,7 @@
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/helpers/number_helpers.h"
 #include "datastore/helpers/text_helpers.h"
+#include "output/export/CExcelOutputFile.h"
 #include "output/export/CExportRecordFormat.h"
 #include "output/export/COutputWorker.h"
 #include "output/export/CTextOutputFile.h"
@@ -31,14 +32,6 @@ void COutputWorker::RowsToWrite(std::size_t begin, std::size_t end, std::vector<
     const CDataRowRecord* record = m_store.RowInJob(row);
     return record == nullptr || record->m_bHit == 0;
   });
-}
-
-void COutputWorker::ForEachRowToWrite(const std::function<void(int row)>& visit) {
-  std::vector<int> rows;
-  RowsToWrite(0, RowPlaces(), rows);
-  for (const int row : rows) {
-    visit(row);
-  }
 }
 
 // One unit text for the whole file, from the units of the rows it gets (the unit field,
@@ -93,8 +86,7 @@ void COutputWorker::WriteJoinedText(CTextOutputFile& file, const CExportRecordFo
         if (!file.WriteText(text)) {
           FailOn(file.GetPath());
         }
-        m_nWritten += static_cast<int>(lines);
-        m_store.SetProgressRatio(m_nWritten, m_nTotal);
+        CountWritten(lines);
       });
 }
 
@@ -108,15 +100,22 @@ void COutputWorker::OutputJoined() {
   if (m_request.m_bHeader == 1) {
     WriteRecord(file, format.GetHeader());
   }
+  // OpenOutput made a workbook for xlsx, a text file for any other format.
   if (m_request.m_nFormat != OUTPUT_FORMAT_XLSX) {
-    // OpenOutput made a text file for any format but xlsx.
     WriteJoinedText(static_cast<CTextOutputFile&>(file), format);
     return;
   }
-  ForEachRowToWrite([&](int row) {
-    m_store.ThrowIfCancelled();
-    format.FormatRecord(row, m_fields);
-    WriteRecord(file, m_fields);
-    StepProgress();
-  });
+  // Every row is known before the sheet's rows are numbered.
+  std::vector<int> rows;
+  RowsToWrite(0, RowPlaces(), rows);
+  const auto threads = static_cast<std::size_t>(platform::WorkThreads());
+  std::vector<CExportRecordFormat> formats(threads, format);
+  std::vector<std::vector<std::string>> fields(threads);
+  WriteSheetRows(
+      static_cast<CExcelOutputFile&>(file), rows.size(),
+      [&](std::size_t item, int worker, int row, XlsxRowFormat& sheet, std::string& xml) {
+        const auto thread = static_cast<std::size_t>(worker);
+        formats.at(thread).FormatRecord(rows[item], fields.at(thread));
+        return sheet.AppendRecord(xml, row, fields[thread]);
+      });
 }

@@ -20,12 +20,6 @@ void CTextOutputFile::AppendBasicLine(std::string_view line, std::string& text) 
   }
 }
 
-bool CTextOutputFile::WriteBasicLine(std::string_view line) {
-  m_line.clear();
-  AppendBasicLine(line, m_line);
-  return m_writer.Write(m_line);
-}
-
 bool CTextOutputFile::Close() { return m_writer.Close(); }
 
 void CTextOutputFile::Discard() {

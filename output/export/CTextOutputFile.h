@@ -10,10 +10,10 @@ class CTextOutputFile : public COutputFile {
 
   bool Open() override;
   bool WriteRecord(const std::vector<std::string>& fields) override;
-  bool WriteBasicLine(std::string_view line) override;
   // Lines formatted already, each ending in CR LF.
   bool WriteText(std::string_view lines) { return m_writer.Write(lines); }
-  // Appends a basic-file line to `text` as WriteBasicLine writes it.
+  // Appends a line of a basic file as the store holds it, line end included or not, ending
+  // in CR LF.
   static void AppendBasicLine(std::string_view line, std::string& text);
   bool Close() override;
   void Discard() override;

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/descriptor_writes.h"
 #include "platform/paths.h"
 
@@ -67,6 +69,24 @@ bool ExcelWriter::WriteCells(int row, const std::vector<std::string>& cells) {
     ok = m_sheet.AppendCell(m_piece, row, static_cast<int>(column), cells[column]) && ok;
   }
   return PassOnPiece() && ok;
+}
+
+bool ExcelWriter::WriteRowsXml(std::string_view xml) {
+  if (!HasWorkbook()) {
+    return false;
+  }
+  m_sheet.EndRow(m_piece);
+  // In pieces of the usual size, however many rows come at once.
+  while (!xml.empty()) {
+    const std::size_t room = kPieceBytes - std::min(kPieceBytes, m_piece.size());
+    const std::size_t take = std::min(xml.size(), room);
+    m_piece.append(xml.substr(0, take));
+    xml.remove_prefix(take);
+    if (!PassOnPiece()) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool ExcelWriter::PassOnPiece() {

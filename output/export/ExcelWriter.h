@@ -36,6 +36,11 @@ class ExcelWriter {
   bool WriteRow(int row, std::string_view line);
   // Row `row` from UTF-8 cells.
   bool WriteCells(int row, const std::vector<std::string>& cells);
+  // Whole rows formatted apart as the sheet's XML (XlsxRowFormat), after the rows written
+  // before; false when the file could not be written.
+  bool WriteRowsXml(std::string_view xml);
+  // Takes the cells `formatted` formatted into the sheet's range.
+  void IncludeCells(const XlsxSheetXml& formatted) { m_sheet.Include(formatted); }
 
   // The output is to be discarded: the close writes nothing and removes the file.
   void SetDeleteOnClose(bool deleteOnClose) { m_bDeleteOnClose = deleteOnClose; }

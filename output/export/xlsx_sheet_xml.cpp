@@ -112,6 +112,13 @@ void XlsxSheetXml::EndRow(std::string& xml) {
   }
 }
 
+void XlsxSheetXml::Include(const XlsxSheetXml& other) {
+  m_nFirstRow = std::min(m_nFirstRow, other.m_nFirstRow);
+  m_nLastRow = std::max(m_nLastRow, other.m_nLastRow);
+  m_nFirstColumn = std::min(m_nFirstColumn, other.m_nFirstColumn);
+  m_nLastColumn = std::max(m_nLastColumn, other.m_nLastColumn);
+}
+
 std::string XlsxSheetXml::Dimension() const {
   std::string range;
   if (m_nFirstRow == kRows) {

@@ -20,6 +20,8 @@ class XlsxSheetXml {
   bool AppendCell(std::string& xml, int row, int column, std::string_view text);
   // Appends the end of the row being written, if any.
   void EndRow(std::string& xml);
+  // Takes the cells another one wrote (rows of the same sheet formatted apart) into the range.
+  void Include(const XlsxSheetXml& other);
 
   // The range the written cells cover ("A1" for none), as the sheet's dimension names it.
   std::string Dimension() const;

@@ -1,7 +1,8 @@
 // The text exports (merged, statistics and basic files) and the clipboard copies of a data set
 // long enough to be cut into many ranges on the job's threads, ranges ending inside a
 // facility's lines: on eight threads they give, byte for byte, what they give on one, in the
-// store's order and in a list order that scatters each facility's rows.
+// store's order and in a list order that scatters each facility's rows. The workbooks of the
+// same exports hold the text files' cells.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,10 +28,10 @@ std::string CopyKey(int copy, const std::string& key) {
 }
 
 // The fixture file's lines, each ending in CR LF (its last has no line end), repeated.
-std::vector<std::string> RepeatedLines(const std::string& name) {
+std::vector<std::string> RepeatedLines(const std::string& name, int copies = kCopies) {
   const std::vector<std::string> base = SplitLines(ReadFile(YearFolder(kYear) / name));
   std::vector<std::string> lines;
-  for (int copy = 0; copy < kCopies; ++copy) {
+  for (int copy = 0; copy < copies; ++copy) {
     for (const std::string& line : base) {
       lines.push_back(CopyKey(copy, line) + "\r\n");
     }
@@ -71,20 +72,29 @@ void ListRows(CVelmoraData& store, bool scattered) {
   store.SetSelectedPlantCount(store.GetPlantListCount());
 }
 
-// The file of a merged or statistics export, or the basic files one after the other (the main
-// sheet alone when `plantsAlone`).
-std::string Exported(CVelmoraData& store, int kind, int order, const fs::path& folder,
-                     bool plantsAlone = false) {
+// The checked rows' merged or statistics file, or their basic files (the main sheet alone when
+// `plantsAlone`), in `folder`.
+COutputSettings Request(int kind, int order, const fs::path& folder, bool plantsAlone = false,
+                        int format = OUTPUT_FORMAT_TEXT) {
   COutputSettings request;
   request.m_nKind = kind;
   request.m_nSelection = OUTPUT_SELECT_CHECKED;
   request.m_nOrder = order;
   request.m_bHeader = 1;
-  request.m_szPath[0] = folder / (kind == OUTPUT_BASIC ? "youshiki.txt" : "joined.txt");
+  request.m_nFormat = format;
+  const std::string extension = format == OUTPUT_FORMAT_XLSX ? ".xlsx" : ".txt";
+  request.m_szPath[0] = folder / ((kind == OUTPUT_BASIC ? "youshiki" : "joined") + extension);
   if (kind == OUTPUT_BASIC && !plantsAlone) {
-    request.m_szPath[1] = folder / "besshi.txt";
-    request.m_szPath[2] = folder / "tagyousyu.txt";
+    request.m_szPath[1] = folder / ("besshi" + extension);
+    request.m_szPath[2] = folder / ("tagyousyu" + extension);
   }
+  return request;
+}
+
+// The text files of the export, one after the other.
+std::string Exported(CVelmoraData& store, int kind, int order, const fs::path& folder,
+                     bool plantsAlone = false) {
+  const COutputSettings request = Request(kind, order, folder, plantsAlone);
   EXPECT_EQ(RunExport(store, request), JOB_DONE);
   EXPECT_EQ(store.GetProgress(), JOB_PROGRESS_MAX);
   std::string files;
@@ -105,17 +115,22 @@ std::string Copied(CVelmoraData& store, bool plantList) {
   return text;
 }
 
-TEST(TextThreadsTest, ExportsAndCopiesGiveOnEightThreadsTheBytesTheyGiveOnOne) {
-  const WorkThreadsGuard threads;
-  const TemporaryFolder data;
+// The fixture's files repeated in `data`, loaded.
+void LoadRepeatedDataSet(CVelmoraData& store, const TemporaryFolder& data, int copies = kCopies) {
   fs::create_directory(data / std::to_string(kYear));
   fs::create_directory_symlink(DataFolder() / "csvfiles", data / "csvfiles");
   for (const char* name : {"youshiki.csv", "besshi.csv", "tagyousyu.csv"}) {
-    WriteLines(data / std::to_string(kYear) / name, RepeatedLines(name));
+    WriteLines(data / std::to_string(kYear) / name, RepeatedLines(name, copies));
   }
-  CVelmoraData store;
   LoadDataSet(store, data.Path(), kYear);
-  ASSERT_EQ(store.GetRowCount(), kRowsPerCopy * kCopies);
+  ASSERT_EQ(store.GetRowCount(), kRowsPerCopy * copies);
+}
+
+TEST(TextThreadsTest, ExportsAndCopiesGiveOnEightThreadsTheBytesTheyGiveOnOne) {
+  const WorkThreadsGuard threads;
+  const TemporaryFolder data;
+  CVelmoraData store;
+  LoadRepeatedDataSet(store, data);
   const TemporaryFolder out;
 
   for (const bool scattered : {false, true}) {
@@ -163,6 +178,37 @@ TEST(TextThreadsTest, ExportsAndCopiesGiveOnEightThreadsTheBytesTheyGiveOnOne) {
       lines += line;
     }
     EXPECT_TRUE(file.substr(file.find("\r\n") + 2) == lines);
+  }
+}
+
+// The sheet's rows formatted in several ranges on eight threads follow each other across the
+// ranges' ends: each workbook holds, cell for cell, what the text file of the same export holds.
+// Fewer copies than above: a reader of workbooks is slow.
+TEST(WorkbookThreadsTest, WorkbooksFormattedInRangesHoldTheCellsOfTheTextFiles) {
+  constexpr int kWorkbookCopies = 1500;
+  const WorkThreadsGuard threads;
+  const TemporaryFolder data;
+  CVelmoraData store;
+  LoadRepeatedDataSet(store, data, kWorkbookCopies);
+  ListRows(store, true);
+  platform::SetWorkThreads(8);
+  const TemporaryFolder out;
+  for (const int kind : {OUTPUT_MERGED, OUTPUT_BASIC}) {
+    const COutputSettings text = Request(kind, OUTPUT_ORDER_LIST, out.Path());
+    const COutputSettings workbook =
+        Request(kind, OUTPUT_ORDER_LIST, out.Path(), false, OUTPUT_FORMAT_XLSX);
+    ASSERT_EQ(RunExport(store, text), JOB_DONE);
+    ASSERT_EQ(RunExport(store, workbook), JOB_DONE);
+    EXPECT_EQ(store.GetProgress(), JOB_PROGRESS_MAX);
+    for (std::size_t file = 0; file < std::size(text.m_szPath); ++file) {
+      if (text.m_szPath[file].empty()) {
+        continue;
+      }
+      SCOPED_TRACE(workbook.m_szPath[file].filename().string());
+      const std::vector<std::vector<std::string>> cells = ReadXlsxCells(workbook.m_szPath[file]);
+      ASSERT_GT(cells.size(), 4000u);  // the rows of several ranges
+      EXPECT_TRUE(cells == CsvCells(ReadFile(text.m_szPath[file])));
+    }
   }
 }
 
