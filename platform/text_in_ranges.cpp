@@ -1,5 +1,6 @@
 #include "platform/text_in_ranges.h"
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -17,8 +18,10 @@ constexpr std::size_t kRangesPerThread = 32;
 }  // namespace
 
 void FormatTextInRanges(std::size_t count, std::size_t leastPerRange, const FormatItems& format,
-                        const HandOnText& handOn) {
-  const ItemRanges ranges(count, leastPerRange, kRangesPerThread);
+                        const HandOnText& handOn, std::size_t mostPerRange) {
+  const auto threads = static_cast<std::size_t>(WorkThreads());
+  const std::size_t mostPerThread = count / std::max<std::size_t>(mostPerRange, 1) / threads;
+  const ItemRanges ranges(count, leastPerRange, std::max(kRangesPerThread, mostPerThread + 1));
   // Every range before a range's turn has been taken by a thread that is not waiting for a
   // later one, so the turns always come.
   const auto rangeCount = static_cast<std::size_t>(ranges.Count());

@@ -6,6 +6,7 @@
 // are threads, however far the others are.
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace platform {
@@ -18,9 +19,12 @@ using FormatItems =
 using HandOnText = std::function<void(const std::string& text, std::size_t lines)>;
 
 // Formats items 0 .. count - 1 in ranges of at least `leastPerRange` items and hands each
-// range's text on. When a call throws, nothing further is handed on, the ranges not yet begun
-// are skipped and the exception of the first range that threw is rethrown (RunChunks).
+// range's text on. Items whose text is long may ask for ranges of at most `mostPerRange`
+// items, so that the buffers stay small however many items there are. When a call throws,
+// nothing further is handed on, the ranges not yet begun are skipped and the exception of the
+// first range that threw is rethrown (RunChunks).
 void FormatTextInRanges(std::size_t count, std::size_t leastPerRange, const FormatItems& format,
-                        const HandOnText& handOn);
+                        const HandOnText& handOn,
+                        std::size_t mostPerRange = std::numeric_limits<std::size_t>::max());
 
 }  // namespace platform

@@ -85,7 +85,7 @@ void COutputWorker::WriteSheetRows(CExcelOutputFile& file, std::size_t items,
   const int firstRow = file.RowsWritten();
   std::vector<XlsxRowFormat> formats(static_cast<std::size_t>(platform::WorkThreads()));
   platform::FormatTextInRanges(
-      items, kLeastPlacesPerRange,
+      items, kLeastSheetRowsPerRange,
       [&](std::size_t begin, std::size_t end, int worker, std::string& xml) {
         XlsxRowFormat& format = formats.at(static_cast<std::size_t>(worker));
         for (std::size_t item = begin; item < end; ++item) {
@@ -104,7 +104,8 @@ void COutputWorker::WriteSheetRows(CExcelOutputFile& file, std::size_t items,
           FailOn(file.GetPath());
         }
         CountWritten(rows);
-      });
+      },
+      kMostSheetRowsPerRange);
   for (const XlsxRowFormat& format : formats) {
     file.IncludeCells(format.Sheet());
   }

@@ -37,6 +37,10 @@ class COutputWorker {
   // the cancel request is looked at after this many places of a range.
   static constexpr std::size_t kLeastPlacesPerRange = 1024;
   static constexpr std::size_t kCheckRows = 256;
+  // A sheet row's XML is several times its text: smaller ranges keep the threads' buffers
+  // small.
+  static constexpr std::size_t kLeastSheetRowsPerRange = 64;
+  static constexpr std::size_t kMostSheetRowsPerRange = 256;
 
   // Basic files (COutputWorker_basic.cpp).
   void OutputBasic();
