@@ -19,6 +19,7 @@
 #include "platform/numbers.h"
 #include "platform/page_allocator.h"
 #include "platform/paths.h"
+#include "platform/shared_read_file.h"
 #include "platform/work_chunks.h"
 
 namespace {
@@ -35,9 +36,10 @@ constexpr int kChunksPerThread = 4;
 // start of every chunk), so that even a file of very long lines answers a cancel at once.
 constexpr std::size_t kCheckBytes = 64 << 10;
 constexpr std::size_t kCheckLines = 64;
-// The pass lets go of the mapped pages behind it in pieces of at least this much; nothing reads
-// them again. Each release costs about as much as reading a few hundred kilobytes.
-constexpr std::size_t kReleaseBytes = 4 << 20;
+// The pass copies a chunk this much at a time (more for a longer line) into its thread's buffer,
+// which stays in the processor's cache: each first touch of a mapped page of the file costs
+// several times what copying the page costs in this system.
+constexpr std::size_t kPieceBytes = 128 << 10;
 // The room of the kept lines is mapped in this much at a time as a chunk's lines are written:
 // one call instead of a page fault per 4 KiB, and fresh pages cost much in this system.
 constexpr std::size_t kMappedInBytes = 64 << 10;
@@ -59,6 +61,31 @@ void CopyCode(char (&destination)[N], const std::string& code) {
 std::string_view FieldAt(std::string_view line, const std::vector<std::uint32_t>& starts,
                          const CsvLineScan& scan, int column, std::string& copy) {
   return ScannedCsvField(line, starts.data(), scan, column, copy);
+}
+
+// The whole lines of `file` from byte `from` (the start of a line) on that a piece holds, at
+// least one, copied into `buffer`, and at `end` the last line of a chunk whether or not an LF
+// ends it. Where the file cannot be read any more (it has shrunk), the rest of the chunk as the
+// mapping shows it.
+std::string_view ReadPiece(const platform::SharedReadFile& file, std::string_view contents,
+                           std::size_t from, std::size_t end, std::vector<char>& buffer) {
+  if (buffer.size() < kPieceBytes) {
+    buffer.resize(kPieceBytes);
+  }
+  for (;;) {
+    const std::size_t count = std::min(buffer.size(), end - from);
+    if (!file.ReadAt(from, count, buffer.data())) {
+      return contents.substr(from, end - from);
+    }
+    if (from + count == end) {
+      return {buffer.data(), count};
+    }
+    if (const void* lastLineEnd = ::memrchr(buffer.data(), '\n', count); lastLineEnd != nullptr) {
+      return {buffer.data(),
+              static_cast<std::size_t>(static_cast<const char*>(lastLineEnd) - buffer.data()) + 1};
+    }
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
 }  // namespace
@@ -89,6 +116,7 @@ void CBasicFileImport::OpenFiles(const std::filesystem::path& requestedIndustryF
     if (file == nullptr) {
       throw CCsvfileFormatException(platform::Cp932FromPath(requested), 0, JOBERR_FILE_OPEN);
     }
+    taken.file = file;
     taken.path = platform::Cp932FromPath(file->Path());
     if (file->Size() > kLargestFileSize) {
       throw CCsvfileFormatException(taken.path, 0, JOBERR_FILE_OPEN);
@@ -145,11 +173,6 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
   std::vector<ChunkError> errors(static_cast<std::size_t>(count));
   std::vector<char> inOrder(static_cast<std::size_t>(count), 1);
   std::atomic<int> firstError = count;
-  // The pages of the file are let go of behind the chunks that have ended, in large pieces.
-  std::mutex releaseLock;
-  std::vector<char> ended(static_cast<std::size_t>(count), 0);
-  std::size_t firstRunning = 0;
-  std::size_t released = start;
   platform::RunChunks(count, [&](int chunk, int worker) {
     m_store.ThrowIfCancelled();
     WorkerScratch& scratch = m_scratch[static_cast<std::size_t>(worker)];
@@ -160,56 +183,61 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
     const std::size_t end = bounds[static_cast<std::size_t>(chunk) + 1];
     std::size_t uncounted = 0;
     std::size_t uncountedLines = 0;
-    CsvLineScanner scanner(contents, bounds[static_cast<std::size_t>(chunk)], end);
-    // A chunk after one with a malformed line is of no use any more.
-    while (!scanner.AtEnd() && chunk <= firstError.load(std::memory_order_relaxed)) {
-      const std::size_t position = scanner.Position();
-      std::string_view line;
-      CsvLineScan scan;
-      int code = scanner.Next(line, scratch.starts.data(),
-                              static_cast<int>(scratch.starts.size()), scan);
-      uncounted += line.size();
-      if (++uncountedLines >= kCheckLines || uncounted >= kCheckBytes) {
-        AddPassBytes(uncounted);
-        uncounted = 0;
-        uncountedLines = 0;
-      }
-      if (kept == mappedIn) {
-        mappedIn = std::min(capacities[index], kept + kMappedInBytes / sizeof(Line));
-        platform::PrefaultPages(lines + kept, (mappedIn - kept) * sizeof(Line));
-      }
-      Line& entry = lines[kept];
-      entry.offset = static_cast<std::uint32_t>(position);
-      entry.length = static_cast<std::uint32_t>(line.size());
-      if (code == 0) {
-        code = readLine(scratch, line, scan, entry);
-      }
-      if (code != 0) {
-        errors[static_cast<std::size_t>(chunk)] = {kept, code};
-        for (int seen = firstError.load(); chunk < seen;) {
-          if (firstError.compare_exchange_weak(seen, chunk)) {
-            break;
-          }
+    // Reads the lines of `piece`, which starts at byte `from` of the file; false after a
+    // malformed line, or once a chunk before this one has one: the chunk is of no use any more.
+    const auto readPiece = [&](std::string_view piece, std::size_t from) {
+      CsvLineScanner scanner(piece, 0, piece.size());
+      while (!scanner.AtEnd()) {
+        if (chunk > firstError.load(std::memory_order_relaxed)) {
+          return false;
         }
+        const std::size_t position = from + scanner.Position();
+        std::string_view line;
+        CsvLineScan scan;
+        int code = scanner.Next(line, scratch.starts.data(),
+                                static_cast<int>(scratch.starts.size()), scan);
+        uncounted += line.size();
+        if (++uncountedLines >= kCheckLines || uncounted >= kCheckBytes) {
+          AddPassBytes(uncounted);
+          uncounted = 0;
+          uncountedLines = 0;
+        }
+        if (kept == mappedIn) {
+          mappedIn = std::min(capacities[index], kept + kMappedInBytes / sizeof(Line));
+          platform::PrefaultPages(lines + kept, (mappedIn - kept) * sizeof(Line));
+        }
+        Line& entry = lines[kept];
+        entry.offset = static_cast<std::uint32_t>(position);
+        entry.length = static_cast<std::uint32_t>(line.size());
+        if (code == 0) {
+          code = readLine(scratch, line, scan, entry);
+        }
+        if (code != 0) {
+          errors[static_cast<std::size_t>(chunk)] = {kept, code};
+          for (int seen = firstError.load(); chunk < seen;) {
+            if (firstError.compare_exchange_weak(seen, chunk)) {
+              break;
+            }
+          }
+          return false;
+        }
+        // Files written in key order, as they usually are, need no sort.
+        if (kept > 0 && IndexedLineBefore(entry, lines[kept - 1], secondKey)) {
+          inOrder[static_cast<std::size_t>(chunk)] = 0;
+        }
+        ++kept;
+      }
+      return true;
+    };
+    for (std::size_t from = bounds[static_cast<std::size_t>(chunk)]; from < end;) {
+      const std::string_view piece = ReadPiece(*file.file, contents, from, end, scratch.piece);
+      if (!readPiece(piece, from)) {
         break;
       }
-      // Files written in key order, as they usually are, need no sort.
-      if (kept > 0 && IndexedLineBefore(entry, lines[kept - 1], secondKey)) {
-        inOrder[static_cast<std::size_t>(chunk)] = 0;
-      }
-      ++kept;
+      from += piece.size();
     }
     chunks.SetSize(index, kept);
     AddPassBytes(uncounted);
-    std::lock_guard lock(releaseLock);
-    ended[static_cast<std::size_t>(chunk)] = 1;
-    while (firstRunning < ended.size() && ended[firstRunning] != 0) {
-      ++firstRunning;
-    }
-    if (bounds[firstRunning] - released >= kReleaseBytes) {
-      platform::ReleaseMappedPages(contents.substr(released, bounds[firstRunning] - released));
-      released = bounds[firstRunning];
-    }
   });
 
   if (const int chunk = firstError.load(); chunk < count) {
@@ -221,7 +249,8 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
     throw CCsvfileFormatException(file.path, static_cast<int>(lineNumber),
                                   errors[static_cast<std::size_t>(chunk)].code);
   }
-  platform::ReleaseMappedPages(contents.substr(released));
+  // The pages the chunks' bounds were looked for in.
+  platform::ReleaseMappedPages(contents.substr(start));
   bool sorted = std::find(inOrder.begin(), inOrder.end(), 0) == inOrder.end();
   const Line* previous = nullptr;
   for (std::size_t chunk = 0; chunk < chunks.ChunkCount(); ++chunk) {

@@ -2,9 +2,10 @@
 // The load job of a data set: takes the basic files that the store has open, validates every
 // line, builds the sorted line-offset index of each file and joins facilities, substance lines
 // and industry lines into the store's rows and both display lists. Each file is read once, in
-// chunks on the machine's cores: the pass validates a line and keeps its offset and the keys
-// the index and the join need, and lets go of the mapped pages behind it; the sort and the join
-// work on the kept keys alone.
+// chunks on the machine's cores: the pass copies a piece of its chunk at a time into a buffer
+// of its thread, which costs less than touching the file's mapped pages, validates each line
+// and keeps its offset and the keys the index and the join need; the sort and the join work on
+// the kept keys alone.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +20,9 @@
 #include "datastore/store/CDataListEntry.h"
 
 class CVelmoraData;
+namespace platform {
+class SharedReadFile;
+}
 
 class CBasicFileImport {
  public:
@@ -32,6 +36,7 @@ class CBasicFileImport {
 
  private:
   struct BasicFile {
+    const platform::SharedReadFile* file = nullptr;  // null for a file not given
     std::string_view contents;
     std::string path;  // cp932, for error records
   };
@@ -43,6 +48,8 @@ class CBasicFileImport {
     std::string cityName;
     std::string place;
     std::vector<std::uint32_t> starts;
+    // The piece of a file being read, copied from the file.
+    std::vector<char> piece;
     // Area codes by prefecture and municipality name, as this thread has met them.
     std::unordered_map<std::string, std::pair<std::string, std::string>> areaCodes;
   };

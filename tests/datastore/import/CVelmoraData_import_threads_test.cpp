@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datastore/import/basic_file_layout.h"
 #include "datastore/store/CMatterAmountCache.h"
 #include "datastore/store/CVelmoraData.h"
 #include "platform/work_chunks.h"
@@ -180,6 +181,18 @@ TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
              line->replace(0, line->find(','), key(copy, "10"));
            }
          }
+         return std::string("state 2 error 0 :0 year 2021 warning 0");
+       }},
+      // Lines longer than the pieces a file is read in, around 128 KiB at a time: one plain,
+      // one with a quoted field.
+      {"lines longer than a piece", false,
+       [&](auto& plantLines, auto&, auto&) {
+         ReplaceField(plantLines, kPlantPreviousCompanyColumn, [](std::size_t line) {
+           if (line == 1000) {
+             return std::string(300000, 'x');
+           }
+           return line == 5000 ? '"' + std::string(200000, ',') + '"' : std::string();
+         });
          return std::string("state 2 error 0 :0 year 2021 warning 0");
        }},
       // In both files: the substance line is met first.
