@@ -11,6 +11,13 @@ std::string_view LineAt(std::string_view contents, std::int64_t offset) {
   return end == std::string_view::npos ? line : line.substr(0, end + 1);
 }
 
+std::string_view WithoutLoneLineFeed(std::string_view line) {
+  if (line.ends_with('\n') && !line.ends_with("\r\n")) {
+    line.remove_suffix(1);
+  }
+  return line;
+}
+
 std::size_t CountLineEnds(std::string_view text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }

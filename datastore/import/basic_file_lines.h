@@ -9,6 +9,11 @@
 // The line that starts at `offset`; empty at or past the end of the contents.
 std::string_view LineAt(std::string_view contents, std::int64_t offset);
 
+// A line without the LF that ends it when no CR comes before it: the import ends a record at
+// an LF, while the CSV reader ends a line only at CR LF and would read a lone LF into the last
+// field.
+std::string_view WithoutLoneLineFeed(std::string_view line);
+
 // The number of LF bytes in `text`.
 std::size_t CountLineEnds(std::string_view text);
 

@@ -80,7 +80,7 @@ std::string_view LineOf(const platform::SharedReadFile& file, int offset, int le
 }
 
 void ReadField(std::string_view line, int column, int maxSize, std::string& field) {
-  if (GetCsvField(line, column, field) < 0 || maxSize <= 1) {
+  if (GetCsvField(WithoutLoneLineFeed(line), column, field) < 0 || maxSize <= 1) {
     field.clear();
   } else if (field.size() >= static_cast<std::size_t>(maxSize)) {
     field = LeftString(field, maxSize - 1);

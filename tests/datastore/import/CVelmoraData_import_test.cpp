@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "datastore/store/CVelmoraData.h"
+#include "datastore/import/basic_file_layout.h"
 #include "import_fixture.h"
+#include "repeated_data_set.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -46,6 +48,11 @@ std::vector<RowTexts> RowsAsTexts(const CVelmoraData& store) {
   return rows;
 }
 
+// Imports "plant.csv", "matter.csv" and "industry.csv" of `folder`: the job's end state.
+int ImportFolder(CVelmoraData& store, const std::filesystem::path& folder) {
+  return RunImport(store, folder / "plant.csv", folder / "matter.csv", folder / "industry.csv");
+}
+
 std::string PlantText(const CVelmoraData& store, int kind, int record) {
   std::string text;
   store.GetPlantIndexText(kind, record, text);
@@ -55,9 +62,7 @@ std::string PlantText(const CVelmoraData& store, int kind, int record) {
 TEST(CVelmoraDataImport, JoinsFacilitiesWithTheirSubstanceAndIndustryLines) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   CVelmoraData store;
-  ASSERT_EQ(RunImport(store, ImportData("base/plant.csv"), ImportData("base/matter.csv"),
-                      ImportData("base/industry.csv")),
-            JOB_DONE);
+  ASSERT_EQ(ImportFolder(store, ImportData("base")), JOB_DONE);
   EXPECT_EQ(store.GetDataYear(), 2021);
   EXPECT_EQ(store.GetProgress(), JOB_PROGRESS_MAX);
   EXPECT_EQ(store.GetCountWarning(), 0);
@@ -124,13 +129,9 @@ TEST(CVelmoraDataImport, JoinsFacilitiesWithTheirSubstanceAndIndustryLines) {
 TEST(CVelmoraDataImport, SortsFilesThatAreNotInKeyOrder) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   CVelmoraData sorted;
-  ASSERT_EQ(RunImport(sorted, ImportData("base/plant.csv"), ImportData("base/matter.csv"),
-                      ImportData("base/industry.csv")),
-            JOB_DONE);
+  ASSERT_EQ(ImportFolder(sorted, ImportData("base")), JOB_DONE);
   CVelmoraData unsorted;
-  ASSERT_EQ(RunImport(unsorted, ImportData("unsorted/plant.csv"),
-                      ImportData("unsorted/matter.csv"), ImportData("unsorted/industry.csv")),
-            JOB_DONE);
+  ASSERT_EQ(ImportFolder(unsorted, ImportData("unsorted")), JOB_DONE);
   EXPECT_EQ(RowsAsTexts(unsorted), RowsAsTexts(sorted));
   EXPECT_EQ(unsorted.GetPlantListCount(), 2);
   std::string name;
@@ -323,6 +324,58 @@ TEST(CVelmoraDataImport, ImportsEveryDemoDataSet) {
       EXPECT_EQ(PlantText(store, PLANTIDX_PREF, record).size(), 2u) << record;
       EXPECT_EQ(PlantText(store, PLANTIDX_CITY, record).size(), 3u) << record;
     }
+  }
+}
+
+// Every field of every record of the three files, as the windows and the files read them.
+std::vector<std::string> AllFields(const CVelmoraData& store) {
+  std::vector<std::string> fields;
+  std::string field;
+  for (int record = 0; record < store.GetPlantCount(); ++record) {
+    for (int column = 0; column < store.GetPlantIndexValue(PLANTIDX_COLUMNS, record); ++column) {
+      store.GetPlantField(record, column, 1024, field);
+      fields.push_back(field);
+    }
+  }
+  for (int record = 0; record < store.GetMatterCount(); ++record) {
+    for (int column = 0; column < store.GetMatterIndexValue(MATTERIDX_COLUMNS, record);
+         ++column) {
+      store.GetMatterField(record, column, 1024, field);
+      fields.push_back(field);
+    }
+  }
+  for (int record = 0; record < store.GetIndustryCount(); ++record) {
+    for (int column = 0; column < kIndustryColumnCount; ++column) {
+      store.GetIndustryField(record, column, 1024, field);
+      fields.push_back(field);
+    }
+  }
+  return fields;
+}
+
+// The basic files' lines end in CR LF. Files whose lines end in a lone LF, every line or only
+// the last one, give every field as the same files in CR LF do: the LF is no part of the
+// record's last field.
+TEST(CVelmoraDataImport, LinesEndingInALoneLfGiveTheFieldsOfLinesInCrLf) {
+  const ModuleFolderGuard folder(ImportProgramFolder());
+  CVelmoraData crLf;
+  ASSERT_EQ(ImportFolder(crLf, ImportData("base")), JOB_DONE);
+  const std::vector<std::string> expected = AllFields(crLf);
+  ASSERT_EQ(expected.back(), "3000");  // the last field of the last industry line
+
+  const ScratchFolder scratch;
+  for (const bool everyLine : {true, false}) {
+    SCOPED_TRACE(everyLine ? "every line" : "the last line");
+    for (const char* name : {"plant.csv", "matter.csv", "industry.csv"}) {
+      std::vector<std::string> lines = FileLines(ImportData(std::string("base/") + name));
+      for (std::size_t line = everyLine ? 0 : lines.size() - 1; line < lines.size(); ++line) {
+        lines[line].erase(lines[line].size() - 2, 1);
+      }
+      WriteLines(scratch.path() / name, lines);
+    }
+    CVelmoraData lf;
+    ASSERT_EQ(ImportFolder(lf, scratch.path()), JOB_DONE);
+    EXPECT_EQ(AllFields(lf), expected);
   }
 }
 
