@@ -404,14 +404,20 @@ void CBasicFileImport::SetAreaCodes(WorkerScratch& scratch, std::string_view pre
   auto found = scratch.areaCodes.find(scratch.place);
   if (found == scratch.areaCodes.end()) {
     std::pair<std::string, std::string> codes;
+    bool known = false;
     {
       std::lock_guard lock(m_areaCodesLock);
-      auto shared = m_areaCodes.find(scratch.place);
-      if (shared == m_areaCodes.end()) {
-        m_store.GetSearchItem().GetAreaCodeFixed(prefName, cityName, codes.first, codes.second);
-        shared = m_areaCodes.emplace(scratch.place, codes).first;
+      if (const auto shared = m_areaCodes.find(scratch.place); shared != m_areaCodes.end()) {
+        codes = shared->second;
+        known = true;
       }
-      codes = shared->second;
+    }
+    // Looked up outside the lock, which the other threads would otherwise wait on for the
+    // whole walk of the municipality table; two threads rarely meet a new place at once.
+    if (!known) {
+      m_store.GetSearchItem().GetAreaCodeFixed(prefName, cityName, codes.first, codes.second);
+      std::lock_guard lock(m_areaCodesLock);
+      m_areaCodes.emplace(scratch.place, codes);
     }
     found = scratch.areaCodes.emplace(scratch.place, std::move(codes)).first;
   }
