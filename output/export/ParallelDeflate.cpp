@@ -19,14 +19,18 @@ std::uint32_t Crc(std::string_view bytes) {
       crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
-// A raw deflate stream (as a zip entry holds it) at the common level of xlsx writers. One is
-// made for each piece, so that threads between pieces hold no compression state.
+// zlib's fastest level: the sheet's compression is most of an export's time, and level 1 takes
+// about a third of the default level's time for a workbook about a fifth larger.
+constexpr int kCompressionLevel = 1;
+
+// A raw deflate stream (as a zip entry holds it). One is made for each piece, so that threads
+// between pieces hold no compression state.
 struct DeflateStream {
   z_stream stream = {};
   bool ready = false;
 
   DeflateStream() {
-    ready = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
+    ready = deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8,
                          Z_DEFAULT_STRATEGY) == Z_OK;
   }
   ~DeflateStream() {
