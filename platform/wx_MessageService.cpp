@@ -4,9 +4,14 @@
 // After wx/msgdlg.h, which declares what the generic dialog needs.
 #include <wx/generic/msgdlgg.h>
 
+#include "platform/wx_activation_history.h"
 #include "platform/wx_text.h"
 
 namespace platform {
+
+WxMessageService::WxMessageService() : m_history(std::make_unique<ActivationHistory>()) {}
+
+WxMessageService::~WxMessageService() = default;
 
 long WxMessageService::StyleOf(MessageIcon icon, MessageButtons buttons) {
   long style = 0;
@@ -69,11 +74,14 @@ std::string WxMessageService::WithPlainLineBreaks(std::string_view text) {
 
 MessageResult WxMessageService::Show(std::string_view caption, std::string_view text,
                                      MessageIcon icon, MessageButtons buttons) {
-  // No parent: the dialog centres over the window that is active when it opens. The desktop's
-  // own message dialog shows no icon; the generic one shows the theme's warning, information
-  // and question icons.
-  wxGenericMessageDialog dialog(nullptr, ToWx(WithPlainLineBreaks(text)), ToWx(caption),
-                         StyleOf(icon, buttons));
+  // The box belongs to the window the user worked in, the one activated last: it opens over
+  // that window, and the window manager hands that window the focus and the top back when the
+  // box closes. The toolkit's own choice, the window with the focus, is none when the box
+  // follows a dialog at once: the window under the dialog has not had the focus back yet. The
+  // desktop's own message dialog shows no icon; the generic one shows the theme's warning,
+  // information and question icons.
+  wxGenericMessageDialog dialog(m_history->Latest(), ToWx(WithPlainLineBreaks(text)),
+                                ToWx(caption), StyleOf(icon, buttons));
   // The button captions of the program's Japanese message boxes.
   dialog.SetYesNoCancelLabels(ToWx("はい(&Y)"), ToWx("いいえ(&N)"), ToWx("キャンセル"));
   dialog.SetOKCancelLabels(ToWx("OK"), ToWx("キャンセル"));

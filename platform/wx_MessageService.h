@@ -1,5 +1,7 @@
 #pragma once
-// Message boxes of the running program: modal wx message dialogs over the active window.
+// Message boxes of the running program: modal wx message dialogs over the window that opened
+// them, which gets the focus and the top back when the box closes.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,8 +9,15 @@
 
 namespace platform {
 
+class ActivationHistory;
+
 class WxMessageService : public MessageService {
  public:
+  WxMessageService();
+  ~WxMessageService() override;
+  WxMessageService(const WxMessageService&) = delete;
+  WxMessageService& operator=(const WxMessageService&) = delete;
+
   MessageResult Show(std::string_view caption, std::string_view text, MessageIcon icon,
                      MessageButtons buttons) override;
 
@@ -19,6 +28,9 @@ class WxMessageService : public MessageService {
   static MessageResult ResultOf(int id, MessageButtons buttons);
   // The program writes line breaks as "\r\n"; the dialog wants "\n".
   static std::string WithPlainLineBreaks(std::string_view text);
+
+ private:
+  std::unique_ptr<ActivationHistory> m_history;
 };
 
 }  // namespace platform

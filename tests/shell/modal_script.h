@@ -3,10 +3,15 @@
 // a script, which runs inside that dialog's own modal loop (so nested dialogs are driven as
 // they open). A step that leaves its dialog open ends it with wxID_CANCEL, so a failed step
 // never leaves a test waiting; a dialog opened without a step left is cancelled as well.
+// A step that ends its dialog with real input, as a user does, leaves the input to the dialog's
+// own loop (see ThenByUser).
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -17,6 +22,8 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "shell/dialogs/CLayoutDialog.h"
 
@@ -30,21 +37,25 @@ class ModalScript : public wxModalDialogHook {
   // The step for the next dialog opened, typed for the dialog it expects.
   template <typename Dialog>
   void Then(std::function<void(Dialog&)> step) {
-    steps_.push_back([step = std::move(step)](wxDialog& dialog) {
-      auto* typed = dynamic_cast<Dialog*>(&dialog);
-      if (typed == nullptr) {
-        ADD_FAILURE() << "another dialog opened than the script expected";
-        return;
-      }
-      step(*typed);
-    });
+    steps_.push_back({Typed(std::move(step)), false});
+  }
+
+  // A step that sends the real input closing its dialog and returns at once: the dialog's own
+  // loop takes the input and ends as it does for a user, with no further events handled in
+  // between. A dialog still open after a bound fails the test and is cancelled.
+  template <typename Dialog>
+  void ThenByUser(std::function<void(Dialog&)> step) {
+    steps_.push_back({Typed(std::move(step)), true});
   }
 
   bool Done() const { return steps_.empty(); }
 
  protected:
   int Enter(wxDialog* dialog) override {
-    Step step;
+    // The generic message box enters the hook in its own ShowModal and again in the dialog's
+    // it calls: one box, one step.
+    if (!open_.insert(dialog).second) return wxID_NONE;
+    Scripted step;
     if (!steps_.empty()) {
       step = std::move(steps_.front());
       steps_.pop_front();
@@ -54,16 +65,52 @@ class ModalScript : public wxModalDialogHook {
                     << dialog->GetTitle().utf8_string() << "\" "
                     << (box != nullptr ? box->GetMessage().utf8_string() : std::string());
     }
-    dialog->CallAfter([dialog, step = std::move(step)] {
-      if (step) step(*dialog);
-      if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+    dialog->CallAfter([this, dialog, step = std::move(step)] {
+      if (step.run) step.run(*dialog);
+      if (!dialog->IsModal()) return;
+      if (!step.byUser) {
+        dialog->EndModal(wxID_CANCEL);
+        return;
+      }
+      auto& bound = bounds_[dialog];
+      bound = std::make_unique<wxTimer>();
+      bound->Bind(wxEVT_TIMER, [dialog = wxWeakRef<wxDialog>(dialog)](wxTimerEvent&) {
+        if (!dialog || !dialog->IsModal()) return;
+        ADD_FAILURE() << "the input did not close \"" << dialog->GetTitle().utf8_string() << "\"";
+        dialog->EndModal(wxID_CANCEL);
+      });
+      bound->StartOnce(kInputBoundMilliseconds);
     });
     return wxID_NONE;  // show it as usual
   }
-  void Exit(wxDialog*) override {}
+  void Exit(wxDialog* dialog) override {
+    open_.erase(dialog);
+    bounds_.erase(dialog);
+  }
 
  private:
-  std::deque<Step> steps_;
+  static constexpr int kInputBoundMilliseconds = 10000;
+
+  struct Scripted {
+    Step run;
+    bool byUser = false;
+  };
+
+  template <typename Dialog>
+  static Step Typed(std::function<void(Dialog&)> step) {
+    return [step = std::move(step)](wxDialog& dialog) {
+      auto* typed = dynamic_cast<Dialog*>(&dialog);
+      if (typed == nullptr) {
+        ADD_FAILURE() << "another dialog opened than the script expected";
+        return;
+      }
+      step(*typed);
+    };
+  }
+
+  std::deque<Scripted> steps_;
+  std::set<const wxDialog*> open_;  // dialogs shown modally now
+  std::map<const wxDialog*, std::unique_ptr<wxTimer>> bounds_;  // of the ThenByUser dialogs open
 };
 
 // User actions on a dialog placed from its layout (ids as the layout numbers them).

@@ -35,11 +35,13 @@ inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds =
   return true;
 }
 
-// The top-level window of `window` shown, raised and active.
+// The top-level window of `window` shown, raised and active. A dialog shown again would set
+// its controls up anew (the toolkit sends it the init event on every Show): only a hidden
+// window is shown.
 inline bool BringToFront(wxWindow& window) {
   auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&window));
   if (top == nullptr) return false;
-  top->Show();
+  if (!top->IsShown()) top->Show();
   top->Raise();
   return WaitUntil([top] { return top->IsShown() && top->IsActive(); });
 }

@@ -21,6 +21,7 @@
 
 #include "../gui_test_environment.h"
 #include "band_driving.h"
+#include "graph_output_box.h"
 #include "aggregation/CTotalDataSyukei.h"
 #include "aggregation/aggregation_jobs.h"
 #include "datastore/conditions/CSyukeiItem.h"
@@ -284,6 +285,30 @@ TEST_F(CWndSyukeiTableSplitTest, EveryBandFieldTakesRealKeysAndEnterCutsToTheTyp
   EXPECT_TRUE(
       dynamic_cast<wxCheckBox*>(window->GetSortBand()->FindWindow(IDC_SORTPANEL_TOP_COUNT_BOX))
           ->GetValue());
+}
+
+// ファイル出力 clicked in the graph window, then OK in its dialog and in the box
+// "ファイル出力が完了しました。", on a desktop with a window manager: the graph window is active and on
+// top again, so that the next click on its 印刷 reaches it, not the table under it.
+TEST_F(CWndSyukeiTableSplitTest, AfterTheOutputsBoxTheGraphWindowIsOnTopForTheWindowManager) {
+  const DesktopMessageBoxes boxes(messages_);
+  Aggregate(IDC_CFGSYUKEI_NATION, IDC_CFGSYUKEI_MATTER);
+  CWndSyukeiTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(BringToFront(*window));
+  ClickOn(*window->GetButtonBand()->Item(IDC_PANEL_GRAPH));
+  ASSERT_TRUE(WaitUntil([window] { return window->GetGraphHost() != nullptr; }));
+  CWndSyukeiGraphSplit& graph = *window->GetGraphHost();
+  // 印刷 lies over the table window: a click on it reaches the table when the table stands in
+  // front.
+  ASSERT_TRUE(WaitUntil([&] {
+    return window->GetScreenRect().Contains(
+        graph.GetButtonBand()->Item(IDC_GRAPHPANEL_PRINT)->GetScreenRect());
+  }));
+
+  fs::current_path(folder_ / "window");
+  ExpectTheGraphWindowOnTopAfterItsOutputsBox(graph, *Frame());
+  EXPECT_FALSE(FilesWithoutTimeStamp(folder_ / "window").empty());
 }
 
 TEST_F(CWndSyukeiTableSplitTest, BackOpensTheSetUpAgainAndTheCloseBoxOnlyFreesTheResult) {

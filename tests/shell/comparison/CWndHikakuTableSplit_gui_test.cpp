@@ -22,6 +22,7 @@
 
 #include "../gui_test_environment.h"
 #include "band_driving.h"
+#include "graph_output_box.h"
 #include "comparison/CTotalDataHikaku.h"
 #include "comparison/dialog_models/hikaku_sort_panel_layout.h"
 #include "comparison/hikaku_jobs.h"
@@ -66,6 +67,25 @@ class CWndHikakuTableSplitTest : public ResultWindowTest {
     SendMenuCommand(*Frame(), command);
     ASSERT_TRUE(script.Done());
     ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_HIKAKU));
+  }
+
+  // 経年比較 by facility of one substance over all pages: キシレン, which many of the demo
+  // facilities report. Its result window has a graph.
+  void CompareFacilitiesOverTheYearsForXylene() {
+    Compare<CDlgCfgHikakuAway>(ID_HIKAKU_AWAY, [](CDlgCfgHikakuAway& dialog) {
+      Select(dialog, IDC_CFGAWAY_FACILITY);
+      auto& pages = *dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES);
+      for (unsigned int line = 0; line < pages.GetCount(); ++line) Toggle(pages, line);
+      Tick(dialog, IDC_CFGAWAY_AWAY_MATTER);
+      auto& substances = *dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST);
+      for (unsigned int line = 0; line < substances.GetCount(); ++line) {
+        if (platform::FromWx(substances.GetString(line)).find("キシレン") != std::string::npos) {
+          Choose(substances, static_cast<int>(line));
+          break;
+        }
+      }
+      Click(dialog, IDOK);
+    });
   }
 
   // The open result window, nullptr when none is shown.
@@ -301,21 +321,7 @@ TEST_F(CWndHikakuTableSplitTest, FacilityDetailsOpenFromTheComparedPageAfterATab
 }
 
 TEST_F(CWndHikakuTableSplitTest, FacilityComparisonOfOneSubstanceSortsByAMediumAndShowsItsGraph) {
-  Compare<CDlgCfgHikakuAway>(ID_HIKAKU_AWAY, [](CDlgCfgHikakuAway& dialog) {
-    Select(dialog, IDC_CFGAWAY_FACILITY);
-    auto& pages = *dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES);
-    for (unsigned int line = 0; line < pages.GetCount(); ++line) Toggle(pages, line);
-    Tick(dialog, IDC_CFGAWAY_AWAY_MATTER);
-    // キシレン, which many of the demo facilities report.
-    auto& substances = *dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST);
-    for (unsigned int line = 0; line < substances.GetCount(); ++line) {
-      if (platform::FromWx(substances.GetString(line)).find("キシレン") != std::string::npos) {
-        Choose(substances, static_cast<int>(line));
-        break;
-      }
-    }
-    Click(dialog, IDOK);
-  });
+  CompareFacilitiesOverTheYearsForXylene();
   CWndHikakuTableSplit* window = Window();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(platform::FromWx(window->GetTitle()), "経年比較");
@@ -349,6 +355,24 @@ TEST_F(CWndHikakuTableSplitTest, FacilityComparisonOfOneSubstanceSortsByAMediumA
     EXPECT_FALSE(other->IsShown() && dynamic_cast<CWndHikakuGraphSplit*>(other) != nullptr);
   }
   EXPECT_EQ(GetCompareResult(Store()), nullptr);
+}
+
+// ファイル出力 clicked in the graph window, which stands free of the main frame, then OK in its
+// dialog and in the box "ファイル出力が完了しました。", on a desktop with a window manager: the graph
+// window is active and on top again, not under the table, and a click on its 印刷 opens the
+// preview.
+TEST_F(CWndHikakuTableSplitTest, AfterTheOutputsBoxTheGraphWindowIsOnTopForTheWindowManager) {
+  const DesktopMessageBoxes boxes(messages_);
+  CompareFacilitiesOverTheYearsForXylene();
+  CWndHikakuTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(BringToFront(*window));
+  ClickOn(*window->GetButtonBar()->Item(IDC_HIKAKUPANEL_GRAPH));
+  ASSERT_TRUE(WaitUntil([window] { return window->GetGraph() != nullptr; }));
+
+  fs::current_path(folder_ / "window");
+  ExpectTheGraphWindowOnTopAfterItsOutputsBox(*window->GetGraph(), *Frame());
+  EXPECT_FALSE(FilesWithoutTimeStamp(folder_ / "window").empty());
 }
 
 TEST_F(CWndHikakuTableSplitTest, RegionalTableSortsItsSubstancesAndTheCloseBoxFreesIt) {
