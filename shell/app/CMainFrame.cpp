@@ -275,6 +275,18 @@ void CMainFrame::UpdateRecordCount() {
   ShowCountPanes(first, count);
 }
 
+void CMainFrame::DoGiveHelp(const wxString& text, bool show) {
+  // Nothing is saved to be put back: the toolkit's own saving, shared by the menus and the bar,
+  // put a button's prompt back after its command had run.
+  SetStatusText(show ? text : wxString(), GetStatusBarPane());
+}
+
+bool CMainFrame::Enable(bool enable) {
+  // Under the preview the disabled bar hears of no leaving of the pointer.
+  m_pDialogBar->SuspendPrompts(!enable);
+  return wxFrame::Enable(enable);
+}
+
 void CMainFrame::ShowCountPanes(const std::string& first, const std::string& second) {
   wxStatusBar* statusBar = GetStatusBar();
   const auto paneWidth = [statusBar](const std::string& text, int room) {

@@ -80,6 +80,12 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   // The open preview window; nullptr outside the preview.
   CPreviewFrame* GetPreviewFrame() const { return m_pPreviewFrame; }
 
+  // The status bar's first pane shows `text` while a bar button or a menu item asks for it
+  // (`show`), else its ready text, which is empty.
+  void DoGiveHelp(const wxString& text, bool show) override;
+  // A modal window (a dialog, the preview) disables the frame while it is open.
+  bool Enable(bool enable = true) override;
+
   // The busy state while a job runs, or the idle state after it.
   virtual void ShowProgress(bool busy);
 

@@ -42,22 +42,54 @@ void CInitDialogBar::ShowPrompt(int controlId) {
   control->SetToolTip(platform::ToWx(PromptPart(controlId, true)));
   const auto hover = [this, controlId](wxMouseEvent& event) {
     event.Skip();
-    auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
-    if (frame == nullptr) return;
     if (event.GetEventType() == wxEVT_ENTER_WINDOW) {
-      frame->DoGiveHelp(platform::ToWx(PromptPart(controlId, false)), true);
+      GivePrompt(controlId);
     } else {
-      frame->DoGiveHelp(wxString(), false);
+      TakePromptAway();
     }
   };
   control->Bind(wxEVT_ENTER_WINDOW, hover);
   control->Bind(wxEVT_LEAVE_WINDOW, hover);
   Bind(wxEVT_BUTTON, &CInitDialogBar::OnPromptClick, this, control->GetId());
+  if (m_promptControls.empty()) {
+    // Bound to the bar as handler: the binding goes with the bar.
+    wxGetTopLevelParent(this)->Bind(wxEVT_ACTIVATE, &CInitDialogBar::OnWindowActivate, this);
+  }
+  m_promptControls.push_back(controlId);
+}
+
+void CInitDialogBar::SuspendPrompts(bool suspend) {
+  TakePromptAway();
+  for (const int id : m_promptControls) {
+    if (suspend) {
+      Item(id)->UnsetToolTip();
+    } else {
+      Item(id)->SetToolTip(platform::ToWx(PromptPart(id, true)));
+    }
+  }
+}
+
+void CInitDialogBar::GivePrompt(int controlId) {
+  auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
+  if (frame == nullptr) return;
+  frame->DoGiveHelp(platform::ToWx(PromptPart(controlId, false)), true);
+  m_bPromptShown = true;
+}
+
+void CInitDialogBar::TakePromptAway() {
+  if (!m_bPromptShown) return;
+  m_bPromptShown = false;
+  if (auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this))) {
+    frame->DoGiveHelp(wxString(), false);
+  }
+}
+
+void CInitDialogBar::OnWindowActivate(wxActivateEvent& event) {
+  event.Skip();
+  SuspendPrompts(!event.GetActive());
 }
 
 void CInitDialogBar::OnPromptClick(wxCommandEvent& event) {
   event.Skip();
-  if (auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this))) {
-    frame->DoGiveHelp(wxString(), false);
-  }
+  TakePromptAway();
 }

@@ -87,6 +87,19 @@ inline bool IsOnScreen(const wxTopLevelWindow& window) {
           (GDK_WINDOW_STATE_WITHDRAWN | GDK_WINDOW_STATE_ICONIFIED)) == 0;
 }
 
+// Whether a tool tip is on screen.
+inline bool IsToolTipShown() {
+  GList* windows = gtk_window_list_toplevels();
+  bool shown = false;
+  for (GList* item = windows; item != nullptr; item = item->next) {
+    auto* widget = GTK_WIDGET(item->data);
+    shown = shown || (std::string(G_OBJECT_TYPE_NAME(widget)) == "GtkTooltipWindow" &&
+                      gtk_widget_get_visible(widget));
+  }
+  g_list_free(windows);
+  return shown;
+}
+
 // The X window of a top-level window, as the window manager's tools name it.
 inline std::string XWindowId(const wxTopLevelWindow& window) {
   GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
