@@ -135,12 +135,6 @@ void CDlgCfgSyukei::OnOk() {
 }
 
 bool CDlgCfgSyukei::OnDialogKey(const wxKeyEvent& event) {
-  const int key = event.GetKeyCode();
-  if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) return false;
   // Enter presses the focused button, or else 集計開始 (which refuses while it is disabled).
-  if (dynamic_cast<CVisualButtonRectCornerRound*>(event.GetEventObject()) != nullptr) {
-    return PressFocusedButtonOnEnter(event);
-  }
-  OnOk();
-  return true;
+  return PressFocusedButtonOrOkOnEnter(event, [this] { OnOk(); });
 }

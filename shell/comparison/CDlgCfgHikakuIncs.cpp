@@ -103,6 +103,11 @@ void CDlgCfgHikakuIncs::ShowEnabling() {
   Item(IDC_CFGINCS_AMOUNT_MAX)->Enable(range.amountBounds);
 }
 
+bool CDlgCfgHikakuIncs::OnDialogKey(const wxKeyEvent& event) {
+  // Enter presses the focused button, or else OK, a range field's too.
+  return PressFocusedButtonOrOkOnEnter(event, [this] { OnOk(); });
+}
+
 void CDlgCfgHikakuIncs::OnOk() {
   ReadControls();
   if (!m_model->Ok()) return;

@@ -31,6 +31,7 @@ class CDlgCfgHikakuIncs : public CDlgCfgHikaku {
   void ReadControls();
   // The substance list and the range controls as the model enables them.
   void ShowEnabling();
+  bool OnDialogKey(const wxKeyEvent& event) override;
   void OnOk();
 
   std::unique_ptr<CCfgHikakuIncsModel> m_model;

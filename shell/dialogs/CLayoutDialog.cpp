@@ -64,6 +64,17 @@ bool CLayoutDialog::PressFocusedButtonOnEnter(const wxKeyEvent& event) {
   return true;
 }
 
+bool CLayoutDialog::PressFocusedButtonOrOkOnEnter(const wxKeyEvent& event,
+                                                  const std::function<void()>& ok) {
+  const int key = event.GetKeyCode();
+  if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) return false;
+  if (dynamic_cast<CVisualButtonRectCornerRound*>(event.GetEventObject()) != nullptr) {
+    return PressFocusedButtonOnEnter(event);
+  }
+  ok();
+  return true;
+}
+
 void CLayoutDialog::OnCharHook(wxKeyEvent& event) {
   if (OnDialogKey(event)) {
     return;

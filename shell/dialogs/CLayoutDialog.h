@@ -4,6 +4,8 @@
 // at its rectangle converted from dialog units, the rounded buttons in the dialogs' look
 // (corner radius 20, caption colour 0x8B7301). The layout's ids 1 and 2 become wx's OK and
 // Cancel ids. Esc, the close box and the cancel button all end in OnCancel().
+#include <functional>
+
 #include <wx/dialog.h>
 
 #include "resources/DialogLayout.h"
@@ -32,6 +34,10 @@ class CLayoutDialog : public wxDialog {
   // For dialogs where Enter never acts as a default button: true for Enter, after pressing
   // the focused rounded button of the dialog, if any, once.
   bool PressFocusedButtonOnEnter(const wxKeyEvent& event);
+  // For dialogs with the platform's default dialog keys, which the toolkit gives only to its
+  // own buttons: true for Enter, after pressing the focused rounded button, or with the focus
+  // elsewhere after `ok`.
+  bool PressFocusedButtonOrOkOnEnter(const wxKeyEvent& event, const std::function<void()>& ok);
   // For dialogs with the footer of dialog_footer.h: paint it along the bottom of the client
   // area.
   void ShowFooter();

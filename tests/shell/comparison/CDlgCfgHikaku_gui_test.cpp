@@ -26,6 +26,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/wx_text.h"
+#include "real_input.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
 #include "shell/comparison/CDlgCfgHikakuAway.h"
@@ -285,5 +286,29 @@ TEST_F(ComparisonCommandTest, IncreaseDecreaseAgainstAChosenBasePage) {
   });
   EXPECT_EQ(View().m_arrComparePages, (std::vector<CDlgInnerTab*>{&Page(3), &Page(0)}));
   EXPECT_EQ(Condition().m_nRangeMin, 2147483647);
+  ComparisonFoundRows();
+}
+
+// Real keys and clicks in the four range fields: digits and '-', at most eight; Enter in a field
+// presses OK, and the comparison runs with the range typed.
+TEST_F(ComparisonCommandTest, TheRangeFieldsTakeRealKeysAndEnterStartsTheComparison) {
+  ModalScript script;
+  RunCommand<CDlgCfgHikakuIncs>(script, ID_HIKAKU_INCS, [&](CDlgCfgHikakuIncs& dialog) {
+    Tick(dialog, IDC_CFGINCS_RANGE);
+    const auto edit = [&dialog](int id) {
+      SCOPED_TRACE(id);
+      ExpectTheFieldTakesEditing(*dialog.Control<wxTextCtrl>(id), {false, 8});
+    };
+    edit(IDC_CFGINCS_RATE_MIN);
+    edit(IDC_CFGINCS_RATE_MAX);
+    Select(dialog, IDC_CFGINCS_AMOUNT);
+    edit(IDC_CFGINCS_AMOUNT_MIN);
+    edit(IDC_CFGINCS_AMOUNT_MAX);
+    TypeKey(WXK_RETURN);
+    EXPECT_TRUE(WaitUntil([&dialog] { return !dialog.IsModal(); }));
+  });
+  EXPECT_EQ(Condition().m_nRangeUnit, 1);
+  EXPECT_EQ(Condition().m_nRangeMin, 42);
+  EXPECT_EQ(Condition().m_nRangeMax, 42);
   ComparisonFoundRows();
 }
