@@ -14,7 +14,7 @@ CDlgSearchPlant::CDlgSearchPlant(wxWindow* parent)
   Bind(wxEVT_BUTTON, &CDlgSearchPlant::OnClear, this, IDC_PLANT_CLEAR);
   Bind(wxEVT_BUTTON, &CDlgSearchPlant::OnNarrow, this, IDC_PLANT_NARROW);
   Bind(wxEVT_BUTTON, &CDlgSearchPlant::OnShowAll, this, IDC_PLANT_ALL);
-  Bind(wxEVT_BUTTON, &CDlgSearchPlant::OnOk, this, wxID_OK);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }
 
 CDlgSearchPlant::~CDlgSearchPlant() = default;
@@ -74,8 +74,13 @@ void CDlgSearchPlant::OnShowAll(wxCommandEvent&) {
   ShowLines();
 }
 
-void CDlgSearchPlant::OnOk(wxCommandEvent&) {
+void CDlgSearchPlant::OnOk() {
   m_strFind = platform::FromWx(Control<wxTextCtrl>(IDC_PLANT_FIND)->GetValue());
   m_model->Ok();
   EndModal(wxID_OK);
+}
+
+bool CDlgSearchPlant::OnDialogKey(const wxKeyEvent& event) {
+  // Enter presses the focused button, or else OK, the search text's too.
+  return PressFocusedButtonOrOkOnEnter(event, [this] { OnOk(); });
 }

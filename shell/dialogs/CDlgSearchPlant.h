@@ -39,7 +39,8 @@ class CDlgSearchPlant : public CLayoutDialog {
   void OnClear(wxCommandEvent& event);
   void OnNarrow(wxCommandEvent& event);
   void OnShowAll(wxCommandEvent& event);
-  void OnOk(wxCommandEvent& event);
+  void OnOk();
+  bool OnDialogKey(const wxKeyEvent& event) override;
   void ShowLines();
 
   wxCheckListBox* m_list;

@@ -86,3 +86,8 @@ void CDlgSyukeiCsvOut::OnOk() {
   }
   EndModal(wxID_OK);
 }
+
+bool CDlgSyukeiCsvOut::OnDialogKey(const wxKeyEvent& event) {
+  // Enter presses the focused button, or else OK (which refuses while there is no folder).
+  return PressFocusedButtonOrOkOnEnter(event, [this] { OnOk(); });
+}

@@ -26,6 +26,7 @@ class CDlgSyukeiCsvOut : public CLayoutDialog {
   void OnBrowse();
   void OnUnitChanged(int unit);
   void OnOk();
+  bool OnDialogKey(const wxKeyEvent& event) override;
   // The model into the controls; OK only for an existing folder.
   void ShowModel();
 

@@ -21,3 +21,8 @@ void CDlgPrintSelect::OnInitDialog(wxInitDialogEvent& event) {
 void CDlgPrintSelect::OnSelect(int id) {
   m_settings.m_nSelection = id - IDC_PRINTSELECT_NOTIFICATION;
 }
+
+bool CDlgPrintSelect::OnDialogKey(const wxKeyEvent& event) {
+  // Enter presses the focused button, or else 印刷プレビュー.
+  return PressFocusedButtonOrOkOnEnter(event, [this] { EndModal(wxID_OK); });
+}

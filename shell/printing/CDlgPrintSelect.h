@@ -16,4 +16,5 @@ class CDlgPrintSelect : public CLayoutDialog {
  private:
   void OnInitDialog(wxInitDialogEvent& event);
   void OnSelect(int id);
+  bool OnDialogKey(const wxKeyEvent& event) override;
 };

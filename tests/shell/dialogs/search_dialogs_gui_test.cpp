@@ -1,10 +1,12 @@
 // The search dialog and its pickers driven as the user drives them on the demo data: the
 // conditions they fill, the read-only display, the condition file, and the search that the
-// chosen conditions narrow.
+// chosen conditions narrow; Enter in the fields of the dialogs that take the desktop's usual
+// dialog keys.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@
 #include "shell/dialogs/CDlgSearchCitySelect.h"
 #include "shell/dialogs/CDlgSearchListSelect.h"
 #include "shell/dialogs/CDlgSearchPlant.h"
+#include "shell/dialogs/CDlgSyukeiCsvOut.h"
+#include "shell/printing/CDlgPrintSelect.h"
 #include "shell/app/control_ids.h"
 
 namespace {
@@ -488,4 +492,45 @@ TEST_F(DemoPageTest, MunicipalityPickedInTheSearchDialogNarrowsTheList) {
     }
     EXPECT_NE(joined.find(address), std::string::npos) << entry;
   }
+}
+
+// Enter with the focus in a field (put there by a real click) presses OK in every dialog with
+// the desktop's usual dialog keys, as its OK button does; the toolkit gives Enter only to its
+// own default buttons, not to the program's rounded ones.
+TEST_F(DemoPageTest, EnterInAFieldPressesOkWithRealKeys) {
+  std::string prefCode;
+  store_.GetPlantIndexText(PLANTIDX_PREF, FirstFacility(), prefCode);
+  CSyukeiItem& condition = store_.GetHikakuItem();
+  const std::vector<CVelmoraData*> pages = {&store_};
+  std::vector<std::string> chosen;
+
+  CDlgSyukeiCsvOut output;
+  output.Model().m_nMode = SyukeiCsvOutModel::MODE_RESULT;
+  output.Model().m_nUnitCaption = SyukeiCsvOutModel::UNIT_CAPTION_NONE;
+  CDlgPrintSelect printChoice;
+  printChoice.m_settings.m_nKind = PRINT_FORM_JIGYOSYO;
+  CDlgSearchPlant facilities;
+  facilities.m_nPref = condition.m_mstPref.Find(0, prefCode);
+  facilities.m_pPages = &pages;
+  facilities.m_pResult = &chosen;
+  facilities.m_pCondition = &condition;
+
+  const struct {
+    CLayoutDialog& dialog;
+    int field;
+  } cases[] = {
+      {output, IDC_CSVOUT_FOLDER},
+      {printChoice, IDC_PRINTSELECT_CHECKED},
+      {facilities, IDC_PLANT_FIND},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.dialog.GetTitle().utf8_string());
+    script_.ThenByUser<CLayoutDialog>([field = tried.field](CLayoutDialog& shown) {
+      ASSERT_TRUE(ClickToFocus(*shown.Item(field))) << "the field did not take the focus";
+      TypeKey(WXK_RETURN);
+    });
+    EXPECT_EQ(tried.dialog.ShowModal(), wxID_OK);
+  }
+  // The click chose the second kind of records before Enter printed them.
+  EXPECT_EQ(printChoice.m_settings.m_nSelection, OUTPUT_SELECT_CHECKED);
 }
