@@ -38,8 +38,7 @@ void CWndSyukeiGraphSplit::SetupGraph(wxWindow* owner, CTotalDataSyukei& result,
   }
   m_pGraph = new CWndSyukeiGraph(this, m_model, wxPoint(0, kBandHeight), wxSize(100, 100));
   SetupHost(owner, m_pGraph);
-  SizeToContent(GetMainFrame() != nullptr ? GetMainFrame()->GetRect() : GetRect(),
-                m_model.GetContentSize());
+  SizeOverMainFrame(m_model.GetContentSize());
   Show();
   m_pGraph->SetFocus();
 }
@@ -49,7 +48,7 @@ void CWndSyukeiGraphSplit::SetDisplayCount(int count) {
   m_pGraph->SetReady(false);
   m_model.SetBarCount(count);
   m_pGraph->SetReady(true);
-  SizeToContent(GetRect(), m_model.GetContentSize());
+  SizeToContent(*this, m_model.GetContentSize());
 }
 
 std::string CWndSyukeiGraphSplit::GetTitle1() const { return m_pResult->m_strTitle1; }

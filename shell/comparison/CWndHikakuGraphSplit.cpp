@@ -35,8 +35,7 @@ void CWndHikakuGraphSplit::Setup(wxWindow* owner, const std::vector<CVelmoraData
   m_model.SetResult(pages, rowCount);
   m_pGraph = new CWndHikakuGraph(this, m_model, wxPoint(0, kBandHeight), wxSize(100, 100));
   SetupHost(owner, m_pGraph);
-  SizeToContent(GetMainFrame() != nullptr ? GetMainFrame()->GetRect() : GetRect(),
-                m_model.GetContentSize());
+  SizeOverMainFrame(m_model.GetContentSize());
 }
 
 CTotalDataHikaku& CWndHikakuGraphSplit::Result() const {
@@ -52,7 +51,7 @@ void CWndHikakuGraphSplit::SetDisplayCount(int rowCount) {
   m_pGraph->SetReady(false);
   m_model.SetBarCount(rowCount);
   m_pGraph->SetReady(true);
-  SizeToContent(GetRect(), m_model.GetContentSize());
+  SizeToContent(*this, m_model.GetContentSize());
 }
 
 void CWndHikakuGraphSplit::PrintGraph() {

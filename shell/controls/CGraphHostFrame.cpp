@@ -8,6 +8,7 @@
 #include "platform/shared_resources.h"
 #include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
+#include "platform/wx_window_frame.h"
 #include "resources/program_icons.h"
 #include "shell/aggregation/CDlgCPanelGraphTop.h"
 #include "shell/app/WindowMessageEvent.h"
@@ -15,6 +16,7 @@
 #include "shell/app/window_messages.h"
 #include "shell/controls/CScrolledCanvasWindow.h"
 #include "shell/controls/program_icon.h"
+#include "shell/controls/window_placement.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ platform::Color SystemColor(wxSystemColour which) {
 
 CGraphHostFrame::CGraphHostFrame(wxWindow* mainFrame, long style)
     : wxFrame(mainFrame, wxID_ANY, platform::ToWx("排出・移動量 グラフ"),
-              mainFrame != nullptr ? mainFrame->GetPosition() : wxDefaultPosition,
+              mainFrame != nullptr ? platform::FrameRect(*mainFrame).GetPosition()
+                                   : wxDefaultPosition,
               wxSize(100, 100), style),
       m_pMainFrame(mainFrame) {
   SetIcon(ProgramIcon(ICON_SYUKEI));
@@ -55,13 +58,17 @@ void CGraphHostFrame::SetupHost(wxWindow* owner, CScrolledCanvasWindow* canvas) 
   m_bReady = true;
 }
 
-void CGraphHostFrame::SizeToContent(const wxRect& limit, platform::Size content) {
+void CGraphHostFrame::SizeOverMainFrame(platform::Size content) {
+  const wxWindow* limit = m_pMainFrame != nullptr ? m_pMainFrame : this;
+  PlaceNowAndWhenFramed(*this, [this, limit, content] { SizeToContent(*limit, content); });
+}
+
+void CGraphHostFrame::SizeToContent(const wxWindow& limit, platform::Size content) {
   const wxSize frame = GetSize() - GetClientSize();
   const wxSize largest(content.width + frame.GetWidth(),
                        content.height + frame.GetHeight() + kBandHeight);
   SetMaxSize(largest);
-  SetSize(limit.GetX(), limit.GetY(), std::min(limit.GetWidth(), largest.GetWidth()),
-          std::min(limit.GetHeight(), largest.GetHeight()));
+  SetSize(RectCovering(limit, largest));
   // A size that did not change sends no size event: the canvas takes the client area here.
   const wxSize client = GetClientSize();
   m_pCanvas->SetSize(0, kBandHeight, client.GetWidth(),

@@ -38,9 +38,13 @@ class CGraphHostFrame : public wxFrame {
   // Once, with the model bound: `owner` gets the reports; the band's buttons and `canvas` (a
   // child of this window over the model) below it.
   void SetupHost(wxWindow* owner, CScrolledCanvasWindow* canvas);
-  // Shrinks the window to `content` (the canvas's) and the band, never beyond `limit`'s size,
-  // at `limit`'s top-left; the canvas takes the client area below the band.
-  void SizeToContent(const wxRect& limit, platform::Size content);
+  // Shrinks the window to `content` (the canvas's) and the band, never beyond the frame of
+  // `limit` (this window or the main frame), at its top-left on the screen; the canvas takes
+  // the client area below the band.
+  void SizeToContent(const wxWindow& limit, platform::Size content);
+  // Sizes the window so over the main frame (over itself without one), and again once the
+  // window manager has framed it.
+  void SizeOverMainFrame(platform::Size content);
   wxWindow* GetOwnerWindow() const { return m_pOwner.get(); }
   wxWindow* GetMainFrame() const { return m_pMainFrame; }
   bool IsReady() const { return m_bReady; }

@@ -7,11 +7,13 @@
 #include "platform/shared_resources.h"
 #include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
+#include "platform/wx_window_frame.h"
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/window_messages.h"
 #include "shell/controls/CScrolledCanvasWindow.h"
 #include "shell/controls/band_edge.h"
 #include "shell/controls/program_icon.h"
+#include "shell/controls/window_placement.h"
 
 namespace {
 
@@ -28,8 +30,9 @@ long ResultWindowStyle(const wxWindow* owner) {
 CResultWindowHost::CResultWindowHost(wxWindow* owner, const std::string& title, int icon,
                                      int destroyedMessage, int closedMessage)
     : wxFrame(owner, wxID_ANY, platform::ToWx(title),
-              owner != nullptr ? owner->GetPosition() : wxDefaultPosition,
-              owner != nullptr ? owner->GetSize() : wxDefaultSize, ResultWindowStyle(owner)),
+              owner != nullptr ? platform::FrameRect(*owner).GetPosition() : wxDefaultPosition,
+              owner != nullptr ? platform::FrameRect(*owner).GetSize() : wxDefaultSize,
+              ResultWindowStyle(owner)),
       m_pMainFrame(owner),
       m_nDestroyedMessage(destroyedMessage),
       m_nClosedMessage(closedMessage) {
@@ -110,7 +113,9 @@ void CResultWindowHost::SetTableWindow(CScrolledCanvasWindow* table) {
   m_pTable = table;
   m_pTable->SetSize(0, m_nBandHeight, 100, 100);
   m_bReady = true;
-  SizeToContent(true);
+  PlaceNowAndWhenFramed(*this, [this] {
+    if (m_bReady) SizeToContent(true);
+  });
 }
 
 void CResultWindowHost::OnContentHScroll(int offset) {
@@ -137,10 +142,7 @@ void CResultWindowHost::SizeToContent(bool useFrameRect) {
                        content.GetHeight() + window.GetHeight() - client.GetHeight() +
                            m_nBandHeight);
   SetMaxSize(largest);
-  const wxRect from =
-      useFrameRect && m_pMainFrame != nullptr ? m_pMainFrame->GetRect() : GetRect();
-  SetSize(from.x, from.y, std::min(from.width, largest.GetWidth()),
-          std::min(from.height, largest.GetHeight()));
+  SetSize(RectCovering(useFrameRect && m_pMainFrame != nullptr ? *m_pMainFrame : *this, largest));
   // A size that did not change sends no size event: the table takes the client area here.
   LayOut();
   OnTableSized();

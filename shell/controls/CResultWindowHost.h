@@ -40,11 +40,13 @@ class CResultWindowHost : public wxFrame {
                  const wxPoint& sortPanelPosition, int minimumHeight);
   int GetBandHeight() const { return m_nBandHeight; }
   // The table window, a child of this window below the band; from here on the window is
-  // ready and fits itself within the main frame's rectangle.
+  // ready and fits itself within the main frame's rectangle, and again once the window manager
+  // has framed it.
   void SetTableWindow(CScrolledCanvasWindow* table);
 
-  // The window within the main frame's (`useFrameRect`) or its own rectangle, never larger
-  // than the band and the content; the table fills the client area below the band.
+  // The window within the main frame's (`useFrameRect`) or its own rectangle from its top-left
+  // corner, on the screen, never larger than the band and the content; the table fills the
+  // client area below the band.
   void SizeToContent(bool useFrameRect);
   // The table's horizontal scroll position, reported by the table.
   void OnContentHScroll(int offset);

@@ -13,6 +13,7 @@
 #include "platform/wx_text.h"
 #include "resources/program_icons.h"
 #include "shell/controls/program_icon.h"
+#include "shell/controls/window_placement.h"
 #include "shell/details/jigyosyo_syosai_layout.h"
 
 namespace {
@@ -40,7 +41,7 @@ long JigyosyoStyle(const wxWindow* owner) {
 }  // namespace
 
 CWndJigyosyoSyosai::CWndJigyosyoSyosai(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, platform::ToWx(kJigyosyoTitle), wxPoint(0, 0),
+    : wxFrame(owner, wxID_ANY, platform::ToWx(kJigyosyoTitle), wxDefaultPosition,
               wxSize(kJigyosyoWindowSize.width, kJigyosyoWindowSize.height),
               JigyosyoStyle(owner)),
       m_font(JigyosyoFont()) {
@@ -52,7 +53,9 @@ CWndJigyosyoSyosai::CWndJigyosyoSyosai(wxWindow* owner)
 
 void CWndJigyosyoSyosai::SetJigyosyo(int width, int height, const CVelmoraData& store,
                                      int plantRecord) {
-  SetSize(0, 0, width, height);
+  // In the middle of the owner, not at the screen's corner where it is lost to sight.
+  const wxRect rect = RectCentredOver(GetParent(), wxSize(width, height));
+  PlaceNowAndWhenFramed(*this, [this, rect] { SetSize(rect); });
   Show();
   CreateControls();
 

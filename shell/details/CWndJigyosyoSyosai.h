@@ -13,11 +13,12 @@ class wxListCtrl;
 
 class CWndJigyosyoSyosai : public wxFrame {
  public:
-  // Creates the window, hidden and still empty, at the screen's top-left corner.
+  // Creates the window, hidden and still empty.
   explicit CWndJigyosyoSyosai(wxWindow* owner);
 
-  // Sizes and shows the window, creates its group boxes and list and loads the details of
-  // main-sheet record `plantRecord` of `store`. Called once, right after construction.
+  // Sizes the window, places it in the middle of its owner on the owner's screen, shows it,
+  // creates its group boxes and list and loads the details of main-sheet record `plantRecord`
+  // of `store`. Called once, right after construction.
   void SetJigyosyo(int width, int height, const CVelmoraData& store, int plantRecord);
 
   const CJigyosyoSyosai& GetJigyosyo() const { return m_jigyosyo; }

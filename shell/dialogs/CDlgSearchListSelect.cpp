@@ -6,6 +6,7 @@
 #include "platform/wx_text.h"
 #include "shell/controls/CEditInputLimit.h"
 #include "shell/controls/CHrefStatic.h"
+#include "shell/controls/window_placement.h"
 #include "shell/dialogs/search_list_select_layout.h"
 
 namespace {
@@ -41,7 +42,7 @@ CDlgSearchListSelect::~CDlgSearchListSelect() = default;
 
 void CDlgSearchListSelect::OnInitDialog(wxInitDialogEvent& event) {
   if (CSearchListSelectModel::IsSubstanceSize(m_strTitle)) {
-    SetSize(kSubstanceSize);
+    PlaceNowAndWhenFramed(*this, [this] { SetSize(kSubstanceSize); });
     wxWindow* note = Item(IDC_LISTSELECT_CHEM_NOTE);
     note->SetSize(note->GetSize() + wxSize(kSubstanceNoteGrowth, 0));
   }

@@ -7,8 +7,10 @@
 #include <wx/textctrl.h>
 
 #include "platform/wx_text.h"
+#include "platform/wx_window_frame.h"
 #include "shell/app/command_ids.h"
 #include "shell/controls/CEditInputLimit.h"
+#include "shell/controls/window_placement.h"
 #include "shell/dialogs/layout_controls.h"
 #include "shell/printing/CPreviewControlBar.h"
 #include "shell/printing/CPreviewDialogbar.h"
@@ -29,10 +31,12 @@ constexpr int kNavigationCommands[] = {
 
 CPreviewFrame::CPreviewFrame(CPreviewViewCustom* preview, wxWindow* owner,
                              PreviewModeListener* listener)
-    : wxPreviewFrame(preview, owner, platform::ToWx("VIZIぽるもん"), owner->GetPosition(),
-                     owner->GetSize()),
+    : wxPreviewFrame(preview, owner, platform::ToWx("VIZIぽるもん")),
       m_pPreview(preview),
       m_pListener(listener) {
+  // Over the owner, covering it.
+  const wxRect rect = RectCovering(*owner, platform::FrameRect(*owner).GetSize());
+  PlaceNowAndWhenFramed(*this, [this, rect] { SetSize(rect); });
   Bind(wxEVT_CLOSE_WINDOW, &CPreviewFrame::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &CPreviewFrame::OnCharHook, this);
   for (const int command : kNavigationCommands) {

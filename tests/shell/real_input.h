@@ -110,13 +110,23 @@ inline std::string XWindowId(const wxTopLevelWindow& window) {
   return id;
 }
 
-// Asks the window manager to activate `window`, as a taskbar click or Alt+Tab does; the request
-// goes through the X server, so the toolkit hears of the outcome later: wait for it.
-inline void AskWindowManagerToActivate(const wxTopLevelWindow& window) {
-  const std::string command = "wmctrl -i -a " + XWindowId(window);
+// Asks the window manager to act on `window` with wmctrl's `action`; the request goes through
+// the X server, so the toolkit hears of the outcome later: wait for it.
+inline void AskWindowManager(const wxTopLevelWindow& window, const char* action) {
+  const std::string command = std::string("wmctrl -i ") + action + " " + XWindowId(window);
   ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << command;
   gdk_display_sync(gdk_display_get_default());
   wxTheApp->Yield(true);
+}
+
+// As a taskbar click or Alt+Tab does.
+inline void AskWindowManagerToActivate(const wxTopLevelWindow& window) {
+  AskWindowManager(window, "-a");
+}
+
+// As the close button of the window's frame does.
+inline void AskWindowManagerToClose(const wxTopLevelWindow& window) {
+  AskWindowManager(window, "-c");
 }
 
 inline void DoubleClickOn(wxWindow& window, wxPoint point = wxDefaultPosition) {

@@ -1,12 +1,16 @@
-// The program's windows on a desktop with a window manager, driven by real clicks: the result
-// window a preview hides comes back when the preview closes, whatever the window manager did
-// to it meanwhile, and a preview opens with the focus, so that its keys work at once.
+// The program's windows on a desktop with a window manager, driven by real clicks: where they
+// open, that they repaint, that the result window a preview hides comes back when the preview
+// closes, whatever the window manager did to it meanwhile, and that a preview opens with the
+// focus, so that its keys work at once.
 #include "shell/app/CMainFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/prntbase.h>
 
@@ -15,9 +19,16 @@
 #include "comparison/HikakuTableSet.h"
 #include "main_frame_driving.h"
 #include "modal_script.h"
+#include "platform/drawing.h"
+#include "platform/shared_resources.h"
 #include "platform/wx_text.h"
 #include "real_input.h"
 #include "result_window_fixture.h"
+#include "screen_reading.h"
+#include "shell/aggregation/CDlgCPanelSyukeiTop.h"
+#include "shell/aggregation/CDlgCfgSyukei.h"
+#include "shell/aggregation/CWndSyukeiGraphSplit.h"
+#include "shell/aggregation/CWndSyukeiTableSplit.h"
 #include "shell/app/CDlgbarMain.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
@@ -26,6 +37,7 @@
 #include "shell/comparison/CWndHikakuTable.h"
 #include "shell/comparison/CWndHikakuTableSplit.h"
 #include "shell/details/CWndJigyosyoSyosai.h"
+#include "shell/details/jigyosyo_syosai_layout.h"
 #include "shell/printing/CPreviewFrame.h"
 
 namespace {
@@ -42,15 +54,91 @@ class CMainFrameWindowsTest : public ResultWindowTest {
     SendMenuCommand(*Frame(), ID_HIKAKU_INCS);
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_HIKAKU));
-    CWndHikakuTableSplit* found = nullptr;
+    return ResultOnScreen<CWndHikakuTableSplit>();
+  }
+
+  // 集計 by prefecture, with the set-up dialog's OK: the result window, on screen. Its table is
+  // taller than the main window.
+  CWndSyukeiTableSplit* AggregateByPrefecture() {
+    ModalScript script;
+    script.Then<CDlgCfgSyukei>([](CDlgCfgSyukei& dialog) {
+      Select(dialog, IDC_CFGSYUKEI_PREF);
+      Select(dialog, IDC_CFGSYUKEI_EXHAUST);
+      Click(dialog, IDOK);
+    });
+    SendMenuCommand(*Frame(), ID_SYUKEI);
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_SYUKEI));
+    return ResultOnScreen<CWndSyukeiTableSplit>();
+  }
+
+  // The result window of kind `Window` a job opened, on screen.
+  template <class Window>
+  static Window* ResultOnScreen() {
+    Window* found = nullptr;
     for (wxWindow* window : wxTopLevelWindows) {
-      if (auto* result = dynamic_cast<CWndHikakuTableSplit*>(window)) found = result;
+      if (auto* result = dynamic_cast<Window*>(window)) found = result;
     }
     EXPECT_NE(found, nullptr);
     if (found != nullptr) {
       EXPECT_TRUE(WaitUntil([found] { return IsOnScreen(*found); }));
     }
     return found;
+  }
+
+  // A click on the first row's facility name: its details, on screen.
+  static CWndJigyosyoSyosai* OpenDetails(CWndHikakuTableSplit& window) {
+    const HikakuTableSet& table = window.GetTable();
+    ClickOn(*window.GetTableWindow(),
+            wxPoint(HikakuTableSet::kMarginLeft + 56 * CTotalTableHikaku::kUnit + 6,
+                    table.GetBlockTop(0) + CTotalTableHikaku::kRowHeight + 8));
+    EXPECT_TRUE(
+        WaitUntil([] { return DetailsWindow() != nullptr && IsOnScreen(*DetailsWindow()); }));
+    return DetailsWindow();
+  }
+
+  // 印刷 in the comparison window: the preview, on screen.
+  CPreviewFrame* PrintFrom(CWndHikakuTableSplit& window) {
+    Activate(window);
+    ClickOn(*window.GetButtonBar()->Item(IDC_HIKAKUPANEL_PRINT));
+    EXPECT_TRUE(WaitUntil([this] {
+      return Frame()->GetPreviewFrame() != nullptr && IsOnScreen(*Frame()->GetPreviewFrame());
+    }));
+    return Frame()->GetPreviewFrame();
+  }
+
+  // 閉じる in the preview.
+  void ClosePreview(CPreviewFrame& preview) {
+    Activate(preview);
+    ClickOn(*preview.FindWindow(wxID_PREVIEW_CLOSE));
+    EXPECT_TRUE(WaitUntil([this] { return Frame()->GetPreviewFrame() == nullptr; }));
+  }
+
+  // The window manager closes `window` as its close button does; every command comes back.
+  void CloseResult(wxTopLevelWindow& window) {
+    AskWindowManagerToClose(window);
+    EXPECT_TRUE(WaitUntil([this] { return Frame()->GetCommandMask() == CMD_MASK_ALL; }));
+  }
+
+  // What the screen shows of the client area of `details`.
+  static wxImage ShownOf(const CWndJigyosyoSyosai& details) {
+    return ScreenPixels(wxRect(details.ClientToScreen(wxPoint(0, 0)), details.GetClientSize()));
+  }
+
+  // Whether the screen shows the details painted: they paint their margins, left and right of
+  // the group boxes, in the face colour, where a table below them has white cells and black
+  // rules.
+  static bool ShowsItsPaint(const CWndJigyosyoSyosai& details) {
+    const wxImage image = ShownOf(details);
+    if (!image.IsOk()) return false;
+    const auto face = [&image](int x, int y) {
+      return platform::MakeColor(image.GetRed(x, y), image.GetGreen(x, y),
+                                 image.GetBlue(x, y)) == g_colorBtnFace;
+    };
+    for (int y = 2; y < image.GetHeight() - 2; y += 8) {
+      if (!face(3, y) || !face(image.GetWidth() - 4, y)) return false;
+    }
+    return true;
   }
 
   static CWndJigyosyoSyosai* DetailsWindow() {
@@ -84,41 +172,33 @@ void PickSecondMenuItem(wxMenuEvent& event) {
 TEST_F(CMainFrameWindowsTest, TheWindowsAPreviewHidComeBackWhateverTheWindowManagerDidToThem) {
   CWndHikakuTableSplit* window = CompareIncreases();
   ASSERT_NE(window, nullptr);
-  // A click on the first row's facility name opens its details.
-  const HikakuTableSet& table = window->GetTable();
-  ClickOn(*window->GetTableWindow(),
-          wxPoint(HikakuTableSet::kMarginLeft + 56 * CTotalTableHikaku::kUnit + 6,
-                  table.GetBlockTop(0) + CTotalTableHikaku::kRowHeight + 8));
-  ASSERT_TRUE(WaitUntil([] { return DetailsWindow() != nullptr && IsOnScreen(*DetailsWindow()); }));
-  CWndJigyosyoSyosai& details = *DetailsWindow();
+  CWndJigyosyoSyosai* details = OpenDetails(*window);
+  ASSERT_NE(details, nullptr);
 
   // Activated twice: each preview hides the window anew.
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     // 印刷 in the result window, the user back in it first.
-    Activate(*window);
-    ClickOn(*window->GetButtonBar()->Item(IDC_HIKAKUPANEL_PRINT));
-    ASSERT_TRUE(WaitUntil([this] {
-      return Frame()->GetPreviewFrame() != nullptr && IsOnScreen(*Frame()->GetPreviewFrame());
-    }));
-    CPreviewFrame& preview = *Frame()->GetPreviewFrame();
+    CPreviewFrame* preview = PrintFrom(*window);
+    ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(WaitUntil([window] { return !IsOnScreen(*window); }));
 
     // The window manager acts on the hidden window and on the details; the user goes back to
     // the preview and presses 閉じる.
     AskWindowManagerToActivate(*window);
-    AskWindowManagerToActivate(details);
+    AskWindowManagerToActivate(*details);
     // The window manager handles its requests in order: once it has activated the main window
     // and then the preview, it has done what it was asked before.
     Activate(*Frame());
-    Activate(preview);
-    ClickOn(*preview.FindWindow(wxID_PREVIEW_CLOSE));
-    ASSERT_TRUE(WaitUntil([this] { return Frame()->GetPreviewFrame() == nullptr; }));
+    ClosePreview(*preview);
 
     ASSERT_TRUE(WaitUntil([window] { return IsOnScreen(*window); }))
         << "the result window stays hidden";
-    EXPECT_TRUE(WaitUntil([&details] { return IsOnScreen(details); }))
+    EXPECT_TRUE(WaitUntil([details] { return IsOnScreen(*details); }))
         << "the details window stays hidden";
+    Activate(*details);
+    EXPECT_TRUE(WaitUntil([details] { return ShowsItsPaint(*details); }))
+        << "the details window stays unpainted";
     EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_BUSY);
   }
 }
@@ -152,4 +232,109 @@ TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheFocusTheWindowManagerGivesAndT
   ASSERT_TRUE(WaitUntil(previewOnScreen));
   closedWithAltC();
   EXPECT_TRUE(WaitUntil([window] { return IsOnScreen(*window); }));
+}
+
+// Where the main window stands, the windows it opens stand over it: a result window, a graph
+// and a preview cover it from its top left corner, the details of a facility lie in its
+// middle; each stays wholly on the screen, however far the main window hangs over its edge.
+// Geometry as the window manager has it, its frames included.
+TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnderTheWindowManager) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  // `rect` moved the least onto the screen.
+  const auto onScreen = [&screen](wxRect rect) {
+    rect.SetX(std::clamp(rect.GetX(), screen.GetLeft(), screen.GetRight() + 1 - rect.GetWidth()));
+    rect.SetY(std::clamp(rect.GetY(), screen.GetTop(), screen.GetBottom() + 1 - rect.GetHeight()));
+    return rect;
+  };
+  // Whether `window` comes to stand at `expected` (of its rectangle now), as the window manager
+  // has it: the window manager frames a window after it opens.
+  const auto expectStandsAt = [](const wxTopLevelWindow& window,
+                                 const std::function<wxRect(const wxRect&)>& expected) {
+    wxRect rect;
+    WaitUntil([&] {
+      rect = ScreenRectOf(window);
+      return rect == expected(rect);
+    }, 2000);
+    EXPECT_EQ(rect, expected(rect)) << platform::FromWx(window.GetTitle());
+  };
+  // A window that covers `owner` stands at its top left corner, no larger than the owner and,
+  // for a table or graph larger than the owner, as wide (`asWide`) or as high (`asHigh`).
+  const auto expectCovers = [&](const wxTopLevelWindow& window, const wxRect& owner,
+                                bool asWide, bool asHigh) {
+    expectStandsAt(window, [&](const wxRect& rect) {
+      return onScreen(wxRect(
+          owner.GetTopLeft(),
+          wxSize(asWide ? owner.GetWidth() : std::min(rect.GetWidth(), owner.GetWidth()),
+                 asHigh ? owner.GetHeight() : std::min(rect.GetHeight(), owner.GetHeight()))));
+    });
+  };
+
+  for (const wxPoint where :
+       {wxPoint(300, 200), wxPoint(screen.GetRight() - 500, screen.GetBottom() - 400)}) {
+    SCOPED_TRACE(where.x);
+    Frame()->Move(where);
+    ASSERT_TRUE(WaitUntil([this, where] { return ScreenRectOf(*Frame()).GetTopLeft() == where; }))
+        << ScreenRectOf(*Frame()).x << "," << ScreenRectOf(*Frame()).y;
+    const wxRect owner = ScreenRectOf(*Frame());
+
+    // The aggregation's window, the first time and later, and its graph.
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      CWndSyukeiTableSplit* aggregation = AggregateByPrefecture();
+      ASSERT_NE(aggregation, nullptr);
+      expectCovers(*aggregation, owner, false, true);
+      ClickOn(*aggregation->GetButtonBand()->FindWindow(IDC_PANEL_GRAPH));
+      ASSERT_TRUE(WaitUntil([aggregation] {
+        return aggregation->GetGraphHost() != nullptr && IsOnScreen(*aggregation->GetGraphHost());
+      }));
+      expectCovers(*aggregation->GetGraphHost(), owner, false, false);
+      CloseResult(*aggregation);
+    }
+
+    // A comparison's window, the details of a facility and a preview.
+    CWndHikakuTableSplit* comparison = CompareIncreases();
+    ASSERT_NE(comparison, nullptr);
+    expectCovers(*comparison, owner, false, false);
+    CWndJigyosyoSyosai* details = OpenDetails(*comparison);
+    ASSERT_NE(details, nullptr);
+    expectStandsAt(*details, [&owner, &onScreen](const wxRect&) {
+      const wxSize size(kJigyosyoWindowSize.width, kJigyosyoWindowSize.height);
+      return onScreen(wxRect(owner.GetLeft() + (owner.GetWidth() - size.GetWidth()) / 2,
+                             owner.GetTop() + (owner.GetHeight() - size.GetHeight()) / 2,
+                             size.GetWidth(), size.GetHeight()));
+    });
+    CPreviewFrame* preview = PrintFrom(*comparison);
+    ASSERT_NE(preview, nullptr);
+    expectCovers(*preview, owner, true, true);
+    ClosePreview(*preview);
+    AskWindowManagerToClose(*details);
+    CloseResult(*comparison);
+  }
+}
+
+// A preview that lay over the details of a facility leaves them painted as before: not what
+// the screen showed under them.
+TEST_F(CMainFrameWindowsTest, TheDetailsRepaintWhereAPreviewCoveredThemUnderTheWindowManager) {
+  CWndHikakuTableSplit* window = CompareIncreases();
+  ASSERT_NE(window, nullptr);
+  CWndJigyosyoSyosai* details = OpenDetails(*window);
+  ASSERT_NE(details, nullptr);
+  const auto shown = [details] { return ShownOf(*details); };
+  const auto painted = [details] { return ShowsItsPaint(*details); };
+  Activate(*details);
+  ASSERT_TRUE(WaitUntil(painted)) << "the details never painted";
+  const wxImage before = shown();
+
+  CPreviewFrame* preview = PrintFrom(*window);
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(ScreenRectOf(*preview).Intersects(ScreenRectOf(*details)));
+  ClosePreview(*preview);
+
+  Activate(*details);
+  const auto same = [&before](const wxImage& now) {
+    return now.IsOk() && now.GetSize() == before.GetSize() &&
+           std::equal(now.GetData(), now.GetData() + now.GetWidth() * now.GetHeight() * 3,
+                      before.GetData());
+  };
+  EXPECT_TRUE(WaitUntil([&] { return same(shown()); }));
 }

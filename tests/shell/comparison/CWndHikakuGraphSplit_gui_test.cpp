@@ -27,6 +27,8 @@
 #include "platform/paths.h"
 #include "platform/shared_resources.h"
 #include "platform/wx_text.h"
+#include "real_input.h"
+#include "screen_reading.h"
 #include "shell/aggregation/CDlgCPanelGraphTop.h"
 #include "shell/app/command_ids.h"
 #include "shell/app/control_ids.h"
@@ -97,6 +99,8 @@ class HikakuGraphWindowTest : public ::testing::Test {
     ASSERT_GT(Result().GetRowCount(), 1);
     frame_ = new MessageRecordingFrame(wxSize(1000, 700));
     frame_->Show();
+    // A window manager places the frame and puts its own frame round it after it is shown.
+    ASSERT_TRUE(WaitUntil([this] { return IsFramedOnScreen(*frame_); }));
   }
 
   void TearDown() override {
@@ -161,13 +165,15 @@ TEST_F(HikakuGraphWindowTest, OpensSizedToTheMainFrameAndCopiesTheGraphToTheClip
   EXPECT_EQ(Result().m_strSubTitle, "");
   CWndHikakuGraph* graph = host.GetGraphWindow();
   ASSERT_NE(graph, nullptr);
-  // The graph is wider and higher than the main frame: the window takes the frame's size, the
-  // canvas its client area below the band.
-  EXPECT_EQ(host.GetPosition(), frame_->GetPosition());
-  EXPECT_EQ(host.GetSize(), frame_->GetSize());
+  // The graph is wider and higher than the main frame: the window covers the frame, the canvas
+  // takes its client area below the band.
+  EXPECT_TRUE(WaitUntil([&] {
+    return ScreenRectOf(host) == ScreenRectOf(*frame_) &&
+           graph->GetSize().GetHeight() ==
+               host.GetClientSize().GetHeight() - CWndHikakuGraphSplit::kBandHeight;
+  })) << ScreenRectOf(host) << " over " << ScreenRectOf(*frame_) << ", the graph "
+      << graph->GetSize().GetHeight() << " high in " << host.GetClientSize().GetHeight();
   EXPECT_EQ(graph->GetPosition(), wxPoint(0, CWndHikakuGraphSplit::kBandHeight));
-  EXPECT_EQ(graph->GetSize().GetHeight(),
-            host.GetClientSize().GetHeight() - CWndHikakuGraphSplit::kBandHeight);
   const CHikakuGraphModel& model = graph->GetModel();
   EXPECT_EQ(model.GetGraph().m_rect.Height(), model.GetLineCount() * 20 + 70);
 

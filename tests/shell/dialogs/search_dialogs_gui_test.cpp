@@ -175,7 +175,9 @@ TEST_F(SearchDialogsTest, ConditionsPickedThroughThePickersFillTheSearchItem) {
 
     // Substances by hand: the substance layout has the notes and links, no code entry.
     script_.Then<CDlgSearchListSelect>([&](CDlgSearchListSelect& picker) {
-      EXPECT_EQ(picker.GetSize(), wxSize(620, 430));
+      // Once the window manager has framed it.
+      EXPECT_TRUE(WaitUntil([&picker] { return picker.GetSize() == wxSize(620, 430); }))
+          << picker.GetSize().GetWidth() << " x " << picker.GetSize().GetHeight();
       EXPECT_FALSE(picker.Item(IDC_LISTSELECT_CODE)->IsShown());
       EXPECT_TRUE(picker.Item(IDC_LISTSELECT_CHEM_NOTE)->IsShown());
       EXPECT_TRUE(picker.Item(IDC_LISTSELECT_LINK_2023)->IsShown());

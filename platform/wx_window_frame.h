@@ -1,0 +1,24 @@
+#pragma once
+// A top-level window's frame as the window manager puts it round the window. wx reads a
+// window's position without that frame, and reckons the size it sets with the frame of the
+// window of the same kind it saw last (a fixed-size dialog has a thinner one): the X server
+// knows the frame, and once the window manager has framed a window wx knows it too.
+#include <functional>
+
+#include <wx/gdicmn.h>
+
+class wxTopLevelWindow;
+class wxWindow;
+
+namespace platform {
+
+// A top-level window's rectangle on the screen with its frame (wx's own before the window is
+// realized); another window's rectangle on the screen.
+wxRect FrameRect(const wxWindow& window);
+
+// Calls `framed` once, when the window manager has told the window's frame and wx has taken
+// it: a size set before was reckoned with a guessed frame. Never called without a window
+// manager, nor for a window that was framed before.
+void WhenFramed(wxTopLevelWindow& window, std::function<void()> framed);
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// What the desktop shows, read from the X server rather than from the toolkit: where a window
+// stands with the window manager's frame, and the pixels of a part of the screen.
+#include <ostream>
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+#include <wx/toplevel.h>
+
+// The window's rectangle on the screen with the frame the window manager put round it.
+inline wxRect ScreenRectOf(const wxTopLevelWindow& window) {
+  GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
+  if (gdkWindow == nullptr) return wxRect();
+  GdkRectangle frame;
+  gdk_window_get_frame_extents(gdkWindow, &frame);
+  return wxRect(frame.x, frame.y, frame.width, frame.height);
+}
+
+// Whether `window` is on the screen with the frame the window manager put round it (at once
+// without a window manager): from then on nothing moves or sizes it but the program and the
+// user.
+inline bool IsFramedOnScreen(const wxTopLevelWindow& window) {
+  GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
+  return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) &&
+         ScreenRectOf(window).GetSize() == window.GetSize();
+}
+
+// The pixels the screen shows in `rect` (screen coordinates).
+inline wxImage ScreenPixels(const wxRect& rect) {
+  if (rect.IsEmpty()) return wxImage();
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
+                                                 rect.width, rect.height);
+  if (pixbuf == nullptr) return wxImage();
+  wxImage image(rect.width, rect.height);
+  const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+  const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  for (int y = 0; y < rect.height; ++y) {
+    for (int x = 0; x < rect.width; ++x) {
+      const guchar* pixel = pixels + y * stride + x * channels;
+      image.SetRGB(x, y, pixel[0], pixel[1], pixel[2]);
+    }
+  }
+  g_object_unref(pixbuf);
+  return image;
+}
+
+// Rectangles in a test's messages.
+inline std::ostream& operator<<(std::ostream& out, const wxRect& rect) {
+  return out << "(" << rect.x << ", " << rect.y << ") " << rect.width << " x " << rect.height;
+}
