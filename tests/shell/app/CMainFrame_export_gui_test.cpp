@@ -29,6 +29,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/wx_text.h"
+#include "real_input.h"
 #include "shell/dialogs/CDlgFileRead.h"
 #include "shell/dialogs/CDlgFileWrite.h"
 #include "shell/pages/CDlgInnerTab.h"
@@ -108,6 +109,12 @@ class CMainFrameExportTest : public ::testing::Test {
   void Command(int commandId) { SendMenuCommand(*frame_, commandId); }
 
   bool WaitForPolling(int timer) { return WaitUntilPolled(frame_, timer); }
+
+  // Whether the progress dialog comes on screen: a window manager maps it once it has framed it,
+  // and the toolkit would show it then even if the job had hidden it before.
+  bool WaitForProgressOnScreen() {
+    return WaitUntil([this] { return IsOnScreen(*frame_->GetProgressDialog()); });
+  }
 
   // Lets the export's timer tick until the progress dialog shows `caption`.
   std::string WaitForProgressCaption(const std::string& caption) {
@@ -198,7 +205,7 @@ TEST_F(CMainFrameExportTest, CheckedFacilitiesOfTheFacilityListAreWrittenThrough
   EXPECT_TRUE(script.Done());
   EXPECT_TRUE(frame_->IsPolling(TIMER_JOB_EXPORT));
   EXPECT_EQ(frame_->GetCommandMask(), CMD_MASK_BUSY);
-  EXPECT_TRUE(frame_->GetProgressDialog()->IsShown());
+  EXPECT_TRUE(WaitForProgressOnScreen());
   EXPECT_EQ(WaitForProgressCaption("ファイル書出し処理を実行中...0%"),
             "ファイル書出し処理を実行中...0%");
   hold.unlock();
@@ -274,6 +281,7 @@ TEST_F(CMainFrameExportTest, AnExportThatCannotWriteItsFileSaysSo) {
   const fs::path written = StoredRequest().m_szPath[0];
   fs::current_path(previous_);
   fs::remove_all(folder_);
+  EXPECT_TRUE(WaitForProgressOnScreen());
   hold.unlock();
 
   ASSERT_TRUE(WaitForPolling(TIMER_JOB_EXPORT));

@@ -21,6 +21,8 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/wx_text.h"
+#include "real_input.h"
+#include "screen_reading.h"
 #include "resources/program_icons.h"
 #include "shell/controls/CDlgProgress.h"
 #include "shell/controls/program_icon.h"
@@ -64,7 +66,9 @@ class ControlsTest : public ::testing::Test {
   void SetUp() override {
     frame_ = new wxFrame(nullptr, wxID_ANY, "controls", wxDefaultPosition, wxSize(800, 600));
     frame_->Show();
-    wxTheApp->Yield();
+    // A window manager maps the frame later, once it has framed it: only then its controls
+    // take the mouse.
+    ASSERT_TRUE(WaitUntil([this] { return IsFramedOnScreen(*frame_); }));
   }
 
   void TearDown() override {
@@ -284,7 +288,9 @@ TEST_F(ListTest, ScrollsAMillionLinesAndPaintsOnlyWhatIsInView) {
   }
   ASSERT_FALSE(data_.asked.empty());
   EXPECT_GE(*data_.asked.begin(), list_->GetTopLine());
-  EXPECT_LE(*data_.asked.rbegin(), list_->GetTopLine() + page);
+  // As many lines as are in view now: the frame gives its only child the client area when a
+  // window manager's size reaches it.
+  EXPECT_LE(*data_.asked.rbegin(), list_->GetTopLine() + list_->Model().GetLinesPerPage());
 }
 
 TEST_F(ListTest, CheckBoxClicksAskTheOwnerToToggle) {
