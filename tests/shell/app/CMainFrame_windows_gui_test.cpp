@@ -1,14 +1,18 @@
 // The program's windows on a desktop with a window manager, driven by real clicks: where they
 // open, that they repaint, that the result window a preview hides comes back when the preview
-// closes, whatever the window manager did to it meanwhile, and that a preview opens with the
-// focus, so that its keys work at once.
+// closes, whatever the window manager did to it meanwhile, that a preview opens with the
+// focus, so that its keys work at once, and with its whole page as large as it allows.
 #include "shell/app/CMainFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -39,8 +43,20 @@
 #include "shell/details/CWndJigyosyoSyosai.h"
 #include "shell/details/jigyosyo_syosai_layout.h"
 #include "shell/printing/CPreviewFrame.h"
+#include "shell/printing/CPreviewViewCustom.h"
 
 namespace {
+
+// Picks the second item of a popup menu with real keys once the menu holds the keyboard: keys
+// sent before that go to the window below.
+void PickSecondMenuItem(wxMenuEvent& event) {
+  event.Skip();
+  wxTheApp->CallAfter([] {
+    TypeKey(WXK_DOWN);
+    TypeKey(WXK_DOWN);
+    TypeKey(WXK_RETURN);
+  });
+}
 
 // Two demo years imported; 2022 is the current page.
 class CMainFrameWindowsTest : public ResultWindowTest {
@@ -97,13 +113,35 @@ class CMainFrameWindowsTest : public ResultWindowTest {
     return DetailsWindow();
   }
 
+  bool PreviewOnScreen() const {
+    return Frame()->GetPreviewFrame() != nullptr && IsOnScreen(*Frame()->GetPreviewFrame());
+  }
+
   // 印刷 in the comparison window: the preview, on screen.
   CPreviewFrame* PrintFrom(CWndHikakuTableSplit& window) {
     Activate(window);
     ClickOn(*window.GetButtonBar()->Item(IDC_HIKAKUPANEL_PRINT));
-    EXPECT_TRUE(WaitUntil([this] {
-      return Frame()->GetPreviewFrame() != nullptr && IsOnScreen(*Frame()->GetPreviewFrame());
-    }));
+    EXPECT_TRUE(WaitUntil([this] { return PreviewOnScreen(); }));
+    return Frame()->GetPreviewFrame();
+  }
+
+  // 印刷 in the aggregation's window: the preview, on screen.
+  CPreviewFrame* PrintFrom(CWndSyukeiTableSplit& window) {
+    Activate(window);
+    ClickOn(*window.GetButtonBand()->FindWindow(IDC_PANEL_PRINT));
+    EXPECT_TRUE(WaitUntil([this] { return PreviewOnScreen(); }));
+    return Frame()->GetPreviewFrame();
+  }
+
+  // 印刷ﾌﾟﾚﾋﾞｭｰ on the main bar, then 画面一覧を印刷 in its menu: the preview of the list, on
+  // screen.
+  CPreviewFrame* PrintList() {
+    EXPECT_TRUE(BringToFront(*Frame()));
+    wxTheApp->Bind(wxEVT_MENU_OPEN, &PickSecondMenuItem);
+    ClickOn(*Frame()->GetDialogBar()->Item(IDC_BAR_PREVIEW));
+    const bool opened = WaitUntil([this] { return PreviewOnScreen(); });
+    wxTheApp->Unbind(wxEVT_MENU_OPEN, &PickSecondMenuItem);
+    EXPECT_TRUE(opened) << "画面一覧を印刷 opened no preview";
     return Frame()->GetPreviewFrame();
   }
 
@@ -156,15 +194,72 @@ class CMainFrameWindowsTest : public ResultWindowTest {
   }
 };
 
-// Picks the second item of a popup menu with real keys once the menu holds the keyboard: keys
-// sent before that go to the window below.
-void PickSecondMenuItem(wxMenuEvent& event) {
-  event.Skip();
-  wxTheApp->CallAfter([] {
-    TypeKey(WXK_DOWN);
-    TypeKey(WXK_DOWN);
-    TypeKey(WXK_RETURN);
-  });
+// What the screen shows of a preview's page: where the paper lies in the canvas (what is not
+// the canvas's background: the paper, its frame and its shadow) and how far apart the page's
+// long rules are drawn (the median distance; 0 when fewer than two show).
+struct PageOnScreen {
+  wxRect paper;
+  int rulePitch = 0;
+  bool operator==(const PageOnScreen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PageOnScreen& page) {
+  return out << "paper " << page.paper << ", rules " << page.rulePitch << " px apart";
+}
+
+PageOnScreen ReadPage(const wxWindow& canvas) {
+  const wxImage image =
+      ScreenPixels(wxRect(canvas.ClientToScreen(wxPoint(0, 0)), canvas.GetClientSize()));
+  PageOnScreen page;
+  if (!image.IsOk()) return page;
+  const int width = image.GetWidth();
+  const unsigned char* pixels = image.GetData();
+  const auto pixel = [&](int x, int y) { return pixels + 3 * (y * width + x); };
+  const wxColour background = canvas.GetBackgroundColour();
+  int left = width;
+  int top = image.GetHeight();
+  int right = -1;
+  int bottom = -1;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* rgb = pixel(x, y);
+      if (rgb[0] == background.Red() && rgb[1] == background.Green() &&
+          rgb[2] == background.Blue()) {
+        continue;
+      }
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return page;
+  page.paper = wxRect(wxPoint(left, top), wxPoint(right, bottom));
+
+  // A rule darkens two thirds of the paper's width or more, in one row of pixels or a few
+  // (a thick rule, or a thin one smoothed over two rows); text and column lines much less.
+  std::vector<int> distances;
+  int previousRule = -1;
+  bool inRule = false;
+  for (int y = top; y <= bottom; ++y) {
+    int dark = 0;
+    for (int x = left; x <= right; ++x) {
+      const unsigned char* rgb = pixel(x, y);
+      if (rgb[0] * 299 + rgb[1] * 587 + rgb[2] * 114 < 160 * 1000) ++dark;
+    }
+    const bool rule = 3 * dark >= 2 * page.paper.GetWidth();
+    if (rule && !inRule) {
+      if (previousRule >= 0) distances.push_back(y - previousRule);
+      previousRule = y;
+    }
+    inRule = rule;
+  }
+  if (!distances.empty()) {
+    const auto middle = distances.begin() + static_cast<std::ptrdiff_t>(distances.size() / 2);
+    std::nth_element(distances.begin(), middle, distances.end());
+    page.rulePitch = *middle;
+  }
+  return page;
 }
 
 }  // namespace
@@ -204,9 +299,6 @@ TEST_F(CMainFrameWindowsTest, TheWindowsAPreviewHidComeBackWhateverTheWindowMana
 }
 
 TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheFocusTheWindowManagerGivesAndTakesRealKeys) {
-  const auto previewOnScreen = [this] {
-    return Frame()->GetPreviewFrame() != nullptr && IsOnScreen(*Frame()->GetPreviewFrame());
-  };
   const auto closedWithAltC = [this] {
     ASSERT_TRUE(WaitUntil([this] { return Frame()->GetPreviewFrame()->IsActive(); }))
         << "the preview opened without the focus";
@@ -215,23 +307,71 @@ TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheFocusTheWindowManagerGivesAndT
         << "閉じる(&C) did not take Alt+C";
   };
 
-  // 印刷ﾌﾟﾚﾋﾞｭｰ on the main bar, then 画面一覧を印刷 in its menu: the menu had the focus last.
-  ASSERT_TRUE(BringToFront(*Frame()));
-  wxTheApp->Bind(wxEVT_MENU_OPEN, &PickSecondMenuItem);
-  ClickOn(*Frame()->GetDialogBar()->Item(IDC_BAR_PREVIEW));
-  const bool opened = WaitUntil(previewOnScreen);
-  wxTheApp->Unbind(wxEVT_MENU_OPEN, &PickSecondMenuItem);
-  ASSERT_TRUE(opened) << "画面一覧を印刷 opened no preview";
+  // The list's preview from the main bar's menu: the menu had the focus last.
+  ASSERT_NE(PrintList(), nullptr);
   closedWithAltC();
 
   // 印刷 in a result window, which the preview hides: the window that had the focus goes.
   CWndHikakuTableSplit* window = CompareIncreases();
   ASSERT_NE(window, nullptr);
-  Activate(*window);
-  ClickOn(*window->GetButtonBar()->Item(IDC_HIKAKUPANEL_PRINT));
-  ASSERT_TRUE(WaitUntil(previewOnScreen));
+  ASSERT_NE(PrintFrom(*window), nullptr);
   closedWithAltC();
   EXPECT_TRUE(WaitUntil([window] { return IsOnScreen(*window); }));
+}
+
+// A preview opens with its whole page as large as its window allows: the paper fills the
+// canvas across or down, but for its margins. 拡大 draws the page larger, running past the
+// canvas; 縮小 brings the whole page back as it opened. Read off the screen, for a table of the
+// aggregation and for the list printed from the main window.
+TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheWholePageAsLargeAsItsWindowAllowsWindowManager) {
+  // The canvas's margins round the paper, its frame and its shadow.
+  constexpr int kMargins = 50;
+  const std::pair<const char*, std::function<CPreviewFrame*()>> previews[] = {
+      {"画面一覧", [this] { return PrintList(); }},
+      {"集計表",
+       [this] {
+         CWndSyukeiTableSplit* window = AggregateByPrefecture();
+         return window != nullptr ? PrintFrom(*window) : nullptr;
+       }},
+  };
+  for (const auto& [name, open] : previews) {
+    SCOPED_TRACE(name);
+    CPreviewFrame* preview = open();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(WaitUntil([preview] { return IsFramedOnScreen(*preview); }));
+    const wxWindow& canvas = *preview->GetPreview()->GetCanvas();
+
+    // Until the canvas has painted, the screen shows there what lay under the preview.
+    PageOnScreen opened;
+    PageOnScreen shown;
+    wxSize room;
+    const bool filled = WaitUntil([&] {
+      opened = shown;
+      shown = ReadPage(canvas);
+      room = canvas.GetClientSize();
+      const wxRect& paper = shown.paper;
+      const bool whole = paper.GetLeft() > 0 && paper.GetTop() > 0 &&
+                         paper.GetRight() < room.GetWidth() - 1 &&
+                         paper.GetBottom() < room.GetHeight() - 1;
+      const bool large = paper.GetWidth() >= room.GetWidth() - kMargins ||
+                         paper.GetHeight() >= room.GetHeight() - kMargins;
+      return whole && large && shown.rulePitch > 0 && shown == opened;
+    });
+    ASSERT_TRUE(filled) << shown << " in a canvas of " << room.GetWidth() << " x "
+                        << room.GetHeight();
+
+    ClickOn(*preview->FindWindow(wxID_PREVIEW_ZOOM_IN));
+    EXPECT_TRUE(WaitUntil([&] {
+      shown = ReadPage(canvas);
+      return shown.paper.GetBottom() >= canvas.GetClientSize().GetHeight() - 1 &&
+             4 * shown.rulePitch >= 5 * opened.rulePitch;
+    })) << "拡大: " << shown << ", opened with " << opened;
+
+    ClickOn(*preview->FindWindow(wxID_PREVIEW_ZOOM_OUT));
+    EXPECT_TRUE(WaitUntil([&] { return (shown = ReadPage(canvas)) == opened; }))
+        << "縮小: " << shown << ", opened with " << opened;
+    ClosePreview(*preview);
+  }
 }
 
 // Where the main window stands, the windows it opens stand over it: a result window, a graph
