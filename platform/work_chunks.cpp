@@ -1,11 +1,7 @@
 #include "platform/work_chunks.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <system_error>
-#include <thread>
-#include <vector>
 
 namespace platform {
 
@@ -30,35 +26,84 @@ void RunChunks(int chunks, const std::function<void(int chunk, int worker)>& wor
   if (chunks <= 0) {
     return;
   }
-  std::atomic<int> next{0};
-  std::atomic<bool> failed{false};
-  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(chunks));
-  const auto runWorker = [&](int worker) {
-    for (int chunk; !failed.load() && (chunk = next.fetch_add(1)) < chunks;) {
-      try {
-        work(chunk, worker);
-      } catch (...) {
-        failures[static_cast<std::size_t>(chunk)] = std::current_exception();
-        failed.store(true);
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  const int wanted = std::min(WorkThreads(), chunks);
-  for (int worker = 1; worker < wanted; ++worker) {
+  WorkCrew(std::min(WorkThreads(), chunks)).RunChunks(chunks, work);
+}
+
+WorkCrew::WorkCrew(int threads) {
+  for (int worker = 1; worker < threads; ++worker) {
     try {
-      threads.emplace_back(runWorker, worker);
+      m_helpers.emplace_back([this, worker] { Serve(worker); });
     } catch (const std::system_error&) {
       break;  // the threads already running and this one share the chunks
     }
   }
-  runWorker(0);
-  for (std::thread& thread : threads) {
-    thread.join();
+}
+
+WorkCrew::~WorkCrew() {
+  {
+    std::lock_guard lock(m_lock);
+    m_closing = true;
   }
-  for (const std::exception_ptr& failure : failures) {
+  m_runStarted.notify_all();
+  for (std::thread& helper : m_helpers) {
+    helper.join();
+  }
+}
+
+void WorkCrew::RunChunks(int chunks, const std::function<void(int chunk, int worker)>& work) {
+  if (chunks <= 0) {
+    return;
+  }
+  m_next.store(0);
+  m_failed.store(false);
+  m_failures.assign(static_cast<std::size_t>(chunks), nullptr);
+  {
+    std::lock_guard lock(m_lock);
+    m_work = &work;
+    m_chunks = chunks;
+    m_busyHelpers = static_cast<int>(m_helpers.size());
+    ++m_run;
+  }
+  m_runStarted.notify_all();
+  Work(0);
+  {
+    std::unique_lock lock(m_lock);
+    m_helperDone.wait(lock, [this] { return m_busyHelpers == 0; });
+    m_work = nullptr;
+  }
+  for (const std::exception_ptr& failure : m_failures) {
     if (failure) {
       std::rethrow_exception(failure);
+    }
+  }
+}
+
+void WorkCrew::Serve(int worker) {
+  std::uint64_t served = 0;
+  for (;;) {
+    {
+      std::unique_lock lock(m_lock);
+      m_runStarted.wait(lock, [&] { return m_closing || m_run != served; });
+      if (m_closing) {
+        return;
+      }
+      served = m_run;
+    }
+    Work(worker);
+    std::lock_guard lock(m_lock);
+    if (--m_busyHelpers == 0) {
+      m_helperDone.notify_one();
+    }
+  }
+}
+
+void WorkCrew::Work(int worker) {
+  for (int chunk; !m_failed.load() && (chunk = m_next.fetch_add(1)) < m_chunks;) {
+    try {
+      (*m_work)(chunk, worker);
+    } catch (...) {
+      m_failures[static_cast<std::size_t>(chunk)] = std::current_exception();
+      m_failed.store(true);
     }
   }
 }

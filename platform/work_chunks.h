@@ -2,8 +2,14 @@
 // A small pool of threads inside one job: work that splits into independent chunks (the lines
 // of a file chunk by chunk, the rows of a list range by range) runs on the machine's cores,
 // and the job goes on only when every chunk has ended.
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -20,6 +26,40 @@ void SetWorkThreads(int threads);
 // throws, chunks not yet begun are skipped and the exception of the lowest-numbered chunk that
 // threw is rethrown. When no further thread can be started, fewer do the work.
 void RunChunks(int chunks, const std::function<void(int chunk, int worker)>& work);
+
+// The threads of a job that runs chunks in several phases, started once for all of them:
+// each start of threads costs more than a short phase's own work. RunChunks runs as the free
+// function does, on the crew's threads and the calling one; one run at a time, from the thread
+// that made the crew. Between runs the threads wait without using the processor.
+class WorkCrew {
+ public:
+  // Up to `threads` threads, the calling one included; fewer when no further can be started.
+  explicit WorkCrew(int threads = WorkThreads());
+  ~WorkCrew();
+  WorkCrew(const WorkCrew&) = delete;
+  WorkCrew& operator=(const WorkCrew&) = delete;
+
+  void RunChunks(int chunks, const std::function<void(int chunk, int worker)>& work);
+
+ private:
+  void Serve(int worker);
+  // Takes chunks of the run at hand until none are left.
+  void Work(int worker);
+
+  std::mutex m_lock;
+  std::condition_variable m_runStarted;
+  std::condition_variable m_helperDone;
+  std::vector<std::thread> m_helpers;
+  std::uint64_t m_run = 0;
+  int m_busyHelpers = 0;
+  bool m_closing = false;
+  // The run at hand; set while no helper is busy.
+  const std::function<void(int chunk, int worker)>* m_work = nullptr;
+  int m_chunks = 0;
+  std::atomic<int> m_next{0};
+  std::atomic<bool> m_failed{false};
+  std::vector<std::exception_ptr> m_failures;
+};
 
 // Items 0 .. count - 1 cut into ranges for RunChunks: up to `rangesPerThread` ranges per
 // thread, so that a thread that ends early takes another, each of at least `leastPerRange`

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/conditions/CSyukeiItem.h"
@@ -103,11 +104,46 @@ void CBasicFileImport::Run(const std::filesystem::path& requestedIndustryFile) {
   }
   SetProgressOnce(0);
   m_store.ThrowIfCancelled();
-  IndexPlantFile();
-  m_store.SetDataYear(m_nYear);
-  IndexMatterFile();
-  IndexIndustryFile();
+  PlantLine first;
+  const std::size_t firstLineBytes = ReadFirstPlantLine(first);
+  AddPassBytes(firstLineBytes);
+  IndexFiles(first, firstLineBytes);
   Join();
+}
+
+void CBasicFileImport::IndexFiles(const PlantLine& first, std::size_t firstLineBytes) {
+  const FilePass passes[] = {PlantPass(first, firstLineBytes), MatterPass(), IndustryPass()};
+  int chunks = 1;
+  for (const FilePass& pass : passes) {
+    chunks += pass.chunks;
+  }
+  // The tables come first, as the lowest chunk: its failure is the one rethrown.
+  m_crew.RunChunks(chunks, [&](int chunk, int worker) {
+    if (chunk == 0) {
+      LoadAnalysisMasters();
+      return;
+    }
+    --chunk;
+    for (const FilePass& pass : passes) {
+      if (chunk < pass.chunks) {
+        pass.readChunk(chunk, worker);
+        return;
+      }
+      chunk -= pass.chunks;
+    }
+  });
+  passes[0].finish();
+  m_store.SetDataYear(m_nYear);
+  passes[1].finish();
+  passes[2].finish();
+}
+
+void CBasicFileImport::LoadAnalysisMasters() {
+  // Each load reads a dozen files, so a cancel request is looked at between them.
+  m_store.GetSyukeiItem().LoadMasters(m_strYear);
+  m_store.ThrowIfCancelled();
+  m_store.GetHikakuItem().LoadMasters(m_strYear);
+  m_store.ThrowIfCancelled();
 }
 
 void CBasicFileImport::OpenFiles(const std::filesystem::path& requestedIndustryFile) {
@@ -133,9 +169,12 @@ void CBasicFileImport::OpenFiles(const std::filesystem::path& requestedIndustryF
 }
 
 template <class Line, class ReadLine>
-void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, const Line* firstLine,
-                                  bool secondKey, std::size_t leastLineBytes,
-                                  LineChunks<Line>& chunks, ReadLine readLine) {
+CBasicFileImport::FilePass CBasicFileImport::PassOverLines(const BasicFile& file,
+                                                           std::size_t start,
+                                                           const Line* firstLine, bool secondKey,
+                                                           std::size_t leastLineBytes,
+                                                           LineChunks<Line>& chunks,
+                                                           ReadLine readLine) {
   const std::string_view contents = file.contents;
   const std::size_t size = std::max(contents.size(), start);
   const std::size_t rest = size - start;
@@ -145,8 +184,18 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
                    : static_cast<int>(std::clamp<std::size_t>(
                          rest / kLeastChunkBytes, 1,
                          static_cast<std::size_t>(threads * kChunksPerThread)));
+  // What the chunks share while they are read.
+  struct Pass {
+    std::vector<std::size_t> bounds;
+    std::vector<std::size_t> capacities;
+    std::vector<ChunkError> errors;
+    std::vector<char> inOrder;
+    std::atomic<int> firstError;
+  };
+  const auto pass = std::make_shared<Pass>();
   // Every chunk begins at the start of a line.
-  std::vector<std::size_t> bounds(static_cast<std::size_t>(count) + 1, size);
+  std::vector<std::size_t>& bounds = pass->bounds;
+  bounds.assign(static_cast<std::size_t>(count) + 1, size);
   bounds[0] = start;
   for (std::size_t chunk = 1; chunk < bounds.size() - 1; ++chunk) {
     const std::size_t nominal = start + rest / static_cast<std::size_t>(count) * chunk;
@@ -159,7 +208,8 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
   // least `leastLineBytes` bytes; one more is room for a line without its end or a malformed
   // one, which ends the chunk.
   const std::size_t firstChunk = firstLine != nullptr ? 1 : 0;
-  std::vector<std::size_t> capacities(firstChunk, 1);
+  std::vector<std::size_t>& capacities = pass->capacities;
+  capacities.assign(firstChunk, 1);
   for (int chunk = 0; chunk < count; ++chunk) {
     capacities.push_back((bounds[static_cast<std::size_t>(chunk) + 1] -
                           bounds[static_cast<std::size_t>(chunk)]) / leastLineBytes + 1);
@@ -170,10 +220,19 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
     chunks.SetSize(0, 1);
   }
 
-  std::vector<ChunkError> errors(static_cast<std::size_t>(count));
-  std::vector<char> inOrder(static_cast<std::size_t>(count), 1);
-  std::atomic<int> firstError = count;
-  platform::RunChunks(count, [&](int chunk, int worker) {
+  pass->errors.resize(static_cast<std::size_t>(count));
+  pass->inOrder.assign(static_cast<std::size_t>(count), 1);
+  pass->firstError = count;
+
+  FilePass filePass;
+  filePass.chunks = count;
+  filePass.readChunk = [this, &file, contents, firstChunk, secondKey, &chunks, readLine,
+                        pass](int chunk, int worker) {
+    const std::vector<std::size_t>& bounds = pass->bounds;
+    const std::vector<std::size_t>& capacities = pass->capacities;
+    std::vector<ChunkError>& errors = pass->errors;
+    std::vector<char>& inOrder = pass->inOrder;
+    std::atomic<int>& firstError = pass->firstError;
     m_store.ThrowIfCancelled();
     WorkerScratch& scratch = m_scratch[static_cast<std::size_t>(worker)];
     const std::size_t index = firstChunk + static_cast<std::size_t>(chunk);
@@ -238,36 +297,40 @@ void CBasicFileImport::IndexLines(const BasicFile& file, std::size_t start, cons
     }
     chunks.SetSize(index, kept);
     AddPassBytes(uncounted);
-  });
-
-  if (const int chunk = firstError.load(); chunk < count) {
-    std::size_t lineNumber = errors[static_cast<std::size_t>(chunk)].line + 1;
-    for (std::size_t earlier = 0; earlier < firstChunk + static_cast<std::size_t>(chunk);
-         ++earlier) {
-      lineNumber += chunks.Size(earlier);
+  };
+  filePass.finish = [&file, contents, start, firstChunk, secondKey, count, &chunks, pass] {
+    const std::vector<ChunkError>& errors = pass->errors;
+    const std::vector<char>& inOrder = pass->inOrder;
+    if (const int chunk = pass->firstError.load(); chunk < count) {
+      std::size_t lineNumber = errors[static_cast<std::size_t>(chunk)].line + 1;
+      for (std::size_t earlier = 0; earlier < firstChunk + static_cast<std::size_t>(chunk);
+           ++earlier) {
+        lineNumber += chunks.Size(earlier);
+      }
+      throw CCsvfileFormatException(file.path, static_cast<int>(lineNumber),
+                                    errors[static_cast<std::size_t>(chunk)].code);
     }
-    throw CCsvfileFormatException(file.path, static_cast<int>(lineNumber),
-                                  errors[static_cast<std::size_t>(chunk)].code);
-  }
-  // The pages the chunks' bounds were looked for in.
-  platform::ReleaseMappedPages(contents.substr(start));
-  bool sorted = std::find(inOrder.begin(), inOrder.end(), 0) == inOrder.end();
-  const Line* previous = nullptr;
-  for (std::size_t chunk = 0; chunk < chunks.ChunkCount(); ++chunk) {
-    if (chunks.Size(chunk) > 0) {
-      const Line* lines = chunks.Lines(chunk);
-      sorted = sorted && (previous == nullptr || !IndexedLineBefore(lines[0], *previous,
-                                                                    secondKey));
-      previous = &lines[chunks.Size(chunk) - 1];
+    // The pages the chunks' bounds were looked for in.
+    platform::ReleaseMappedPages(contents.substr(start));
+    bool sorted = std::find(inOrder.begin(), inOrder.end(), 0) == inOrder.end();
+    const Line* previous = nullptr;
+    for (std::size_t chunk = 0; chunk < chunks.ChunkCount(); ++chunk) {
+      if (chunks.Size(chunk) > 0) {
+        const Line* lines = chunks.Lines(chunk);
+        sorted = sorted && (previous == nullptr || !IndexedLineBefore(lines[0], *previous,
+                                                                      secondKey));
+        previous = &lines[chunks.Size(chunk) - 1];
+      }
     }
-  }
-  if (!sorted) {
-    chunks.Gather();
-    std::sort(chunks.Lines(0), chunks.Lines(0) + chunks.Size(0),
-              [secondKey](const Line& left, const Line& right) {
-                return IndexedLineBefore(left, right, secondKey);
-              });
-  }
+    if (!sorted) {
+      chunks.Gather();
+      std::sort(chunks.Lines(0), chunks.Lines(0) + chunks.Size(0),
+                [secondKey](const Line& left, const Line& right) {
+                  return IndexedLineBefore(left, right, secondKey);
+                });
+    }
+  };
+  return filePass;
 }
 
 void CBasicFileImport::AddPassBytes(std::size_t bytes) {
@@ -341,12 +404,8 @@ std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
   }
   m_store.CheckPlantColumnCount(1, count, m_nYear);
   m_nPlantColumns = count;
-  // Each load reads a dozen files, so a cancel request is looked at between them.
+  // The pass reads the area codes from the search's tables; the other tables load beside it.
   m_store.GetSearchItem().LoadMasters(m_strYear);
-  m_store.ThrowIfCancelled();
-  m_store.GetSyukeiItem().LoadMasters(m_strYear);
-  m_store.ThrowIfCancelled();
-  m_store.GetHikakuItem().LoadMasters(m_strYear);
   m_store.ThrowIfCancelled();
   entry.offset = 0;
   entry.length = static_cast<std::uint32_t>(line.size());
@@ -425,39 +484,38 @@ void CBasicFileImport::SetAreaCodes(WorkerScratch& scratch, std::string_view pre
   CopyCode(entry.city, found->second.second);
 }
 
-void CBasicFileImport::IndexPlantFile() {
-  PlantLine first;
-  const std::size_t firstLine = ReadFirstPlantLine(first);
-  AddPassBytes(firstLine);
+CBasicFileImport::FilePass CBasicFileImport::PlantPass(const PlantLine& first,
+                                                       std::size_t firstLineBytes) {
   // A main-sheet line has at least one byte per field.
-  IndexLines(m_plantFile, firstLine, &first, false, kPlantColumnCount, m_plantLines,
-             [this](WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
-                    PlantLine& entry) { return ReadPlantLine(scratch, line, scan, entry); });
+  return PassOverLines(
+      m_plantFile, firstLineBytes, &first, false, kPlantColumnCount, m_plantLines,
+      [this](WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
+             PlantLine& entry) { return ReadPlantLine(scratch, line, scan, entry); });
 }
 
-void CBasicFileImport::IndexMatterFile() {
+CBasicFileImport::FilePass CBasicFileImport::MatterPass() {
   // The layout follows the data year; a line of the other layout is a wrong field count.
   const int columns = MatterColumnCount(m_nYear);
-  IndexLines<MatterLine>(m_matterFile, 0, nullptr, true, static_cast<std::size_t>(columns),
-                         m_matterLines,
-             [columns](WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
-                       MatterLine& entry) {
-               const int code =
-                   ReadKeyedLine(scratch, line, scan, columns, kMatterAttachNoColumn, entry);
-               if (code == 0) {
-                 entry.kept = CMatterAmountCache::ReadLine(line, scratch.starts.data(), scan,
-                                                           columns, scratch.field);
-               }
-               return code;
-             });
+  return PassOverLines<MatterLine>(
+      m_matterFile, 0, nullptr, true, static_cast<std::size_t>(columns), m_matterLines,
+      [columns](WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
+                MatterLine& entry) {
+        const int code = ReadKeyedLine(scratch, line, scan, columns, kMatterAttachNoColumn, entry);
+        if (code == 0) {
+          entry.kept =
+              CMatterAmountCache::ReadLine(line, scratch.starts.data(), scan, columns,
+                                           scratch.field);
+        }
+        return code;
+      });
 }
 
-void CBasicFileImport::IndexIndustryFile() {
-  IndexLines<IndexedLine>(m_industryFile, 0, nullptr, true, kIndustryColumnCount,
-                          m_industryLines,
-             [](WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
-                IndexedLine& entry) {
-               return ReadKeyedLine(scratch, line, scan, kIndustryColumnCount,
-                                    kIndustryCodeColumn, entry);
-             });
+CBasicFileImport::FilePass CBasicFileImport::IndustryPass() {
+  return PassOverLines<IndexedLine>(
+      m_industryFile, 0, nullptr, true, kIndustryColumnCount, m_industryLines,
+      [](WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
+         IndexedLine& entry) {
+        return ReadKeyedLine(scratch, line, scan, kIndustryColumnCount, kIndustryCodeColumn,
+                             entry);
+      });
 }

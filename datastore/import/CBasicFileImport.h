@@ -2,13 +2,15 @@
 // The load job of a data set: takes the basic files that the store has open, validates every
 // line, builds the sorted line-offset index of each file and joins facilities, substance lines
 // and industry lines into the store's rows and both display lists. Each file is read once, in
-// chunks on the machine's cores: the pass copies a piece of its chunk at a time into a buffer
+// chunks on the machine's cores, the three files side by side on threads started once for every
+// phase of the import: the pass copies a piece of its chunk at a time into a buffer
 // of its thread, which costs less than touching the file's mapped pages, validates each line
 // and keeps its offset and the keys the index and the join need; the sort and the join work on
 // the kept keys alone.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "datastore/helpers/csv_reader.h"
 #include "datastore/import/IndexedLine.h"
 #include "datastore/store/CDataListEntry.h"
+#include "platform/work_chunks.h"
 
 class CVelmoraData;
 namespace platform {
@@ -59,22 +62,36 @@ class CBasicFileImport {
     int code = 0;
   };
 
+  // One file's pass: its chunks, which the job's threads read side by side, and what is done
+  // once every chunk has been read.
+  struct FilePass {
+    int chunks = 0;
+    std::function<void(int chunk, int worker)> readChunk;
+    // Throws the first malformed line's error with its line number and leaves the lines in
+    // index order when they were not already.
+    std::function<void()> finish;
+  };
+
   void OpenFiles(const std::filesystem::path& requestedIndustryFile);
 
   // The pass over `file` from byte `start`, after `firstLine` when the caller has read the
   // line before `start`: `readLine(scratch, line, scan, entry)` checks a line that is valid CSV
   // (its scan and field starts in `scratch`) and fills its entry (offset and length filled
-  // in), returning 0 or the line's error code. Fills `chunks` in file order, throws the first
-  // malformed line's error with its line number and leaves the lines in index order when they
-  // were not already.
+  // in), returning 0 or the line's error code. Its chunks fill `chunks` in file order.
   template <class Line, class ReadLine>
-  void IndexLines(const BasicFile& file, std::size_t start, const Line* firstLine,
-                  bool secondKey, std::size_t leastLineBytes, LineChunks<Line>& chunks,
-                  ReadLine readLine);
-  void IndexPlantFile();
-  void IndexMatterFile();
-  void IndexIndustryFile();
-  // Line 1 of the main sheet: the data year, the layout and the code tables of the year.
+  FilePass PassOverLines(const BasicFile& file, std::size_t start, const Line* firstLine,
+                         bool secondKey, std::size_t leastLineBytes, LineChunks<Line>& chunks,
+                         ReadLine readLine);
+  // The passes over the three files, side by side with the loading of the analyses' code
+  // tables, which the pass does not read; a failed table is told before any malformed line,
+  // and the main sheet's lines before the other files'.
+  void IndexFiles(const PlantLine& first, std::size_t firstLineBytes);
+  FilePass PlantPass(const PlantLine& first, std::size_t firstLineBytes);
+  FilePass MatterPass();
+  FilePass IndustryPass();
+  void LoadAnalysisMasters();
+  // Line 1 of the main sheet: the data year, the layout and the search's code tables of the
+  // year.
   std::size_t ReadFirstPlantLine(PlantLine& entry);
   int ReadPlantLine(WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
                     PlantLine& entry);
@@ -160,4 +177,6 @@ class CBasicFileImport {
   // once: facilities share a few thousand places.
   std::mutex m_areaCodesLock;
   std::unordered_map<std::string, std::pair<std::string, std::string>> m_areaCodes;
+  // The job's threads, for every phase of the import.
+  platform::WorkCrew m_crew;
 };

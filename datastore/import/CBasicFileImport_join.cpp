@@ -102,7 +102,7 @@ void CBasicFileImport::Join() {
       }
     });
   };
-  platform::RunChunks(static_cast<int>(ranges.size()), [&](int chunk, int) {
+  m_crew.RunChunks(static_cast<int>(ranges.size()), [&](int chunk, int) {
     const auto index = static_cast<std::size_t>(chunk);
     window.WaitToBegin(index);
     const std::size_t endPlant =
@@ -130,7 +130,7 @@ void CBasicFileImport::Join() {
   platform::ResizeOnLargePages(rowList, arrays.rows.size());
   std::vector<CDataListEntry> plantList;
   platform::ResizeOnLargePages(plantList, plantEntries.back() + ranges.back().listed);
-  platform::RunChunks(static_cast<int>(ranges.size()), [&](int chunk, int) {
+  m_crew.RunChunks(static_cast<int>(ranges.size()), [&](int chunk, int) {
     const auto index = static_cast<std::size_t>(chunk);
     const std::size_t endPlant =
         index + 1 < ranges.size() ? ranges[index + 1].firstPlant : arrays.plantIndex.size();
