@@ -77,12 +77,13 @@ inline void PrefaultPages(void* data, std::size_t bytes) {
 #endif
 }
 
-// Resizes an empty vector to `count` items, its block advised large pages before the items are
-// written.
+// Resizes an empty vector to `count` items, its block advised large pages and mapped in at once
+// before the items are written on this one thread.
 template <class Vector>
 void ResizeOnLargePages(Vector& items, std::size_t count) {
   items.reserve(count);
   AdviseLargePages(items.data(), count * sizeof(*items.data()));
+  PrefaultPages(items.data(), count * sizeof(*items.data()));
   items.resize(count);
 }
 

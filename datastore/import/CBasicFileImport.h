@@ -137,6 +137,11 @@ class CBasicFileImport {
 
   void Join();
   std::vector<JoinRange> JoinRanges() const;
+  // Maps in at once the part of each new array that range `index` writes when every line has
+  // its facility: one call instead of a page fault per 4 KiB, and fresh pages cost much in this
+  // system.
+  static void MapInRange(const std::vector<JoinRange>& ranges, std::size_t index,
+                         JoinedArrays& arrays);
   void JoinRangeLines(JoinRange& range, std::size_t endPlant, JoinedArrays& arrays);
   // The range's entries of the row list and, from `plantEntry` on, of the facility list.
   static void ListRange(const JoinRange& range, std::size_t endPlant,

@@ -107,6 +107,7 @@ void CBasicFileImport::Join() {
     window.WaitToBegin(index);
     const std::size_t endPlant =
         index + 1 < ranges.size() ? ranges[index + 1].firstPlant : arrays.plantIndex.size();
+    MapInRange(ranges, index, arrays);
     try {
       JoinRangeLines(ranges[index], endPlant, arrays);
     } catch (...) {
@@ -167,6 +168,25 @@ std::vector<CBasicFileImport::JoinRange> CBasicFileImport::JoinRanges() const {
     next.firstIndustry = m_industryLines.FirstFrom(line->key);
   }
   return ranges;
+}
+
+void CBasicFileImport::MapInRange(const std::vector<JoinRange>& ranges, std::size_t index,
+                                  JoinedArrays& arrays) {
+  const JoinRange& range = ranges[index];
+  const JoinRange* next = index + 1 < ranges.size() ? &ranges[index + 1] : nullptr;
+  const auto mapIn = [](auto& array, std::size_t begin, std::size_t end) {
+    if (begin < end && end <= array.size()) {
+      platform::PrefaultPages(array.data() + begin, (end - begin) * sizeof(array[0]));
+    }
+  };
+  mapIn(arrays.plantIndex, range.firstPlant,
+        next != nullptr ? next->firstPlant : arrays.plantIndex.size());
+  const std::size_t endMatter = next != nullptr ? next->firstMatter : arrays.rows.size();
+  mapIn(arrays.rows, range.firstMatter, endMatter);
+  mapIn(arrays.matterIndex, range.firstMatter, endMatter);
+  mapIn(arrays.keptLines, range.firstMatter, endMatter);
+  mapIn(arrays.industryIndex, range.firstIndustry,
+        next != nullptr ? next->firstIndustry : arrays.industryIndex.size());
 }
 
 void CBasicFileImport::JoinRangeLines(JoinRange& range, std::size_t endPlant,
