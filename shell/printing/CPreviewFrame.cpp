@@ -83,6 +83,7 @@ void CPreviewFrame::Initialize() {
   // disabled frame. The preview asks for the focus once it is drawn, when the window manager
   // manages it.
   m_previewCanvas->Bind(wxEVT_PAINT, &CPreviewFrame::OnFirstCanvasPaint, this);
+  m_previewCanvas->Bind(wxEVT_MOUSEWHEEL, &CPreviewFrame::OnCanvasWheel, this);
   if (m_pListener != nullptr) m_pListener->OnSetPreviewMode(true, this);
 }
 
@@ -90,6 +91,17 @@ void CPreviewFrame::OnFirstCanvasPaint(wxPaintEvent& event) {
   event.Skip();
   m_previewCanvas->Unbind(wxEVT_PAINT, &CPreviewFrame::OnFirstCanvasPaint, this);
   Raise();
+}
+
+void CPreviewFrame::OnCanvasWheel(wxMouseEvent& event) {
+  // The platform canvas zooms by 5 % from a zoom box this bar lacks, which it reads as 0 %:
+  // Ctrl with the wheel jumped to the smallest zoom. It steps through the bar's zooms instead.
+  if (!event.ControlDown() || event.GetWheelRotation() == 0) {
+    event.Skip();
+    return;
+  }
+  auto* bar = static_cast<CPreviewControlBar*>(m_controlBar);
+  bar->ApplyZoom(bar->GetZoomStep() + (event.GetWheelRotation() > 0 ? 1 : -1));
 }
 
 void CPreviewFrame::ShowPageCount(int page, int pageCount) {

@@ -50,6 +50,8 @@ class CPreviewFrame : public wxPreviewFrame {
   void OnCharHook(wxKeyEvent& event);
   // Asks the window manager for the focus the first time the page is drawn.
   void OnFirstCanvasPaint(wxPaintEvent& event);
+  // Ctrl with the wheel over the page: the next zoom step up or down.
+  void OnCanvasWheel(wxMouseEvent& event);
   void OnNavigationButton(wxCommandEvent& event);
 
   CPreviewViewCustom* m_pPreview;

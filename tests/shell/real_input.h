@@ -129,6 +129,11 @@ inline void AskWindowManagerToClose(const wxTopLevelWindow& window) {
   AskWindowManager(window, "-c");
 }
 
+// The mouse wheel turned one notch over the middle of `window`, away from the user (`up`) or
+// towards them, with Ctrl held when `control`. The toolkit's simulation has no wheel: the X
+// server's test extension sends it, as a mouse does.
+void TurnWheelOver(wxWindow& window, bool up, bool control);
+
 inline void DoubleClickOn(wxWindow& window, wxPoint point = wxDefaultPosition) {
   PointAt(window, point);
   wxUIActionSimulator().MouseDblClick();

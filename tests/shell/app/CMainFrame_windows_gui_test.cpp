@@ -360,16 +360,29 @@ TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheWholePageAsLargeAsItsWindowAll
     ASSERT_TRUE(filled) << shown << " in a canvas of " << room.GetWidth() << " x "
                         << room.GetHeight();
 
-    ClickOn(*preview->FindWindow(wxID_PREVIEW_ZOOM_IN));
-    EXPECT_TRUE(WaitUntil([&] {
-      shown = ReadPage(canvas);
-      return shown.paper.GetBottom() >= canvas.GetClientSize().GetHeight() - 1 &&
-             4 * shown.rulePitch >= 5 * opened.rulePitch;
-    })) << "拡大: " << shown << ", opened with " << opened;
+    // The buttons, then Ctrl with the wheel, step up from the whole page and back to it.
+    const std::pair<const char*, std::function<void(bool)>> zooms[] = {
+        {"拡大 and 縮小",
+         [preview](bool in) {
+           ClickOn(*preview->FindWindow(in ? wxID_PREVIEW_ZOOM_IN : wxID_PREVIEW_ZOOM_OUT));
+         }},
+        {"Ctrl and the wheel",
+         [preview](bool in) {
+           TurnWheelOver(*preview->GetPreview()->GetCanvas(), in, true);
+         }},
+    };
+    for (const auto& [zoomBy, zoom] : zooms) {
+      zoom(true);
+      EXPECT_TRUE(WaitUntil([&] {
+        shown = ReadPage(canvas);
+        return shown.paper.GetBottom() >= canvas.GetClientSize().GetHeight() - 1 &&
+               4 * shown.rulePitch >= 5 * opened.rulePitch;
+      })) << zoomBy << ", in: " << shown << ", opened with " << opened;
 
-    ClickOn(*preview->FindWindow(wxID_PREVIEW_ZOOM_OUT));
-    EXPECT_TRUE(WaitUntil([&] { return (shown = ReadPage(canvas)) == opened; }))
-        << "縮小: " << shown << ", opened with " << opened;
+      zoom(false);
+      EXPECT_TRUE(WaitUntil([&] { return (shown = ReadPage(canvas)) == opened; }))
+          << zoomBy << ", out: " << shown << ", opened with " << opened;
+    }
     ClosePreview(*preview);
   }
 }
