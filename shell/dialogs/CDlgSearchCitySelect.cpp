@@ -15,7 +15,7 @@ CDlgSearchCitySelect::CDlgSearchCitySelect(wxWindow* parent)
   Bind(wxEVT_CHECKLISTBOX, &CDlgSearchCitySelect::OnToggle, this, IDC_CITYSELECT_LIST);
   Bind(wxEVT_BUTTON, &CDlgSearchCitySelect::OnTickAll, this, IDC_CITYSELECT_CHECK_ALL);
   Bind(wxEVT_BUTTON, &CDlgSearchCitySelect::OnClearAll, this, IDC_CITYSELECT_CLEAR_ALL);
-  Bind(wxEVT_BUTTON, &CDlgSearchCitySelect::OnOk, this, wxID_OK);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }
 
 CDlgSearchCitySelect::~CDlgSearchCitySelect() = default;
@@ -76,7 +76,7 @@ void CDlgSearchCitySelect::OnClearAll(wxCommandEvent&) {
   ShowTicks();
 }
 
-void CDlgSearchCitySelect::OnOk(wxCommandEvent&) {
+void CDlgSearchCitySelect::OnOk() {
   m_model->Ok();
   m_nPrefIndex = m_prefectures->GetSelection();
   EndModal(wxID_OK);
@@ -87,4 +87,9 @@ void CDlgSearchCitySelect::OnCancel() {
     m_model->Cancel();
   }
   EndModal(wxID_CANCEL);
+}
+
+bool CDlgSearchCitySelect::OnDialogKey(const wxKeyEvent& event) {
+  // Enter presses the focused button, or else OK, in the list and the prefecture box too.
+  return PressFocusedButtonOrOkOnEnter(event, [this] { OnOk(); });
 }

@@ -32,8 +32,9 @@ class CDlgSearchCitySelect : public CLayoutDialog {
   void OnToggle(wxCommandEvent& event);
   void OnTickAll(wxCommandEvent& event);
   void OnClearAll(wxCommandEvent& event);
-  void OnOk(wxCommandEvent& event);
+  void OnOk();
   void OnCancel() override;
+  bool OnDialogKey(const wxKeyEvent& event) override;
   void FillList();
   void ShowTicks();
   void RefreshLock();

@@ -34,7 +34,7 @@ CDlgSearchListSelect::CDlgSearchListSelect(wxWindow* parent)
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { TickByCodeEntry(); }, IDC_LISTSELECT_CHECK);
   Bind(wxEVT_BUTTON, &CDlgSearchListSelect::OnTickAll, this, IDC_LISTSELECT_CHECK_ALL);
   Bind(wxEVT_BUTTON, &CDlgSearchListSelect::OnClearAll, this, IDC_LISTSELECT_CLEAR_ALL);
-  Bind(wxEVT_BUTTON, &CDlgSearchListSelect::OnOk, this, wxID_OK);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
   Bind(wxEVT_SIZE, &CDlgSearchListSelect::OnSize, this);
 }
 
@@ -96,20 +96,21 @@ void CDlgSearchListSelect::OnClearAll(wxCommandEvent&) {
   ShowTicks();
 }
 
-void CDlgSearchListSelect::OnOk(wxCommandEvent&) {
+void CDlgSearchListSelect::OnOk() {
   m_model->Store();
   EndModal(wxID_OK);
 }
 
 bool CDlgSearchListSelect::OnDialogKey(const wxKeyEvent& event) {
-  // Enter in the code entry (the window the key comes from) ticks and keeps the dialog open.
+  // Enter in the code entry (the window the key comes from) ticks and keeps the dialog open;
+  // anywhere else it presses the focused button, or else OK.
   const int key = event.GetKeyCode();
   if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) &&
       event.GetEventObject() == Item(IDC_LISTSELECT_CODE)) {
     TickByCodeEntry();
     return true;
   }
-  return false;
+  return PressFocusedButtonOrOkOnEnter(event, [this] { OnOk(); });
 }
 
 void CDlgSearchListSelect::OnSize(wxSizeEvent& event) {

@@ -34,7 +34,7 @@ class CDlgSearchListSelect : public CLayoutDialog {
   void OnToggle(wxCommandEvent& event);
   void OnTickAll(wxCommandEvent& event);
   void OnClearAll(wxCommandEvent& event);
-  void OnOk(wxCommandEvent& event);
+  void OnOk();
   void OnSize(wxSizeEvent& event);
   bool OnDialogKey(const wxKeyEvent& event) override;
   void ShowTicks();

@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 
 #include "platform/wx_DrawingContext.h"
+#include "platform/wx_check_list_keys.h"
 #include "platform/wx_text.h"
 #include "shell/controls/CBmpButton.h"
 #include "shell/controls/CEditInputLimit.h"
@@ -90,9 +91,12 @@ wxWindow* CreateControl(wxWindow* parent, const ControlLayout& control) {
     }
     case ControlKind::GroupBox:
       return new wxStaticBox(parent, id, text, rect.GetPosition(), rect.GetSize());
-    case ControlKind::CheckListBox:
-      return new wxCheckListBox(parent, id, rect.GetPosition(), rect.GetSize(), 0, nullptr,
-                                wxLB_HSCROLL);
+    case ControlKind::CheckListBox: {
+      auto* list = new wxCheckListBox(parent, id, rect.GetPosition(), rect.GetSize(), 0, nullptr,
+                                      wxLB_HSCROLL);
+      platform::UseDesktopCheckListKeys(*list);
+      return list;
+    }
     case ControlKind::DropDownList:
       // The template's height includes the opened list; the closed box keeps its own.
       return new wxChoice(parent, id, rect.GetPosition(), wxSize(rect.GetWidth(), -1));

@@ -377,6 +377,74 @@ TEST_F(SearchDialogsTest, OnePrefectureOnlyLocksTheBoxAndCancelRestores) {
   EXPECT_EQ(picker.m_nPrefIndex, 0);
 }
 
+namespace {
+
+// A real click on the text of `line` of `list` (not on its tick box), which selects the line;
+// then Space, which ticks it.
+void TickLineWithSpace(wxCheckListBox& list, int line) {
+  const wxSize size = list.GetClientSize();
+  const int x = size.GetWidth() * 2 / 3;
+  int top = -1;
+  int bottom = -1;
+  for (int y = 0; y < size.GetHeight(); ++y) {
+    if (list.HitTest(x, y) != line) continue;
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  ASSERT_GE(top, 0) << "line " << line << " is not in view";
+  ASSERT_FALSE(list.IsChecked(static_cast<unsigned int>(line)));
+  ASSERT_TRUE(BringToFront(list));
+  ClickOn(list, wxPoint(x, (top + bottom) / 2));
+  ASSERT_TRUE(WaitUntil([&] {
+    return wxWindow::FindFocus() == &list && list.GetSelection() == line;
+  })) << "the click did not select line " << line;
+  TypeKey(WXK_SPACE);
+  ASSERT_TRUE(WaitUntil([&] { return list.IsChecked(static_cast<unsigned int>(line)); }))
+      << "Space did not tick line " << line;
+}
+
+}  // namespace
+
+// Both pickers with real keys: Space ticks the line a click selected, and Enter there, which
+// the toolkit's list takes for itself, presses OK as everywhere outside the code entry; Enter
+// in the code entry ticks by code and keeps the picker open.
+TEST_F(SearchDialogsTest, PickersTickWithSpaceAndTakeEnterInTheListWithRealKeys) {
+  CDlgSearchListSelect industries;
+  industries.m_strTitle = "集計条件 - 主たる業種";
+  industries.m_nCodeMode = 1;
+  industries.m_pTable = &item_.m_mstIndustry;
+  script_.ThenByUser<CDlgSearchListSelect>([](CDlgSearchListSelect& picker) {
+    auto& entry = *picker.Control<wxTextCtrl>(IDC_LISTSELECT_CODE);
+    auto& list = *picker.Control<wxCheckListBox>(IDC_LISTSELECT_LIST);
+    ASSERT_TRUE(ClickToFocus(entry)) << "the code entry did not take the focus";
+    TypeText("1200");
+    ExpectFieldBecomes(entry, "1200", "typing a code");
+    TypeKey(WXK_RETURN);
+    ASSERT_TRUE(WaitUntil([&list] { return list.IsChecked(2); }))
+        << "Enter in the code entry ticked nothing";
+    EXPECT_TRUE(picker.IsModal());
+    TickLineWithSpace(list, 1);
+    TypeKey(WXK_RETURN);
+  });
+  EXPECT_EQ(industries.ShowModal(), wxID_OK);
+  EXPECT_EQ(SelectedRecords(item_.m_mstIndustry), (std::vector<int>{1, 2}));
+
+  CDlgSearchCitySelect cities;
+  cities.m_pPrefTable = &item_.m_mstPref;
+  cities.m_pCityTable = &item_.m_mstCity;
+  std::string ticked;
+  script_.ThenByUser<CDlgSearchCitySelect>([&ticked](CDlgSearchCitySelect& picker) {
+    auto& list = *picker.Control<wxCheckListBox>(IDC_CITYSELECT_LIST);
+    TickLineWithSpace(list, 1);
+    ticked = FromWx(list.GetString(1));
+    TypeKey(WXK_RETURN);
+  });
+  EXPECT_EQ(cities.ShowModal(), wxID_OK);
+  const std::vector<int> stored = SelectedRecords(item_.m_mstCity);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_TRUE(ticked.ends_with(" " + Name(item_.m_mstCity, stored[0]))) << ticked;
+}
+
 // A demo data set imported into a page's store: the facility picker lists its facilities,
 // and the conditions chosen in the search dialog narrow its lists.
 class DemoPageTest : public ::testing::Test {
