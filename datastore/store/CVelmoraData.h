@@ -229,6 +229,8 @@ class CVelmoraData {
   void MarkRowForOutput(int row, CMarkCounts& counts);
   // MarkRowForOutput for every entry of the row list, or for its checked entries only.
   void MarkListedRows(bool checkedOnly, CMarkCounts& counts);
+  // MarkRowForOutput for every row of each facility that has a checked entry in the row list.
+  void MarkCheckedFacilities(CMarkCounts& counts);
   // MarkListedRows(false, counts), after which each listed row that `keep` refuses loses its
   // ROW_HIT again. `keep` is asked in list order, with the row and its record, while the lock
   // is held: it may read the store, never wait for another thread.

@@ -3,6 +3,8 @@
 // operation takes the lock once and works on the arrays directly.
 #include "datastore/store/CVelmoraData.h"
 
+#include <algorithm>
+
 namespace {
 
 // The entry at `index`, nullptr outside the array.
@@ -67,6 +69,33 @@ void CVelmoraData::MarkListedRows(bool checkedOnly, CMarkCounts& counts) {
     if (!checkedOnly || entry.m_bChecked != 0) {
       MarkRow(entry.m_nRow, counts);
     }
+  }
+}
+
+// A facility's rows follow each other; its first row counts them.
+void CVelmoraData::MarkCheckedFacilities(CMarkCounts& counts) {
+  std::lock_guard lock(m_lock);
+  for (const CDataListEntry& entry : m_rowList) {
+    CDataRowRecord* record = Entry(m_rows, entry.m_nRow);
+    if (entry.m_bChecked != 0 && record != nullptr) {
+      record->m_bHit = 1;
+    }
+  }
+  const int rowCount = static_cast<int>(m_rows.size());
+  int first = 0;
+  while (first < rowCount) {
+    const int rows = std::max(1, static_cast<int>(Entry(m_rows, first)->m_nMatterCount));
+    const int end = std::min(rowCount, first + rows);
+    bool hit = false;
+    for (int row = first; row < end && !hit; ++row) {
+      hit = Entry(m_rows, row)->m_bHit != 0;
+    }
+    if (hit) {
+      for (int row = first; row < end; ++row) {
+        MarkRow(row, counts);
+      }
+    }
+    first = end;
   }
 }
 
