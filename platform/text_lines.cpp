@@ -84,7 +84,25 @@ bool LineWriter::Open(const std::filesystem::path& path) {
     std::fclose(file_);
   }
   failed_ = false;
-  file_ = std::fopen(path.c_str(), "wb");
+  file_ = nullptr;
+  // An empty file is written as it is, not truncated: a file system that sees a file
+  // truncated to nothing writes all of it out when it is closed (ext4), as it would for a
+  // file rewritten in place, and an export's file beside its target needs no such care.
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor >= 0) {
+    struct stat status = {};
+    bool ready = ::fstat(descriptor, &status) == 0;
+    // A device or a pipe is written as it is, as a truncating open leaves it.
+    if (ready && S_ISREG(status.st_mode) && status.st_size > 0) {
+      ready = ::ftruncate(descriptor, 0) == 0;
+    }
+    if (ready) {
+      file_ = ::fdopen(descriptor, "wb");
+    }
+    if (file_ == nullptr) {
+      ::close(descriptor);
+    }
+  }
   // Only a file this writer created may be removed by Discard().
   path_ = file_ != nullptr ? path : std::filesystem::path();
   return file_ != nullptr;

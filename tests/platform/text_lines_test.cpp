@@ -81,6 +81,13 @@ TEST_F(TextFileTest, WrittenLinesEndInCrLfAndReadBack) {
   std::string contents;
   ASSERT_TRUE(platform::ReadWholeFile(path, contents));
   EXPECT_EQ(contents, "a,ソ\r\nb\r\n");
+
+  // A file written again holds only the new lines.
+  ASSERT_TRUE(writer.Open(path));
+  EXPECT_TRUE(writer.WriteLine("c"));
+  EXPECT_TRUE(writer.Close());
+  ASSERT_TRUE(platform::ReadWholeFile(path, contents));
+  EXPECT_EQ(contents, "c\r\n");
 }
 
 TEST_F(TextFileTest, ReadWholeFileFailsOnMissingFileOrFolder) {
