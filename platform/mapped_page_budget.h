@@ -32,4 +32,25 @@ class MappedPageBudget {
   std::atomic<std::size_t> read_ = 0;
 };
 
+// One thread's share of a budget's count: its reads reach the shared count a slice at a time,
+// so that the threads of a job do not all write the shared count at every line. At most a
+// slice of each thread's reads is yet to be counted.
+class MappedPageTally {
+ public:
+  explicit MappedPageTally(MappedPageBudget& budget) : budget_(&budget) {}
+
+  void Count(std::size_t bytes) {
+    if ((pending_ += bytes) >= kSliceBytes) {
+      budget_->Count(pending_);
+      pending_ = 0;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kSliceBytes = 256 << 10;
+
+  MappedPageBudget* budget_;
+  std::size_t pending_ = 0;
+};
+
 }  // namespace platform

@@ -7,7 +7,6 @@
 #include "datastore/store/CVelmoraData.h"
 #include "output/export/export_headers.h"
 #include "output/export/quoted_csv_line.h"
-#include "platform/mapped_page_budget.h"
 
 namespace {
 
@@ -159,7 +158,7 @@ std::vector<std::string> CExportRecordFormat::GetHeader() const {
   return titles;
 }
 
-void CExportRecordFormat::FormatRecord(int row, std::vector<std::string>& fields) {
+const CDataRowRecord& CExportRecordFormat::LoadRow(int row) {
   // A row outside the store reads as zeros, as the store's getters give it.
   static const CDataRowRecord kNoRow;
   const CDataRowRecord* record = m_store.RowInJob(row);
@@ -168,58 +167,66 @@ void CExportRecordFormat::FormatRecord(int row, std::vector<std::string>& fields
   }
   LoadPlant(record->m_nPlantRecord);
   LoadMatter(record->m_nMatterRecord);
+  return *record;
+}
+
+std::string_view CExportRecordFormat::ColumnValue(const CColumn& column) const {
+  const int matterField = m_bMatter15 ? column.m_nField15 : column.m_nField;
+  switch (column.m_nSource) {
+    case PLANT_FIELD:
+      return PlantField(column.m_nField);
+    case CORPORATE_NUMBER:
+      return m_plantFields.Field(kFirstShiftedPlantField);
+    case NOTIFIER_PREF_CODE:
+      return m_notifierCodes.first;
+    case NOTIFIER_CITY_CODE:
+      return m_notifierCodes.second;
+    case FACILITY_PREF_CODE:
+      return m_facilityCodes.first;
+    case FACILITY_CITY_CODE:
+      return m_facilityCodes.second;
+    case MATTER_FIELD:
+      if (matterField < 0) {
+        return column.m_strFixed15;
+      }
+      return m_matterFields.Field(matterField);
+    case MATTER_FLAG:
+      if (matterField < 0) {
+        return column.m_strFixed15;
+      }
+      return m_matterFields.Field(matterField) == "1" ? "有" : "無";
+    case UNIT_TEXT:
+      return m_strUnitText;
+  }
+  return {};
+}
+
+void CExportRecordFormat::FormatRecord(int row, std::vector<std::string>& fields) {
+  const CDataRowRecord& record = LoadRow(row);
   fields.resize(m_columns.size());
   for (std::size_t index = 0; index < m_columns.size(); ++index) {
-    const CColumn& column = m_columns[index];
-    std::string& field = fields[index];
-    const int matterField = m_bMatter15 ? column.m_nField15 : column.m_nField;
-    switch (column.m_nSource) {
-      case PLANT_FIELD:
-        field = PlantField(column.m_nField);
-        break;
-      case CORPORATE_NUMBER:
-        field = m_plantFields.Field(kFirstShiftedPlantField);
-        break;
-      case NOTIFIER_PREF_CODE:
-        field = m_notifierCodes.first;
-        break;
-      case NOTIFIER_CITY_CODE:
-        field = m_notifierCodes.second;
-        break;
-      case FACILITY_PREF_CODE:
-        field = m_facilityCodes.first;
-        break;
-      case FACILITY_CITY_CODE:
-        field = m_facilityCodes.second;
-        break;
-      case MATTER_FIELD:
-        if (matterField < 0) {
-          field = column.m_strFixed15;
-        } else {
-          field = m_matterFields.Field(matterField);
-        }
-        break;
-      case MATTER_FLAG:
-        if (matterField < 0) {
-          field = column.m_strFixed15;
-        } else {
-          field = m_matterFields.Field(matterField) == "1" ? "有" : "無";
-        }
-        break;
-      case UNIT_TEXT:
-        field = m_strUnitText;
-        break;
-    }
+    fields[index] = ColumnValue(m_columns[index]);
   }
   if (m_bMerged) {
-    AddIndustries(*record, fields);
+    ForEachIndustry(record, [&](std::string_view name, std::string_view code) {
+      fields.emplace_back(name);
+      fields.emplace_back(code);
+    });
   }
 }
 
-void CExportRecordFormat::AppendTextLine(int row, std::string& text) {
-  FormatRecord(row, m_fields);
-  AppendQuotedCsvLine(m_fields, text);
-  text += "\r\n";
+void CExportRecordFormat::AppendTextLine(int row, QuotedCsvText& text) {
+  const CDataRowRecord& record = LoadRow(row);
+  for (const CColumn& column : m_columns) {
+    text.Field(ColumnValue(column));
+  }
+  if (m_bMerged) {
+    ForEachIndustry(record, [&](std::string_view name, std::string_view code) {
+      text.Field(name);
+      text.Field(code);
+    });
+  }
+  text.EndRecord(true);
 }
 
 void CExportRecordFormat::LoadPlant(int plantRecord) {
@@ -248,23 +255,26 @@ std::string_view CExportRecordFormat::PlantField(int field) const {
 }
 
 // One pair of name and code per industry line of the facility, however many it has.
-void CExportRecordFormat::AddIndustries(const CDataRowRecord& row,
-                                        std::vector<std::string>& fields) {
+template <typename Add>
+void CExportRecordFormat::ForEachIndustry(const CDataRowRecord& row, const Add& add) {
   for (int industry = 0; industry < row.m_nIndustryCount; ++industry) {
     const std::string_view line = m_store.IndustryLineInJob(row.m_nFirstIndustry + industry);
     m_pages.Count(line.size());
     m_industryFields.Split(line);
-    fields.emplace_back(m_industryFields.Field(1));
-    fields.emplace_back(m_industryFields.Field(2));
+    add(m_industryFields.Field(1), m_industryFields.Field(2));
   }
 }
 
 const std::pair<std::string, std::string>& CExportRecordFormat::AreaCodes(
     std::string_view prefName, std::string_view cityName) {
-  auto [place, added] = m_areaCodes.try_emplace({std::string(prefName), std::string(cityName)});
-  if (added) {
-    m_store.GetSearchItem().GetAreaCodeFixed(prefName, cityName, place->second.first,
-                                             place->second.second);
+  m_placeKey.assign(prefName);
+  m_placeKey += '\0';
+  m_placeKey += cityName;
+  const auto known = m_areaCodes.find(m_placeKey);
+  if (known != m_areaCodes.end()) {
+    return known->second;
   }
-  return place->second;
+  std::pair<std::string, std::string>& codes = m_areaCodes[m_placeKey];
+  m_store.GetSearchItem().GetAreaCodeFixed(prefName, cityName, codes.first, codes.second);
+  return codes;
 }

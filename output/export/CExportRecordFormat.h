@@ -11,19 +11,18 @@
 // store's field getters give them; a facility's fields and area codes are kept while its rows
 // follow each other. A copy made before the first record formats on its own: each of a job's
 // threads has one.
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "datastore/import/CCsvLineFields.h"
+#include "platform/mapped_page_budget.h"
 
 class CVelmoraData;
 struct CDataRowRecord;
-namespace platform {
-class MappedPageBudget;
-}
+class QuotedCsvText;
 
 class CExportRecordFormat {
  public:
@@ -40,7 +39,7 @@ class CExportRecordFormat {
   // The record of the store's row into `fields`.
   void FormatRecord(int row, std::vector<std::string>& fields);
   // The record of the store's row appended to `text` as a line of the text file, with CR LF.
-  void AppendTextLine(int row, std::string& text);
+  void AppendTextLine(int row, QuotedCsvText& text);
 
   // Where a column's value comes from.
   enum ESource {
@@ -65,21 +64,26 @@ class CExportRecordFormat {
   };
 
  private:
+  // Reads the lines of the store's row; the row as the store holds it.
+  const CDataRowRecord& LoadRow(int row);
   void LoadPlant(int plantRecord);
   void LoadMatter(int matterRecord);
   std::string_view PlantField(int field) const;
-  void AddIndustries(const CDataRowRecord& row, std::vector<std::string>& fields);
+  // The column's value in the row read last; valid until the next row is read.
+  std::string_view ColumnValue(const CColumn& column) const;
+  // Calls add(name, code) for each industry line of the row, in order.
+  template <typename Add>
+  void ForEachIndustry(const CDataRowRecord& row, const Add& add);
   const std::pair<std::string, std::string>& AreaCodes(std::string_view prefName,
                                                        std::string_view cityName);
 
   CVelmoraData& m_store;
-  platform::MappedPageBudget& m_pages;
+  platform::MappedPageTally m_pages;
   bool m_bMerged;
   bool m_bNewFormat;
   std::vector<CColumn> m_columns;
   std::string m_strUnitText;
 
-  std::vector<std::string> m_fields;  // reused for every text line
   int m_nPlantRecord = -1;
   // The lines stay in the mapping while the job runs, so their fields are views of them.
   CCsvLineFields m_plantFields{true};
@@ -88,6 +92,8 @@ class CExportRecordFormat {
   CCsvLineFields m_matterFields{true};
   bool m_bMatter15 = false;
   CCsvLineFields m_industryFields{true};
-  // Codes by prefecture and municipality name: the code tables are searched once per place.
-  std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> m_areaCodes;
+  // Codes by prefecture and municipality name, NUL between them: the code tables are searched
+  // once per place. The key of a place is made in m_placeKey, so a lookup allocates nothing.
+  std::unordered_map<std::string, std::pair<std::string, std::string>> m_areaCodes;
+  std::string m_placeKey;
 };

@@ -98,8 +98,9 @@ std::size_t COutputWorker::WriteBasicFile(COutputFile& file, std::size_t items,
           }
           linesOf(item, lines);
         }
+        platform::MappedPageTally pages(m_pages);
         for (const std::string_view line : lines) {
-          CountRead(line);
+          pages.Count(line.size());
           CTextOutputFile::AppendBasicLine(line, formatted);
         }
         return lines.size();

@@ -10,6 +10,7 @@
 #include "output/export/CExportRecordFormat.h"
 #include "output/export/COutputWorker.h"
 #include "output/export/CTextOutputFile.h"
+#include "output/export/quoted_csv_line.h"
 #include "platform/text_in_ranges.h"
 #include "platform/work_chunks.h"
 
@@ -46,16 +47,26 @@ std::string COutputWorker::GetStatisticsUnitText() {
     std::vector<int> rows;
     RowsToWrite(ranges.Begin(range), ranges.End(range), rows);
     CCsvLineFields fields(true);
+    platform::MappedPageTally pages(m_pages);
+    // Each range notes its units apart: the threads meet on the shared flags once a range.
+    bool rangeKilograms = false;
+    bool rangeOther = false;
     for (std::size_t index = 0; index < rows.size(); ++index) {
       if (index % kCheckRows == 0) {
         m_store.ThrowIfCancelled();
       }
       const std::string_view line =
           m_store.MatterLineInJob(m_store.RowInJob(rows[index])->m_nMatterRecord);
-      CountRead(line);
+      pages.Count(line.size());
       fields.Split(line, kUnitColumns);
       const std::string unit = LeftString(fields.Field(4), kUnitBytes);
-      (IsMgTeqUnit(unit) ? other : kilograms) = true;
+      (IsMgTeqUnit(unit) ? rangeOther : rangeKilograms) = true;
+    }
+    if (rangeKilograms) {
+      kilograms = true;
+    }
+    if (rangeOther) {
+      other = true;
     }
   });
   if (!other) {
@@ -74,11 +85,12 @@ void COutputWorker::WriteJoinedText(CTextOutputFile& file, const CExportRecordFo
       [&](std::size_t begin, std::size_t end, int worker, std::string& text) {
         const auto thread = static_cast<std::size_t>(worker);
         RowsToWrite(begin, end, rows.at(thread));
+        QuotedCsvText lines(text);
         for (std::size_t index = 0; index < rows[thread].size(); ++index) {
           if (index % kCheckRows == 0) {
             m_store.ThrowIfCancelled();
           }
-          formats.at(thread).AppendTextLine(rows[thread][index], text);
+          formats.at(thread).AppendTextLine(rows[thread][index], lines);
         }
         return rows[thread].size();
       },
