@@ -1,5 +1,7 @@
 #include "shell/dialogs/CDlgSearchListSelect.h"
 
+#include <algorithm>
+
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
 
@@ -7,17 +9,20 @@
 #include "shell/controls/CEditInputLimit.h"
 #include "shell/controls/CHrefStatic.h"
 #include "shell/controls/window_placement.h"
+#include "shell/dialogs/layout_controls.h"
+#include "shell/dialogs/list_select_arrangement.h"
 #include "shell/dialogs/search_list_select_layout.h"
 
 namespace {
 
-// The substance layout's size in pixels and the growth of its note.
+// The substance layout's size in pixels.
 const wxSize kSubstanceSize(620, 430);
-constexpr int kSubstanceNoteGrowth = 180;
 // Distances of the buttons' and the links' right edges from the client area's right edge.
 constexpr int kButtonMargin = 20;
 constexpr int kLinkMargin = 40;
 
+const int kButtons[] = {IDC_LISTSELECT_CHECK_ALL, IDC_LISTSELECT_CLEAR_ALL, IDOK, IDCANCEL};
+const int kLinks[] = {IDC_LISTSELECT_LINK_2010, IDC_LISTSELECT_LINK_2023};
 const int kCodeEntryControls[] = {IDC_LISTSELECT_CODE_GROUP, IDC_LISTSELECT_CODE,
                                   IDC_LISTSELECT_CHECK, IDC_LISTSELECT_CODE_NOTE};
 const int kSubstanceControls[] = {IDC_LISTSELECT_CHEM_NOTE, IDC_LISTSELECT_LINK_HIDDEN,
@@ -27,7 +32,9 @@ const int kSubstanceControls[] = {IDC_LISTSELECT_CHEM_NOTE, IDC_LISTSELECT_LINK_
 
 CDlgSearchListSelect::CDlgSearchListSelect(wxWindow* parent)
     : CLayoutDialog(parent, kSearchListSelectLayout),
-      m_list(Control<wxCheckListBox>(IDC_LISTSELECT_LIST)) {
+      m_list(Control<wxCheckListBox>(IDC_LISTSELECT_LIST)),
+      m_layoutList(m_list->GetRect()),
+      m_layoutClient(GetClientSize()) {
   Control<CHrefStatic>(IDC_LISTSELECT_LINK_2023)->SetLinkFile("211015reflist.pdf");
   Bind(wxEVT_INIT_DIALOG, &CDlgSearchListSelect::OnInitDialog, this);
   Bind(wxEVT_CHECKLISTBOX, &CDlgSearchListSelect::OnToggle, this, IDC_LISTSELECT_LIST);
@@ -43,8 +50,6 @@ CDlgSearchListSelect::~CDlgSearchListSelect() = default;
 void CDlgSearchListSelect::OnInitDialog(wxInitDialogEvent& event) {
   if (CSearchListSelectModel::IsSubstanceSize(m_strTitle)) {
     PlaceNowAndWhenFramed(*this, [this] { SetSize(kSubstanceSize); });
-    wxWindow* note = Item(IDC_LISTSELECT_CHEM_NOTE);
-    note->SetSize(note->GetSize() + wxSize(kSubstanceNoteGrowth, 0));
   }
   SetTitle(platform::ToWx(m_strTitle));
   const bool substances = CSearchListSelectModel::IsSubstanceLayout(m_strTitle);
@@ -64,6 +69,7 @@ void CDlgSearchListSelect::OnInitDialog(wxInitDialogEvent& event) {
   m_list->Set(lines);
   ShowTicks();
   Control<CEditInputLimit>(IDC_LISTSELECT_CODE)->SetAllowedChars("012134546789-, ");
+  ArrangeList();
   event.Skip();
 }
 
@@ -120,11 +126,46 @@ void CDlgSearchListSelect::OnSize(wxSizeEvent& event) {
       window->Move(right - margin - window->GetSize().GetWidth(), window->GetPosition().y);
     }
   };
-  for (const int id : {IDC_LISTSELECT_CHECK_ALL, IDC_LISTSELECT_CLEAR_ALL, IDOK, IDCANCEL}) {
-    align(id, kButtonMargin);
-  }
-  for (const int id : {IDC_LISTSELECT_LINK_2010, IDC_LISTSELECT_LINK_2023}) {
-    align(id, kLinkMargin);
-  }
+  for (const int id : kButtons) align(id, kButtonMargin);
+  for (const int id : kLinks) align(id, kLinkMargin);
+  ArrangeList();
   event.Skip();
+}
+
+void CDlgSearchListSelect::ArrangeList() {
+  ListSelectRightSide side = ListSelectRightSide::CodeEntry;
+  if (m_nCodeMode == 0) {
+    side = ListSelectRightSide::ButtonsOnly;
+  } else if (CSearchListSelectModel::IsSubstanceLayout(m_strTitle)) {
+    side = ListSelectRightSide::SubstanceNote;
+  }
+  wxWindow* note = Item(IDC_LISTSELECT_CHEM_NOTE);
+  ListSelectPlaces places;
+  places.list = RectOf(m_layoutList);
+  places.layout = {m_layoutClient.GetWidth(), m_layoutClient.GetHeight()};
+  places.client = {GetClientSize().GetWidth(), GetClientSize().GetHeight()};
+  places.buttonsLeft = places.client.width;
+  for (const int id : kButtons) {
+    places.buttonsLeft = std::min(places.buttonsLeft, Item(id)->GetPosition().x);
+  }
+  places.linksLeft = places.client.width;
+  for (const int id : kLinks) {
+    places.linksLeft = std::min(places.linksLeft, Item(id)->GetPosition().x);
+  }
+  places.noteHeight = note->GetBestSize().GetHeight();
+  places.noteLines = static_cast<int>(note->GetLabel().Freq('\n')) + 1;
+
+  const ListSelectArrangement arranged = ArrangeListSelect(side, places);
+  const auto place = [](wxWindow* window, const platform::Rect& rect) {
+    window->SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+  };
+  place(m_list, arranged.list);
+  if (side != ListSelectRightSide::SubstanceNote) return;
+  place(note, arranged.note);
+  // A link stands a pixel taller than a line of the note: the second goes below the first.
+  wxWindow* first = Item(IDC_LISTSELECT_LINK_2010);
+  wxWindow* second = Item(IDC_LISTSELECT_LINK_2023);
+  first->Move(first->GetPosition().x, arranged.firstLinkTop);
+  second->Move(second->GetPosition().x,
+               std::max(arranged.secondLinkTop, arranged.firstLinkTop + first->GetSize().GetHeight()));
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <wx/gdicmn.h>
+
 #include "datastore/dialog_models/CSearchListSelectModel.h"
 #include "shell/dialogs/CLayoutDialog.h"
 
@@ -38,7 +40,11 @@ class CDlgSearchListSelect : public CLayoutDialog {
   void OnSize(wxSizeEvent& event);
   bool OnDialogKey(const wxKeyEvent& event) override;
   void ShowTicks();
+  // The list (and for substances the note with its links) into the room the buttons leave.
+  void ArrangeList();
 
   wxCheckListBox* m_list;
+  const wxRect m_layoutList;    // where the layout put the list
+  const wxSize m_layoutClient;  // the layout's client size
   std::unique_ptr<CSearchListSelectModel> m_model;
 };

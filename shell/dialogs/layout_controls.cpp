@@ -31,11 +31,6 @@ constexpr int kLargestWindowId = 32767;
 // Pixels a widened button keeps from its neighbours and from the frame of its group box.
 constexpr int kFittingGap = 3;
 
-platform::Rect RectOf(const wxRect& rect) {
-  return {rect.GetLeft(), rect.GetTop(), rect.GetLeft() + rect.GetWidth(),
-          rect.GetTop() + rect.GetHeight()};
-}
-
 bool Encloses(const platform::Rect& outer, const platform::Rect& inner) {
   return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
@@ -118,6 +113,11 @@ wxWindow* CreateControl(wxWindow* parent, const ControlLayout& control) {
 }
 
 }  // namespace
+
+platform::Rect RectOf(const wxRect& rect) {
+  return {rect.GetLeft(), rect.GetTop(), rect.GetLeft() + rect.GetWidth(),
+          rect.GetTop() + rect.GetHeight()};
+}
 
 int LayoutWindowId(int controlId) {
   switch (controlId) {

@@ -7,12 +7,16 @@
 
 #include <wx/window.h>
 
+#include "platform/drawing.h"
 #include "resources/DialogLayout.h"
 
 // The wx window id of a control id of a layout: the layouts' 1 and 2 are wx's OK and Cancel,
 // ids above 32767 (which wx does not take) lose their top bit; FindWindow(LayoutWindowId(id))
 // finds the control.
 int LayoutWindowId(int controlId);
+
+// A control's rectangle as the toolkit-free layout arithmetic takes it.
+platform::Rect RectOf(const wxRect& rect);
 
 struct LayoutControl {
   const ControlLayout* layout;

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/app.h>
@@ -33,6 +36,7 @@
 #include "platform/paths.h"
 #include "platform/wx_text.h"
 #include "real_input.h"
+#include "screen_reading.h"
 #include "shell/dialogs/CDlgSearch.h"
 #include "shell/dialogs/CDlgSearchCitySelect.h"
 #include "shell/dialogs/CDlgSearchListSelect.h"
@@ -443,6 +447,86 @@ TEST_F(SearchDialogsTest, PickersTickWithSpaceAndTakeEnterInTheListWithRealKeys)
   const std::vector<int> stored = SelectedRecords(item_.m_mstCity);
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_TRUE(ticked.ends_with(" " + Name(item_.m_mstCity, stored[0]))) << ticked;
+}
+
+namespace {
+
+// The rectangle of `window` on the screen, taken relative to the client area of its dialog.
+wxRect InDialog(const wxWindow& window) {
+  wxRect rect = window.GetScreenRect();
+  rect.SetPosition(window.GetParent()->ScreenToClient(rect.GetPosition()));
+  return rect;
+}
+
+// The substance picker as the screen shows it: the note on the numbering eras across the top
+// with its links beside its last two lines, the list below it from the left margin to near the
+// buttons' column and down to the bottom margin, the buttons and links at their distances from
+// the right edge, no control over another. The list's rectangle.
+wxRect ExpectTheListFillsThePicker(const CDlgSearchListSelect& picker) {
+  const wxSize client = picker.GetClientSize();
+  // The layout's margins of the list: left and top, bottom.
+  const wxPoint margin = picker.ConvertDialogToPixels(wxPoint(9, 8));
+  const int bottomMargin = picker.ConvertDialogToPixels(wxSize(0, 7)).GetHeight();
+  const wxRect list = InDialog(*picker.Item(IDC_LISTSELECT_LIST));
+  const wxRect note = InDialog(*picker.Item(IDC_LISTSELECT_CHEM_NOTE));
+  int column = client.GetWidth();
+  for (const int id : {IDC_LISTSELECT_CHECK_ALL, IDC_LISTSELECT_CLEAR_ALL, IDOK, IDCANCEL}) {
+    const wxRect button = InDialog(*picker.Item(id));
+    column = std::min(column, button.GetLeft());
+    EXPECT_EQ(client.GetWidth() - button.GetRight() - 1, 20) << id << " " << button;
+  }
+  EXPECT_EQ(note.GetTopLeft(), margin) << note;
+  EXPECT_EQ(list.GetLeft(), margin.x) << list;
+  EXPECT_GT(list.GetTop(), note.GetBottom()) << list << " " << note;
+  EXPECT_LE(list.GetTop(), note.GetBottom() + 1 + margin.x) << list << " " << note;
+  EXPECT_GT(column, list.GetRight()) << list;
+  EXPECT_LE(column, list.GetRight() + 1 + margin.x) << list;
+  // Dialog units round to pixels one by one: the margin may come out a pixel apart.
+  EXPECT_LE(std::abs(client.GetHeight() - list.GetBottom() - 1 - bottomMargin), 1) << list;
+  for (const int id : {IDC_LISTSELECT_LINK_2010, IDC_LISTSELECT_LINK_2023}) {
+    const wxRect link = InDialog(*picker.Item(id));
+    EXPECT_EQ(client.GetWidth() - link.GetRight() - 1, 40) << id << " " << link;
+    EXPECT_GE(link.GetTop(), note.GetTop()) << id << " " << link;
+    EXPECT_LE(link.GetBottom(), note.GetBottom() + 2) << id << " " << link;
+  }
+  std::vector<std::pair<int, wxRect>> shown;
+  for (const wxWindow* child : picker.GetChildren()) {
+    if (child->IsShown()) shown.emplace_back(child->GetId(), InDialog(*child));
+  }
+  for (std::size_t first = 0; first < shown.size(); ++first) {
+    for (std::size_t second = first + 1; second < shown.size(); ++second) {
+      EXPECT_FALSE(shown[first].second.Intersects(shown[second].second))
+          << shown[first].first << " " << shown[first].second << " and " << shown[second].first
+          << " " << shown[second].second;
+    }
+  }
+  return list;
+}
+
+}  // namespace
+
+// The substance picker opened from the search dialog with a real click and framed by the
+// window manager: its list takes the room the note and the buttons leave.
+TEST_F(SearchDialogsTest, SubstancePickerListFillsTheDialogUnderTheWindowManager) {
+  CDlgSearch dialog;
+  dialog.m_pItem = &item_;
+  dialog.m_strYear = "2021";
+  bool looked = false;
+  script_.Then<CDlgSearch>([&looked](CDlgSearch& search) {
+    ASSERT_TRUE(BringToFront(search));
+    ClickOn(*search.Item(IDC_SEARCH_SELECT_CHEM));
+    EXPECT_TRUE(WaitUntil([&looked] { return looked; }, 30000)) << "the picker did not open";
+  });
+  script_.Then<CDlgSearchListSelect>([&looked](CDlgSearchListSelect& picker) {
+    looked = true;
+    ASSERT_TRUE(WaitUntil([&picker] {
+      return ScreenRectOf(picker).GetWidth() == 620;
+    })) << ScreenRectOf(picker);
+    const wxRect list = ExpectTheListFillsThePicker(picker);
+    // The names need the room: the list is more than twice the layout's 122 dialog units.
+    EXPECT_GT(list.GetWidth(), 2 * picker.ConvertDialogToPixels(wxSize(122, 0)).GetWidth());
+  });
+  dialog.ShowModal();
 }
 
 // A demo data set imported into a page's store: the facility picker lists its facilities,

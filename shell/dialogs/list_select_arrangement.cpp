@@ -1,0 +1,21 @@
+#include "shell/dialogs/list_select_arrangement.h"
+
+ListSelectArrangement ArrangeListSelect(ListSelectRightSide side,
+                                        const ListSelectPlaces& places) {
+  ListSelectArrangement arranged;
+  arranged.list = places.list;
+  // The list's distance from the left edge is also the gap it keeps from its neighbours.
+  const int gap = places.list.left;
+  if (side == ListSelectRightSide::CodeEntry) return arranged;
+  arranged.list.right = places.buttonsLeft - gap;
+  if (side == ListSelectRightSide::ButtonsOnly) return arranged;
+
+  arranged.note = {places.list.left, places.list.top, places.linksLeft - gap,
+                   places.list.top + places.noteHeight};
+  const int lineHeight = places.noteHeight / places.noteLines;
+  arranged.secondLinkTop = arranged.note.top + (places.noteLines - 1) * lineHeight;
+  arranged.firstLinkTop = arranged.secondLinkTop - lineHeight;
+  arranged.list.top = arranged.note.bottom + gap;
+  arranged.list.bottom = places.client.height - (places.layout.height - places.list.bottom);
+  return arranged;
+}
