@@ -5,9 +5,12 @@
 
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
+#include <wx/display.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
+
+#include "real_input.h"
 
 // The window's rectangle on the screen with the frame the window manager put round it.
 inline wxRect ScreenRectOf(const wxTopLevelWindow& window) {
@@ -25,6 +28,20 @@ inline bool IsFramedOnScreen(const wxTopLevelWindow& window) {
   GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
   return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) &&
          ScreenRectOf(window).GetSize() == window.GetSize();
+}
+
+// Shows a test's own frame in the middle of the screen at the size it was made with (its
+// window manager's frame included) and waits until the screen shows it there. Framed is not
+// enough: a window manager that answers the toolkit's first question about its frame more than
+// a second late (on a loaded machine) gets the window mapped at 2 x 1 pixels, frames it there
+// and sizes it afterwards, and a window opened over the frame meanwhile took that speck.
+inline bool ShowFramedInTheMiddle(wxTopLevelWindow& window) {
+  const wxRect rect = wxRect(window.GetSize()).CentreIn(wxDisplay(0u).GetClientArea());
+  window.Show();
+  if (!WaitUntil([&window] { return IsFramedOnScreen(window); })) return false;
+  window.SetSize(rect);
+  return WaitUntil(
+      [&window, rect] { return IsFramedOnScreen(window) && ScreenRectOf(window) == rect; });
 }
 
 // The pixels the screen shows in `rect` (screen coordinates).

@@ -98,9 +98,7 @@ class HikakuGraphWindowTest : public ::testing::Test {
     ASSERT_EQ(innertab_fixture::WaitForJob(first), JOB_DONE);
     ASSERT_GT(Result().GetRowCount(), 1);
     frame_ = new MessageRecordingFrame(wxSize(1000, 700));
-    frame_->Show();
-    // A window manager places the frame and puts its own frame round it after it is shown.
-    ASSERT_TRUE(WaitUntil([this] { return IsFramedOnScreen(*frame_); }));
+    ASSERT_TRUE(ShowFramedInTheMiddle(*frame_)) << ScreenRectOf(*frame_);
   }
 
   void TearDown() override {

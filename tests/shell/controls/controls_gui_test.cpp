@@ -65,10 +65,9 @@ class ControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     frame_ = new wxFrame(nullptr, wxID_ANY, "controls", wxDefaultPosition, wxSize(800, 600));
-    frame_->Show();
     // A window manager maps the frame later, once it has framed it: only then its controls
     // take the mouse.
-    ASSERT_TRUE(WaitUntil([this] { return IsFramedOnScreen(*frame_); }));
+    ASSERT_TRUE(ShowFramedInTheMiddle(*frame_)) << ScreenRectOf(*frame_);
   }
 
   void TearDown() override {
