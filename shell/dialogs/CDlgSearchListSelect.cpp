@@ -1,6 +1,7 @@
 #include "shell/dialogs/CDlgSearchListSelect.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/checklst.h>
 #include <wx/textctrl.h>
@@ -154,6 +155,7 @@ void CDlgSearchListSelect::ArrangeList() {
   }
   places.noteHeight = note->GetBestSize().GetHeight();
   places.noteLines = static_cast<int>(note->GetLabel().Freq('\n')) + 1;
+  places.linkHeight = Item(IDC_LISTSELECT_LINK_2010)->GetSize().GetHeight();
 
   const ListSelectArrangement arranged = ArrangeListSelect(side, places);
   const auto place = [](wxWindow* window, const platform::Rect& rect) {
@@ -162,10 +164,9 @@ void CDlgSearchListSelect::ArrangeList() {
   place(m_list, arranged.list);
   if (side != ListSelectRightSide::SubstanceNote) return;
   place(note, arranged.note);
-  // A link stands a pixel taller than a line of the note: the second goes below the first.
-  wxWindow* first = Item(IDC_LISTSELECT_LINK_2010);
-  wxWindow* second = Item(IDC_LISTSELECT_LINK_2023);
-  first->Move(first->GetPosition().x, arranged.firstLinkTop);
-  second->Move(second->GetPosition().x,
-               std::max(arranged.secondLinkTop, arranged.firstLinkTop + first->GetSize().GetHeight()));
+  for (const auto& [id, top] : {std::pair{IDC_LISTSELECT_LINK_2010, arranged.firstLinkTop},
+                                std::pair{IDC_LISTSELECT_LINK_2023, arranged.secondLinkTop}}) {
+    wxWindow* link = Item(id);
+    link->Move(link->GetPosition().x, top);
+  }
 }

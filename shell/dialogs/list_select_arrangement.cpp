@@ -1,5 +1,7 @@
 #include "shell/dialogs/list_select_arrangement.h"
 
+#include <algorithm>
+
 ListSelectArrangement ArrangeListSelect(ListSelectRightSide side,
                                         const ListSelectPlaces& places) {
   ListSelectArrangement arranged;
@@ -13,8 +15,9 @@ ListSelectArrangement ArrangeListSelect(ListSelectRightSide side,
   arranged.note = {places.list.left, places.list.top, places.linksLeft - gap,
                    places.list.top + places.noteHeight};
   const int lineHeight = places.noteHeight / places.noteLines;
-  arranged.secondLinkTop = arranged.note.top + (places.noteLines - 1) * lineHeight;
-  arranged.firstLinkTop = arranged.secondLinkTop - lineHeight;
+  arranged.firstLinkTop = arranged.note.top + (places.noteLines - 2) * lineHeight;
+  // A link taller than a line goes below the first rather than over it.
+  arranged.secondLinkTop = arranged.firstLinkTop + std::max(lineHeight, places.linkHeight);
   arranged.list.top = arranged.note.bottom + gap;
   arranged.list.bottom = places.client.height - (places.layout.height - places.list.bottom);
   return arranged;

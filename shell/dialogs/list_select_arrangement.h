@@ -19,6 +19,7 @@ struct ListSelectPlaces {
   int linksLeft = 0;          // the left edge of the links now
   int noteHeight = 0;         // the note's height with all its lines
   int noteLines = 1;
+  int linkHeight = 0;         // the height of a link, which may pass a line's
 };
 
 struct ListSelectArrangement {
