@@ -43,6 +43,10 @@ wxRect FrameRect(const wxWindow& window) {
 void WhenFramed(wxTopLevelWindow& window, std::function<void()> framed) {
   GtkWidget* widget = window.GetHandle();
   if (widget == nullptr) return;
+  // One call waits per window: without a window manager none is ever made, and a window shown
+  // again and again must not gather them.
+  g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                                       reinterpret_cast<gpointer>(&OnPropertyNotify), nullptr);
   auto* call = new FramedCall{&window, std::move(framed)};
   call->handler = g_signal_connect_data(widget, "property-notify-event",
                                         G_CALLBACK(OnPropertyNotify), call, DeleteCall,

@@ -16,9 +16,10 @@ namespace platform {
 // realized); another window's rectangle on the screen.
 wxRect FrameRect(const wxWindow& window);
 
-// Calls `framed` once, when the window manager has told the window's frame and wx has taken
-// it: a size set before was reckoned with a guessed frame. Never called without a window
-// manager, nor for a window that was framed before.
+// Calls `framed` once, the next time the window manager tells the window's frame (it does so
+// each time it maps the window) and wx has taken it: a size set before was reckoned with a
+// guessed frame. Never called without a window manager; a later call for the same window
+// takes the place of one still waiting.
 void WhenFramed(wxTopLevelWindow& window, std::function<void()> framed);
 
 }  // namespace platform

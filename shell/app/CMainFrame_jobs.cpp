@@ -37,14 +37,7 @@ void CMainFrame::ShowProgress(bool busy) {
   if (busy) {
     SetCommandMask(CMD_MASK_BUSY);
     m_pView->m_tabCtrl->Enable(false);
-    // Centred over the frame's window, at the size it was made with.
-    const wxRect frame = GetScreenRect();
-    const platform::Rect& dialog = m_pDlgProgress->m_rectWindow;
-    const int width = dialog.right - dialog.left;
-    const int height = dialog.bottom - dialog.top;
-    m_pDlgProgress->SetSize(frame.GetLeft() + frame.GetWidth() / 2 - width / 2,
-                            frame.GetTop() + frame.GetHeight() / 2 - height / 2, width, height);
-    m_pDlgProgress->Show();
+    m_pDlgProgress->ShowCentredOver(*this);
     m_pDlgProgress->Raise();
     return;
   }

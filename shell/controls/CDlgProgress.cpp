@@ -3,10 +3,12 @@
 #include "platform/shared_resources.h"
 #include "platform/wx_gauge_height.h"
 #include "platform/wx_text.h"
+#include "platform/wx_window_frame.h"
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/control_ids.h"
 #include "shell/dialogs/dialog_units.h"
 #include "shell/app/window_messages.h"
+#include "shell/controls/window_placement.h"
 
 namespace {
 
@@ -45,12 +47,30 @@ bool CDlgProgress::Create() {
 
 void CDlgProgress::OnInitDialog() {
   m_progress->SetRange(300);  // JOB_PROGRESS_MAX
-  const wxRect window = GetScreenRect();
-  m_rectWindow = {window.GetLeft(), window.GetTop(), window.GetLeft() + window.GetWidth(),
-                  window.GetTop() + window.GetHeight()};
+  RecordWindowRect();
   m_btnCancel->SetCornerRadius(10);
   m_btnCancel->SetTextColor(kButtonTextColor);
   m_btnCancel->SetFocus();
+}
+
+void CDlgProgress::RecordWindowRect() {
+  const wxRect window = platform::FrameRect(*this);
+  m_rectWindow = {window.GetLeft(), window.GetTop(), window.GetLeft() + window.GetWidth(),
+                  window.GetTop() + window.GetHeight()};
+}
+
+void CDlgProgress::ShowCentredOver(const wxWindow& owner) {
+  const auto place = [this, &owner] {
+    const wxSize size(m_rectWindow.Width(), m_rectWindow.Height());
+    Move(RectCentredOver(&owner, size).GetPosition());
+  };
+  Show();
+  place();
+  // A window hidden before the window manager framed it has no frame to read.
+  platform::WhenFramed(*this, [this, place] {
+    if (IsShown()) RecordWindowRect();
+    place();
+  });
 }
 
 void CDlgProgress::OnOK() { SendWindowMessage(m_pOwner, WM_JOB_CANCEL, 0, 0); }

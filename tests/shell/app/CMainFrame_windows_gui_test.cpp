@@ -40,6 +40,7 @@
 #include "shell/comparison/CDlgCfgHikakuIncs.h"
 #include "shell/comparison/CWndHikakuTable.h"
 #include "shell/comparison/CWndHikakuTableSplit.h"
+#include "shell/controls/CDlgProgress.h"
 #include "shell/details/CWndJigyosyoSyosai.h"
 #include "shell/details/jigyosyo_syosai_layout.h"
 #include "shell/printing/CPreviewFrame.h"
@@ -73,9 +74,8 @@ class CMainFrameWindowsTest : public ResultWindowTest {
     return ResultOnScreen<CWndHikakuTableSplit>();
   }
 
-  // 集計 by prefecture, with the set-up dialog's OK: the result window, on screen. Its table is
-  // taller than the main window.
-  CWndSyukeiTableSplit* AggregateByPrefecture() {
+  // 集計 by prefecture, with the set-up dialog's OK: the job started.
+  void StartAggregatingByPrefecture() {
     ModalScript script;
     script.Then<CDlgCfgSyukei>([](CDlgCfgSyukei& dialog) {
       Select(dialog, IDC_CFGSYUKEI_PREF);
@@ -84,8 +84,28 @@ class CMainFrameWindowsTest : public ResultWindowTest {
     });
     SendMenuCommand(*Frame(), ID_SYUKEI);
     EXPECT_TRUE(script.Done());
+  }
+
+  // 集計 by prefecture: the result window, on screen. Its table is taller than the main window.
+  CWndSyukeiTableSplit* AggregateByPrefecture() {
+    StartAggregatingByPrefecture();
     EXPECT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_SYUKEI));
     return ResultOnScreen<CWndSyukeiTableSplit>();
+  }
+
+  // `rect` moved the least onto the screen.
+  static wxRect OnScreen(wxRect rect) {
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    rect.SetX(std::clamp(rect.GetX(), screen.GetLeft(), screen.GetRight() + 1 - rect.GetWidth()));
+    rect.SetY(std::clamp(rect.GetY(), screen.GetTop(), screen.GetBottom() + 1 - rect.GetHeight()));
+    return rect;
+  }
+
+  // A window of `size` in the middle of `owner`, on the screen.
+  static wxRect CentredOver(const wxRect& owner, const wxSize& size) {
+    return OnScreen(wxRect(owner.GetLeft() + (owner.GetWidth() - size.GetWidth()) / 2,
+                           owner.GetTop() + (owner.GetHeight() - size.GetHeight()) / 2,
+                           size.GetWidth(), size.GetHeight()));
   }
 
   // The result window of kind `Window` a job opened, on screen.
@@ -393,12 +413,6 @@ TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheWholePageAsLargeAsItsWindowAll
 // Geometry as the window manager has it, its frames included.
 TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnderTheWindowManager) {
   const wxRect screen = wxDisplay(0u).GetClientArea();
-  // `rect` moved the least onto the screen.
-  const auto onScreen = [&screen](wxRect rect) {
-    rect.SetX(std::clamp(rect.GetX(), screen.GetLeft(), screen.GetRight() + 1 - rect.GetWidth()));
-    rect.SetY(std::clamp(rect.GetY(), screen.GetTop(), screen.GetBottom() + 1 - rect.GetHeight()));
-    return rect;
-  };
   // Whether `window` comes to stand at `expected` (of its rectangle now), as the window manager
   // has it: the window manager frames a window after it opens.
   const auto expectStandsAt = [](const wxTopLevelWindow& window,
@@ -415,7 +429,7 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
   const auto expectCovers = [&](const wxTopLevelWindow& window, const wxRect& owner,
                                 bool asWide, bool asHigh) {
     expectStandsAt(window, [&](const wxRect& rect) {
-      return onScreen(wxRect(
+      return OnScreen(wxRect(
           owner.GetTopLeft(),
           wxSize(asWide ? owner.GetWidth() : std::min(rect.GetWidth(), owner.GetWidth()),
                  asHigh ? owner.GetHeight() : std::min(rect.GetHeight(), owner.GetHeight()))));
@@ -450,11 +464,8 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
     expectCovers(*comparison, owner, false, false);
     CWndJigyosyoSyosai* details = OpenDetails(*comparison);
     ASSERT_NE(details, nullptr);
-    expectStandsAt(*details, [&owner, &onScreen](const wxRect&) {
-      const wxSize size(kJigyosyoWindowSize.width, kJigyosyoWindowSize.height);
-      return onScreen(wxRect(owner.GetLeft() + (owner.GetWidth() - size.GetWidth()) / 2,
-                             owner.GetTop() + (owner.GetHeight() - size.GetHeight()) / 2,
-                             size.GetWidth(), size.GetHeight()));
+    expectStandsAt(*details, [&owner](const wxRect&) {
+      return CentredOver(owner, wxSize(kJigyosyoWindowSize.width, kJigyosyoWindowSize.height));
     });
     CPreviewFrame* preview = PrintFrom(*comparison);
     ASSERT_NE(preview, nullptr);
@@ -462,6 +473,39 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
     ClosePreview(*preview);
     AskWindowManagerToClose(*details);
     CloseResult(*comparison);
+  }
+}
+
+// A job's progress dialog stands in the middle of the main window, frames included, wholly on
+// the screen and at the size it was made with, wherever the main window stands.
+TEST_F(CMainFrameWindowsTest, TheProgressDialogOpensInTheMiddleOfTheMainWindowUnderTheWindowManager) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  CDlgProgress* progress = Frame()->GetProgressDialog();
+  const wxSize client = progress->GetClientSize();
+  for (const wxPoint where :
+       {wxPoint(300, 200), wxPoint(screen.GetRight() - 500, screen.GetBottom() - 400)}) {
+    SCOPED_TRACE(where.x);
+    Frame()->Move(where);
+    ASSERT_TRUE(WaitUntil([this, where] { return ScreenRectOf(*Frame()).GetTopLeft() == where; }));
+    const wxRect owner = ScreenRectOf(*Frame());
+    {
+      // The job waits at its first look at the store until the dialog has been seen.
+      std::unique_lock<std::recursive_mutex> hold(Store().GetLock());
+      StartAggregatingByPrefecture();
+      ASSERT_TRUE(WaitUntil([progress] { return IsOnScreen(*progress); }));
+      wxRect rect;
+      WaitUntil([&] {
+        rect = ScreenRectOf(*progress);
+        return rect == CentredOver(owner, rect.GetSize()) && rect.GetSize() == progress->GetSize();
+      }, 2000);
+      EXPECT_EQ(rect, CentredOver(owner, rect.GetSize())) << rect << " over " << owner;
+      EXPECT_EQ(rect.GetSize(), progress->GetSize()) << rect;
+      EXPECT_EQ(progress->GetClientSize(), client);
+    }
+    ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_SYUKEI));
+    CWndSyukeiTableSplit* aggregation = ResultOnScreen<CWndSyukeiTableSplit>();
+    ASSERT_NE(aggregation, nullptr);
+    CloseResult(*aggregation);
   }
 }
 
