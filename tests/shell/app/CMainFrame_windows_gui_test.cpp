@@ -509,6 +509,27 @@ TEST_F(CMainFrameWindowsTest, TheProgressDialogOpensInTheMiddleOfTheMainWindowUn
   }
 }
 
+// A job that ends before the window manager has mapped its progress dialog leaves the dialog
+// hidden, and the next job's dialog shows: the late map is no show of the hidden dialog.
+TEST_F(CMainFrameWindowsTest, AProgressDialogHiddenBeforeItWasMappedShowsForTheNextJobUnderTheWindowManager) {
+  CDlgProgress* progress = Frame()->GetProgressDialog();
+  for (int job = 0; job < 5; ++job) {
+    SCOPED_TRACE(job);
+    Frame()->ShowProgress(true);
+    Frame()->ShowProgress(false);
+    // The window manager maps the dialog after the program hid it, if ever: give it the time.
+    WaitUntil([progress] { return progress->IsShown(); }, 500);
+    EXPECT_FALSE(progress->IsShown());
+    EXPECT_FALSE(IsOnScreen(*progress));
+
+    Frame()->ShowProgress(true);
+    EXPECT_TRUE(WaitUntil([progress] { return IsOnScreen(*progress); }))
+        << "the next job's dialog stays hidden";
+    Frame()->ShowProgress(false);
+    ASSERT_TRUE(WaitUntil([progress] { return !IsOnScreen(*progress); }));
+  }
+}
+
 // A preview that lay over the details of a facility leaves them painted as before: not what
 // the screen showed under them.
 TEST_F(CMainFrameWindowsTest, TheDetailsRepaintWhereAPreviewCoveredThemUnderTheWindowManager) {
