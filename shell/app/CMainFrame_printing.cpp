@@ -161,12 +161,7 @@ void CMainFrame::BringBackWindowsBeforePreview() {
   for (const wxWeakRef<wxTopLevelWindow>& window : m_windowsBeforePreview) {
     if (!window) continue;
     if (window->IsIconized()) window->Iconize(false);
-    if (hiddenByPreview(window.get())) {
-      // A window manager that mapped the hidden window (a taskbar click, Alt+Tab) left the
-      // toolkit believing it shown while the toolkit withdrew it again: hidden first, it shows.
-      window->Hide();
-      window->Show();
-    }
+    if (hiddenByPreview(window.get())) window->Show();
     window->Refresh();
     window->Update();
   }
