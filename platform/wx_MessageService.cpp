@@ -31,7 +31,9 @@ long WxMessageService::StyleOf(MessageIcon icon, MessageButtons buttons) {
   }
   switch (icon) {
     case MessageIcon::None:
-      return style | wxICON_NONE;
+      // No icon flag at all: the generic box takes wxICON_NONE for an icon it cannot find,
+      // stops on a failed check of the toolkit first, then shows the error icon.
+      return style;
     case MessageIcon::Information:
       return style | wxICON_INFORMATION;
     case MessageIcon::Warning:

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/defs.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/statbmp.h>
 
 #include "tests/gui_test_environment.h"
 
@@ -24,12 +27,52 @@ TEST(WxMessageService, IconsAndButtonSetsBecomeDialogStyles) {
       {MessageIcon::Warning, MessageButtons::OkCancel, wxOK | wxCANCEL | wxICON_WARNING},
       {MessageIcon::Question, MessageButtons::YesNo, wxYES_NO | wxICON_QUESTION},
       {MessageIcon::Error, MessageButtons::YesNoCancel, wxYES_NO | wxCANCEL | wxICON_ERROR},
-      {MessageIcon::None, MessageButtons::Ok, wxOK | wxICON_NONE},
+      {MessageIcon::None, MessageButtons::Ok, wxOK},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WxMessageService::StyleOf(c.icon, c.buttons), c.style)
         << static_cast<int>(c.icon) << " " << static_cast<int>(c.buttons);
   }
+}
+
+// Records what each box opened through the service shows, and answers it at once.
+class BoxRecorder : public wxModalDialogHook {
+ public:
+  BoxRecorder() { Register(); }
+  ~BoxRecorder() override { Unregister(); }
+
+  int icons = -1;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    // The generic box enters the hook before it makes its controls, and again once made.
+    if (dialog->GetChildren().empty()) return wxID_NONE;
+    icons = 0;
+    for (const wxWindow* child : dialog->GetChildren()) {
+      if (dynamic_cast<const wxStaticBitmap*>(child) != nullptr) ++icons;
+    }
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST(WxMessageService, ABoxShowsTheIconAskedForAndNoneWithoutOne) {
+  // A failed check of the toolkit fails the test instead of waiting in its own box.
+  const wxAssertHandler_t previous = wxSetAssertHandler(
+      [](const wxString& file, int line, const wxString&, const wxString& condition,
+         const wxString& message) {
+        ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+            << condition.utf8_string() << " " << message.utf8_string();
+      });
+  WxMessageService service;
+  for (const MessageIcon icon : {MessageIcon::None, MessageIcon::Information, MessageIcon::Warning,
+                                 MessageIcon::Error, MessageIcon::Question}) {
+    SCOPED_TRACE(static_cast<int>(icon));
+    BoxRecorder box;
+    EXPECT_EQ(service.Show("caption", "text", icon, MessageButtons::Ok), MessageResult::Ok);
+    EXPECT_EQ(box.icons, icon == MessageIcon::None ? 0 : 1);
+  }
+  wxSetAssertHandler(previous);
 }
 
 TEST(WxMessageService, AnswersAreButtonsOfTheSetShown) {
