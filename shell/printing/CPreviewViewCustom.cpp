@@ -80,7 +80,11 @@ void CPreviewViewCustom::UpdatePreviewBar() {
 
 bool CPreviewViewCustom::Print(bool interactive) {
   AnnounceLargePrint();
-  return wxPrintPreview::Print(interactive);
+  const bool printed = wxPrintPreview::Print(interactive);
+  // The print counted its own pages in the status bar: the page shown is drawn again, which
+  // counts it.
+  RenderPage(GetCurrentPage());
+  return printed;
 }
 
 void CPreviewViewCustom::AnnounceLargePrint() const {

@@ -34,7 +34,8 @@ class CPreviewViewCustom : public wxPrintPreview {
   // Writes form, form count, page and page count into the bar.
   void UpdatePreviewBar();
 
-  // Announces a print of more than 100 pages, then the platform's print (with its dialog).
+  // Announces a print of more than 100 pages, then the platform's print (with its dialog);
+  // afterwards the status bar counts the page shown again.
   bool Print(bool interactive) override;
   // For a print of more than 100 pages: "印刷総ページ数は %dページになります。" with the page
   // count of the store's request.

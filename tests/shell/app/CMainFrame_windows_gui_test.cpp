@@ -1,13 +1,15 @@
 // The program's windows on a desktop with a window manager, driven by real clicks: where they
 // open, that they repaint, that the result window a preview hides comes back when the preview
 // closes, whatever the window manager did to it meanwhile, that a preview opens with the
-// focus, so that its keys work at once, and with its whole page as large as it allows.
+// focus, so that its keys work at once, counts the page it shows after a print, and opens with
+// its whole page as large as it allows.
 #include "shell/app/CMainFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -17,15 +19,19 @@
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/prntbase.h>
+#include <wx/statusbr.h>
 
 #include "../gui_test_environment.h"
 #include "comparison/CTotalTableHikaku.h"
 #include "comparison/HikakuTableSet.h"
 #include "main_frame_driving.h"
 #include "modal_script.h"
+#include "pdf_printing.h"
 #include "platform/drawing.h"
 #include "platform/shared_resources.h"
+#include "platform/text_lines.h"
 #include "platform/wx_text.h"
+#include "print_dialog_driving.h"
 #include "real_input.h"
 #include "result_window_fixture.h"
 #include "screen_reading.h"
@@ -47,6 +53,14 @@
 #include "shell/printing/CPreviewViewCustom.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Whether the PDF file `file` is written to its end.
+bool PdfWritten(const fs::path& file) {
+  std::string text;
+  return platform::ReadWholeFile(file, text) && text.find("%%EOF") != std::string::npos;
+}
 
 // Picks the second item of a popup menu with real keys once the menu holds the keyboard: keys
 // sent before that go to the window below.
@@ -337,6 +351,42 @@ TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheFocusTheWindowManagerGivesAndT
   ASSERT_NE(PrintFrom(*window), nullptr);
   closedWithAltC();
   EXPECT_TRUE(WaitUntil([window] { return IsOnScreen(*window); }));
+}
+
+// After a print from the preview the status bar counts the page the preview shows, not the
+// last page printed, and the print holds every page.
+TEST_F(CMainFrameWindowsTest, AfterAPrintThePreviewCountsThePageItShows) {
+  CWndSyukeiTableSplit* window = AggregateByPrefecture();
+  ASSERT_NE(window, nullptr);
+  CPreviewFrame* preview = PrintFrom(*window);
+  ASSERT_NE(preview, nullptr);
+  const int pages = preview->GetPreview()->GetMaxPage();
+  ASSERT_GT(pages, 1);
+  const wxString count = platform::ToWx("/ " + std::to_string(pages) + "  ページ");
+  const auto pageCounted = [preview, &count](const char* page) {
+    return preview->GetStatusBar()->GetStatusText(2) == page &&
+           preview->GetStatusBar()->GetStatusText(3) == count;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return pageCounted("1"); }));
+
+  const fs::path file = fs::temp_directory_path() / "velmora-preview-count.pdf";
+  fs::remove(file);
+  print_dialog_driving::PrintToFileFrom(*preview->GetPreview(), file);
+  print_dialog_driving::PrintDialogAnswer dialogAnswer(print_dialog_driving::Answer::Print);
+  ClickOn(*preview->FindWindow(wxID_PREVIEW_PRINT));
+  ASSERT_TRUE(WaitUntil([&] { return dialogAnswer.Given(); }, 20000))
+      << "the print dialog never had the keyboard";
+  ASSERT_TRUE(WaitUntil([&] { return PdfWritten(file); }));
+  const std::string info = pdf_printing::PdfInfo(file);
+  EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos)
+      << info;
+
+  EXPECT_TRUE(WaitUntil([&] { return pageCounted("1"); }))
+      << preview->GetStatusBar()->GetStatusText(2) << " "
+      << preview->GetStatusBar()->GetStatusText(3).utf8_string();
+  EXPECT_EQ(preview->GetPreview()->GetCurrentPage(), 1);
+  ClosePreview(*preview);
+  fs::remove(file);
 }
 
 // A preview opens with its whole page as large as its window allows: the paper fills the
