@@ -84,6 +84,9 @@ bool CPreviewViewCustom::Print(bool interactive) {
   // The print counted its own pages in the status bar: the page shown is drawn again, which
   // counts it.
   RenderPage(GetCurrentPage());
+  // GTK's print dialog is still modal when it goes, so the window manager passes the preview
+  // over and gives the focus to the disabled main window: the preview asks for it back.
+  if (wxFrame* frame = GetFrame()) frame->Raise();
   return printed;
 }
 

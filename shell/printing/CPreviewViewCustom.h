@@ -35,7 +35,7 @@ class CPreviewViewCustom : public wxPrintPreview {
   void UpdatePreviewBar();
 
   // Announces a print of more than 100 pages, then the platform's print (with its dialog);
-  // afterwards the status bar counts the page shown again.
+  // afterwards the status bar counts the page shown again and the preview has the focus.
   bool Print(bool interactive) override;
   // For a print of more than 100 pages: "印刷総ページ数は %dページになります。" with the page
   // count of the store's request.

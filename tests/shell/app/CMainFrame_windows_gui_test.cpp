@@ -1,8 +1,8 @@
 // The program's windows on a desktop with a window manager, driven by real clicks: where they
 // open, that they repaint, that the result window a preview hides comes back when the preview
 // closes, whatever the window manager did to it meanwhile, that a preview opens with the
-// focus, so that its keys work at once, counts the page it shows after a print, and opens with
-// its whole page as large as it allows.
+// focus, so that its keys work at once, has it back when GTK's print dialog closes, counts the
+// page it shows after a print, and opens with its whole page as large as it allows.
 #include "shell/app/CMainFrame.h"
 
 #include <gtest/gtest.h>
@@ -351,6 +351,35 @@ TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheFocusTheWindowManagerGivesAndT
   ASSERT_NE(PrintFrom(*window), nullptr);
   closedWithAltC();
   EXPECT_TRUE(WaitUntil([window] { return IsOnScreen(*window); }));
+}
+
+// GTK's print dialog, opened with 印刷 in the preview and left with Escape or with Print into
+// a file, gives the keyboard back to the preview: its Alt keys work at once.
+TEST_F(CMainFrameWindowsTest, APreviewHasTheKeyboardBackWhenThePrintDialogCloses) {
+  const fs::path file = fs::temp_directory_path() / "velmora-preview-focus.pdf";
+  for (const auto answer : {print_dialog_driving::Answer::Cancel, print_dialog_driving::Answer::Print}) {
+    SCOPED_TRACE(answer == print_dialog_driving::Answer::Cancel ? "Escape" : "Print");
+    CPreviewFrame* preview = PrintList();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(WaitUntil([preview] { return preview->IsActive(); }));
+    fs::remove(file);
+    print_dialog_driving::PrintToFileFrom(*preview->GetPreview(), file);
+    print_dialog_driving::PrintDialogAnswer dialogAnswer(answer);
+    ClickOn(*preview->FindWindow(wxID_PREVIEW_PRINT));
+    ASSERT_TRUE(WaitUntil([&] { return dialogAnswer.Given(); }, 20000))
+        << "the print dialog never had the keyboard";
+    if (answer == print_dialog_driving::Answer::Print) {
+      EXPECT_TRUE(WaitUntil([&] { return PdfWritten(file); }));
+    }
+
+    EXPECT_TRUE(WaitUntil([preview] { return preview->IsActive(); }))
+        << "the window manager gave the focus to another window";
+    TypeKey('c', wxMOD_ALT);
+    EXPECT_TRUE(WaitUntil([this] { return Frame()->GetPreviewFrame() == nullptr; }))
+        << "閉じる(&C) did not take Alt+C";
+    if (Frame()->GetPreviewFrame() != nullptr) ClosePreview(*Frame()->GetPreviewFrame());
+  }
+  fs::remove(file);
 }
 
 // After a print from the preview the status bar counts the page the preview shows, not the
