@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include <cairo.h>
 #include <wx/dcprint.h>
 #include <wx/graphics.h>
 
@@ -64,6 +65,20 @@ WxDrawingContext::WxDrawingContext(wxDC& dc, bool drawsForPrinter)
   // in DrawTextAt).
   if (wxGraphicsContext* graphics = dc_.GetGraphicsContext()) {
     graphics->SetAntialiasMode(wxANTIALIAS_NONE);
+    // A page drawn for the printer on a screen's device (a print preview) measures and sets
+    // text with the face's own widths, as the printer does, not with widths rounded to the
+    // screen's pixels: at a preview's small zoom those add a tenth to a line of digits, and
+    // the preview cut texts the printed page shows whole.
+    if (printer_) {
+      auto* cairo = static_cast<cairo_t*>(graphics->GetNativeContext());
+      if (cairo != nullptr) {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_get_font_options(cairo, options);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_set_font_options(cairo, options);
+        cairo_font_options_destroy(options);
+      }
+    }
   }
   // Opaque text is filled by this class, so the device never paints a text background.
   dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

@@ -411,6 +411,23 @@ TEST(WxDrawingContext, RestoreStateSelectsTheSavedPenAgain) {
   EXPECT_EQ(canvas.PixelAt(3, 5), 0x0000FFu);
 }
 
+// A page drawn for the printer on a scaled screen device (a print preview at any zoom) takes
+// the room the printed page gives its texts: a single-byte character half as wide as the font
+// is high, not widened to whole screen pixels.
+TEST(WxDrawingContext, APageForThePrinterMeasuresTextsAtEveryZoomAsPrinted) {
+  const std::string reference = "E0110600000297-21";
+  constexpr int kHeight = 24;
+  const double printed = reference.size() * kHeight / 2.0;
+  for (const double zoom : {0.2, 0.3, 0.36, 0.45, 0.55, 0.7, 1.0, 3.0}) {
+    SCOPED_TRACE(zoom);
+    Canvas canvas;
+    canvas.Dc().SetUserScale(zoom, zoom);
+    WxDrawingContext context(canvas.Dc(), true);
+    context.SetFont(Gothic(kHeight));
+    EXPECT_NEAR(context.GetTextExtent(reference).width, printed, printed * 0.03);
+  }
+}
+
 TEST(WxDrawingContext, ReportsAPrinterWhenDrawingForOne) {
   Canvas canvas;
   EXPECT_FALSE(WxDrawingContext(canvas.Dc()).IsPrinter());
