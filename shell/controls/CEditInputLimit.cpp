@@ -18,6 +18,8 @@ void CEditInputLimit::SetAllowedChars(std::string_view allowed) {
   m_limit.SetAllowedChars(allowed);
 }
 
+void CEditInputLimit::SetMaxLength(unsigned long length) { m_limit.SetMaxLength(length); }
+
 void CEditInputLimit::OnChange(wxCommandEvent& event) {
   const wxString text = GetValue();
   const std::string cp932 = platform::FromWx(text);

@@ -1,8 +1,9 @@
 #pragma once
 // The rule of a filtered edit field (CEditInputLimit), toolkit-free: a text is accepted when
-// each of its bytes is one of the allowed single-byte characters; a refused text gives way to
-// the last accepted one. Double-byte characters are never accepted, since none of the sets
-// holds their bytes.
+// each of its bytes is one of the allowed single-byte characters and it is no longer than the
+// field's length; a refused text gives way to the last accepted one. Double-byte characters
+// are never accepted, since none of the sets holds their bytes.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ class InputLimit {
  public:
   // Replaces the allowed set; order and repetition do not matter.
   void SetAllowedChars(std::string_view allowed) { m_strAllowed = allowed; }
+  // The most characters the field holds; 0: no limit.
+  void SetMaxLength(std::size_t length) { m_nMaxLength = length; }
   // The text the field holds after it was changed to `text`.
   const std::string& Filter(std::string_view text);
   const std::string& Accepted() const { return m_strAccepted; }
@@ -17,4 +20,5 @@ class InputLimit {
  private:
   std::string m_strAccepted;
   std::string m_strAllowed;
+  std::size_t m_nMaxLength = 0;
 };

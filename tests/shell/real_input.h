@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -175,11 +176,29 @@ struct EditFieldLimits {
   int maxLength = 0;  // 0: no limit
 };
 
+// Pastes `text` over the whole of `field` with real keys; returns once the field has heard of
+// the change (a refused paste leaves nothing else to wait for).
+inline void PasteOverAll(wxTextCtrl& field, const std::string& text) {
+  int changes = 0;
+  const auto count = [&changes](wxCommandEvent& event) {
+    ++changes;
+    event.Skip();
+  };
+  field.Bind(wxEVT_TEXT, count);
+  CopyToClipboard(text);
+  TypeKey('A', wxMOD_CONTROL);
+  TypeKey('V', wxMOD_CONTROL);
+  EXPECT_TRUE(WaitUntil([&changes] { return changes > 0; }, 3000))
+      << "the paste of \"" << text << "\" never reached the field";
+  field.Unbind(wxEVT_TEXT, count);
+}
+
 // Edits `field` with real keys and the mouse as a user does: clicks into it, selects all and
 // types over it, moves to the end and erases backwards, goes home and deletes forwards, types
 // a letter (which a field of digits refuses), types past its length,
-// selects a word with a double-click and types over it, and pastes. The field ends holding
-// "42".
+// selects a word with a double-click and types over it, and pastes. A field that refuses
+// letters keeps its text when a paste brings letters, Japanese or more digits than it holds.
+// The field ends holding "42".
 inline void ExpectTheFieldTakesEditing(wxTextCtrl& field, const EditFieldLimits& limits) {
   ASSERT_TRUE(ClickToFocus(field)) << "the field did not take the focus from a click";
   TypeKey('A', wxMOD_CONTROL);
@@ -208,4 +227,13 @@ inline void ExpectTheFieldTakesEditing(wxTextCtrl& field, const EditFieldLimits&
   TypeKey('A', wxMOD_CONTROL);
   TypeKey('V', wxMOD_CONTROL);
   ExpectFieldBecomes(field, "42", "select-all and paste");
+  if (limits.takesLetters) return;
+  std::vector<std::string> refused = {"abc", "wxyz", "\xE3\x81\x82\xE3\x81\x84"};  // あい
+  if (limits.maxLength > 0) {
+    refused.push_back(std::string(static_cast<std::size_t>(limits.maxLength) + 2, '5'));
+  }
+  for (const std::string& text : refused) {
+    PasteOverAll(field, text);
+    ExpectFieldBecomes(field, "42", ("a paste of \"" + text + "\"").c_str());
+  }
 }

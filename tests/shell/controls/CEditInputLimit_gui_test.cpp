@@ -17,6 +17,7 @@ TEST(CEditInputLimitTest, RefusedTextGivesWayToTheLastAcceptedOne) {
     std::string first;    // typed first
     std::string second;   // then the whole text becomes this
     std::string kept;
+    unsigned long maxLength = 0;
   } cases[] = {
       {"a letter in a count", "012134546789", "12", "12a", "12"},
       {"a paste holding a letter", "0123456789", "7", "70x00", "7"},
@@ -25,11 +26,14 @@ TEST(CEditInputLimitTest, RefusedTextGivesWayToTheLastAcceptedOne) {
       {"allowed characters", "012134546789-empEMP, ", "13", "13e-001, 2P", "13e-001, 2P"},
       {"emptied", "0123456789", "5", "", ""},
       {"no set", nullptr, "1", "12", ""},
+      {"digits past the length", "0123456789", "462", "12345", "462", 3},
+      {"digits up to the length", "0123456789", "46", "123", "123", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto* edit = new CEditInputLimit(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize);
     if (c.allowed != nullptr) edit->SetAllowedChars(c.allowed);
+    edit->SetMaxLength(c.maxLength);
     // The texts are UTF-8 (escapes and ASCII), as the desktop delivers them.
     edit->SetValue(wxString::FromUTF8(c.first));
     edit->SetValue(wxString::FromUTF8(c.second));
