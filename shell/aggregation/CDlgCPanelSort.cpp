@@ -6,6 +6,7 @@
 #include "platform/shared_resources.h"
 #include "platform/wx_DrawingContext.h"
 #include "platform/wx_drawn_bitmap.h"
+#include "platform/wx_entry_padding.h"
 #include "platform/wx_text.h"
 #include "shell/app/control_ids.h"
 #include "shell/controls/CEditInputLimit.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int kTopCountMaxDigits = 3;
+// The theme's padding inside the top-N field would leave less than three digits of it.
+constexpr int kTopCountSidePadding = 2;
 
 }  // namespace
 
@@ -49,6 +52,7 @@ void CDlgCPanelSort::InitSortPanel(wxWindow* owner, int itemCount, const wxPoint
   edit->Move(editPosition);
   edit->SetAllowedChars("0123456789");
   edit->SetMaxLength(kTopCountMaxDigits);
+  platform::SetSidePadding(*edit, kTopCountSidePadding);
   ShowTopCount();
   ShowSortMarks();
   m_bReady = true;

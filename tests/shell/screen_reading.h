@@ -68,3 +68,22 @@ inline wxImage ScreenPixels(const wxRect& rect) {
 inline std::ostream& operator<<(std::ostream& out, const wxRect& rect) {
   return out << "(" << rect.x << ", " << rect.y << ") " << rect.width << " x " << rect.height;
 }
+
+// Types `text` over the whole of `field` with real keys and checks that it shows whole: the
+// width the field's text takes at the field's font is within the part of the field that shows
+// text, inside the theme's frame and padding. Both depend on the locale: the program's users
+// run it in a Japanese one, where the band's dialog units come out smaller.
+inline void ExpectTypedTextShowsWhole(wxTextCtrl& field, const char* text) {
+  ASSERT_TRUE(ClickToFocus(field)) << "the field did not take the focus from a click";
+  TypeKey('A', wxMOD_CONTROL);
+  TypeText(text);
+  ExpectFieldBecomes(field, text, "typing");
+  GtkEntry* entry = GTK_ENTRY(field.GetHandle());
+  GdkRectangle area;
+  gtk_entry_get_text_area(entry, &area);
+  int textWidth = 0;
+  pango_layout_get_pixel_size(gtk_entry_get_layout(entry), &textWidth, nullptr);
+  EXPECT_GT(textWidth, 0);
+  EXPECT_LE(textWidth, area.width) << "\"" << text << "\" takes " << textWidth
+                                   << " px, the field shows " << area.width << " px of text";
+}

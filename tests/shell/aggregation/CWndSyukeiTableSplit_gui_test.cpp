@@ -32,6 +32,7 @@
 #include "platform/wx_text.h"
 #include "real_input.h"
 #include "result_window_fixture.h"
+#include "screen_reading.h"
 #include "shell/aggregation/CDlgCPanelSyukeiSort.h"
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
 #include "shell/aggregation/CDlgCfgSyukei.h"
@@ -285,6 +286,17 @@ TEST_F(CWndSyukeiTableSplitTest, EveryBandFieldTakesRealKeysAndEnterCutsToTheTyp
   EXPECT_TRUE(
       dynamic_cast<wxCheckBox*>(window->GetSortBand()->FindWindow(IDC_SORTPANEL_TOP_COUNT_BOX))
           ->GetValue());
+}
+
+// Three digits typed in the top-N field show whole at the program's font.
+TEST_F(CWndSyukeiTableSplitTest, TheTopNFieldShowsThreeTypedDigitsWhole) {
+  Aggregate(IDC_CFGSYUKEI_PREF, IDC_CFGSYUKEI_MATTER);
+  CWndSyukeiTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  auto* topCount =
+      dynamic_cast<wxTextCtrl*>(window->GetSortBand()->FindWindow(IDC_SORTPANEL_TOP_COUNT));
+  ASSERT_NE(topCount, nullptr);
+  ExpectTypedTextShowsWhole(*topCount, "515");
 }
 
 // ファイル出力 clicked in the graph window, then OK in its dialog and in the box

@@ -36,6 +36,7 @@
 #include "platform/wx_text.h"
 #include "real_input.h"
 #include "result_window_fixture.h"
+#include "screen_reading.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
 #include "shell/comparison/CDlgCfgHikakuAway.h"
@@ -278,6 +279,16 @@ TEST_F(CWndHikakuTableSplitTest, TheTopNFieldTakesRealKeysAndEnterCutsToTheTyped
 
 // The rows' keys are records of the page compared on: after the user has turned to another
 // tab, a click on a facility name still opens that page's facility.
+// Three digits typed in the top-N field show whole at the program's font.
+TEST_F(CWndHikakuTableSplitTest, TheTopNFieldShowsThreeTypedDigitsWhole) {
+  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
+    Click(dialog, IDOK);
+  });
+  CWndHikakuTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  ExpectTypedTextShowsWhole(*TopCount(*window), "462");
+}
+
 TEST_F(CWndHikakuTableSplitTest, FacilityDetailsOpenFromTheComparedPageAfterATabChange) {
   Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
     Click(dialog, IDOK);
