@@ -18,14 +18,19 @@ class CEditInputLimit : public wxTextCtrl {
   // Replaces the allowed set (cp932 single-byte characters); without one, every non-empty
   // text is refused.
   void SetAllowedChars(std::string_view allowed);
-  // The most characters the field holds (0: no limit). A longer text is refused like one with
-  // a character outside the set, whether typed, pasted or put in by the dialog. The toolkit's
-  // own limit is left unset: it refuses a whole paste after the selection the paste replaces
-  // is gone, which left the field empty.
+  // The most characters the user can type or paste (0: no limit); a longer text is refused
+  // like one with a character outside the set. A text the dialog puts in is not cut. The
+  // toolkit's own limit is left unset: it refuses a whole paste after the selection the paste
+  // replaces is gone, which left the field empty.
   void SetMaxLength(unsigned long length) override;
+
+ protected:
+  // SetValue and ChangeValue: the dialog puts a text in.
+  void DoSetValue(const wxString& value, int flags) override;
 
  private:
   void OnChange(wxCommandEvent& event);
 
   InputLimit m_limit;
+  bool m_bSetByDialog = false;
 };

@@ -13,8 +13,11 @@ class InputLimit {
   void SetAllowedChars(std::string_view allowed) { m_strAllowed = allowed; }
   // The most characters the field holds; 0: no limit.
   void SetMaxLength(std::size_t length) { m_nMaxLength = length; }
-  // The text the field holds after it was changed to `text`.
+  // The text the field holds after the user changed it to `text`.
   const std::string& Filter(std::string_view text);
+  // The text the field holds after its dialog put `text` in: the characters are checked, the
+  // length is not (the desktop's limit held for typing alone, so a count of 1500 shows whole).
+  const std::string& FilterSetByDialog(std::string_view text);
   const std::string& Accepted() const { return m_strAccepted; }
 
  private:

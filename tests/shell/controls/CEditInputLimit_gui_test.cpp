@@ -26,8 +26,10 @@ TEST(CEditInputLimitTest, RefusedTextGivesWayToTheLastAcceptedOne) {
       {"allowed characters", "012134546789-empEMP, ", "13", "13e-001, 2P", "13e-001, 2P"},
       {"emptied", "0123456789", "5", "", ""},
       {"no set", nullptr, "1", "12", ""},
-      {"digits past the length", "0123456789", "462", "12345", "462", 3},
-      {"digits up to the length", "0123456789", "46", "123", "123", 3},
+      // The dialog's own texts; what the user types or pastes past the length is refused
+      // (the windows' real-input tests paste one).
+      {"a count past the length", "0123456789", "462", "1500", "1500", 3},
+      {"letters past the length", "0123456789", "462", "15a00", "462", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -38,6 +40,10 @@ TEST(CEditInputLimitTest, RefusedTextGivesWayToTheLastAcceptedOne) {
     edit->SetValue(wxString::FromUTF8(c.first));
     edit->SetValue(wxString::FromUTF8(c.second));
     EXPECT_EQ(edit->GetValue().utf8_string(), c.kept);
+    // A text put in without a change event is the one a refused change gives way to.
+    edit->ChangeValue(wxString::FromUTF8(c.first));
+    edit->SetValue(wxString::FromUTF8(c.first + "x"));
+    EXPECT_EQ(edit->GetValue().utf8_string(), c.allowed != nullptr ? c.first : "") << "after ChangeValue";
     edit->Destroy();
   }
   frame->Destroy();
