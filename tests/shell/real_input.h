@@ -111,13 +111,17 @@ inline std::string XWindowId(const wxTopLevelWindow& window) {
   return id;
 }
 
-// Asks the window manager to act on `window` with wmctrl's `action`; the request goes through
-// the X server, so the toolkit hears of the outcome later: wait for it.
-inline void AskWindowManager(const wxTopLevelWindow& window, const char* action) {
-  const std::string command = std::string("wmctrl -i ") + action + " " + XWindowId(window);
+// Runs a desktop tool's `command` that asks the window manager to act on a window; the request
+// goes through the X server, so the toolkit hears of the outcome later: wait for it.
+inline void AskWindowManagerThrough(const std::string& command) {
   ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << command;
   gdk_display_sync(gdk_display_get_default());
   wxTheApp->Yield(true);
+}
+
+// Asks the window manager to act on `window` with wmctrl's `action`.
+inline void AskWindowManager(const wxTopLevelWindow& window, const char* action) {
+  AskWindowManagerThrough(std::string("wmctrl -i ") + action + " " + XWindowId(window));
 }
 
 // As a taskbar click or Alt+Tab does.
@@ -134,6 +138,12 @@ inline void AskWindowManagerToClose(const wxTopLevelWindow& window) {
 // towards them, with Ctrl held when `control`. The toolkit's simulation has no wheel: the X
 // server's test extension sends it, as a mouse does.
 void TurnWheelOver(wxWindow& window, bool up, bool control);
+
+// As the minimise button of the window's frame or a taskbar does: the request to iconify the
+// window, through the X server.
+inline void AskWindowManagerToMinimise(const wxTopLevelWindow& window) {
+  AskWindowManagerThrough("xdotool windowminimize " + XWindowId(window));
+}
 
 inline void DoubleClickOn(wxWindow& window, wxPoint point = wxDefaultPosition) {
   PointAt(window, point);

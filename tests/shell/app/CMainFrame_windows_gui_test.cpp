@@ -220,6 +220,24 @@ class CMainFrameWindowsTest : public ResultWindowTest {
     return nullptr;
   }
 
+  // Returns once the window manager has handled every request sent before. It handles them in
+  // order, so once it has activated the main window on request, it has done what it was asked
+  // earlier. The activation is caught as it arrives, not read afterwards: the main window may
+  // lose the focus at once (openbox minimises a window with its owner and the owner's other
+  // windows; a preview minimised so before it was first drawn asks for the focus when it is).
+  void WaitForTheWindowManager() {
+    bool activated = false;
+    const auto noteActivation = [&activated](wxActivateEvent& event) {
+      event.Skip();
+      activated = activated || event.GetActive();
+    };
+    Frame()->Bind(wxEVT_ACTIVATE, noteActivation);
+    AskWindowManagerToActivate(*Frame());
+    const bool handled = WaitUntil([&activated] { return activated; });
+    Frame()->Unbind(wxEVT_ACTIVATE, noteActivation);
+    ASSERT_TRUE(handled) << "the window manager did not activate the main window";
+  }
+
   // Brings `window` to the front as a click on it would, and waits until it has the focus.
   static void Activate(wxTopLevelWindow& window) {
     AskWindowManagerToActivate(window);
@@ -299,36 +317,50 @@ PageOnScreen ReadPage(const wxWindow& canvas) {
 }  // namespace
 
 TEST_F(CMainFrameWindowsTest, TheWindowsAPreviewHidComeBackWhateverTheWindowManagerDidToThem) {
-  CWndHikakuTableSplit* window = CompareIncreases();
-  ASSERT_NE(window, nullptr);
-  CWndJigyosyoSyosai* details = OpenDetails(*window);
-  ASSERT_NE(details, nullptr);
-
-  // Activated twice: each preview hides the window anew.
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
+  struct Action {
+    const char* name;
+    void (*act)(const wxTopLevelWindow&);
+  };
+  const Action actions[] = {
+      {"activate", &AskWindowManagerToActivate},
+      {"minimise", &AskWindowManagerToMinimise},
+      {"close", &AskWindowManagerToClose},
+  };
+  wxWeakRef<CWndHikakuTableSplit> window;
+  wxWeakRef<CWndJigyosyoSyosai> details;
+  // Each preview hides the windows anew.
+  for (const Action& action : actions) {
+    SCOPED_TRACE(action.name);
+    if (!window) window = CompareIncreases();
+    ASSERT_TRUE(window);
+    if (!details) details = OpenDetails(*window);
+    ASSERT_TRUE(details);
     // 印刷 in the result window, the user back in it first.
     CPreviewFrame* preview = PrintFrom(*window);
     ASSERT_NE(preview, nullptr);
-    ASSERT_TRUE(WaitUntil([window] { return !IsOnScreen(*window); }));
+    ASSERT_TRUE(WaitUntil([&window] { return !IsOnScreen(*window); }));
 
     // The window manager acts on the hidden window and on the details; the user goes back to
     // the preview and presses 閉じる.
-    AskWindowManagerToActivate(*window);
-    AskWindowManagerToActivate(*details);
-    // The window manager handles its requests in order: once it has activated the main window
-    // and then the preview, it has done what it was asked before.
-    Activate(*Frame());
+    action.act(*window);
+    action.act(*details);
+    WaitForTheWindowManager();
     ClosePreview(*preview);
 
-    ASSERT_TRUE(WaitUntil([window] { return IsOnScreen(*window); }))
-        << "the result window stays hidden";
-    EXPECT_TRUE(WaitUntil([details] { return IsOnScreen(*details); }))
-        << "the details window stays hidden";
-    Activate(*details);
-    EXPECT_TRUE(WaitUntil([details] { return ShowsItsPaint(*details); }))
-        << "the details window stays unpainted";
-    EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_BUSY);
+    // Every window still there is back on screen, the details painted; a window really closed
+    // gave every command back.
+    if (window) {
+      ASSERT_TRUE(WaitUntil([&window] { return IsOnScreen(*window); }))
+          << "the result window stays hidden";
+    }
+    if (details) {
+      EXPECT_TRUE(WaitUntil([&details] { return IsOnScreen(*details); }))
+          << "the details window stays hidden";
+      Activate(*details);
+      EXPECT_TRUE(WaitUntil([&details] { return ShowsItsPaint(*details); }))
+          << "the details window stays unpainted";
+    }
+    EXPECT_EQ(Frame()->GetCommandMask(), window ? CMD_MASK_BUSY : CMD_MASK_ALL);
   }
 }
 
