@@ -84,17 +84,9 @@ void CDlgProgress::OnCharHook(wxKeyEvent& event) {
     case WXK_ESCAPE:
       OnOK();
       return;
-    case 'S':
-      // The button's mnemonic.
-      if (event.GetModifiers() == wxMOD_ALT) {
-        OnOK();
-        return;
-      }
-      break;
     default:
-      break;
+      event.Skip();
   }
-  event.Skip();
 }
 
 void CDlgProgress::OnClose(wxCloseEvent& event) {

@@ -1,6 +1,9 @@
 #include "shell/controls/COwnerDrawnButton.h"
 
+#include <wx/anybutton.h>
+#include <wx/checkbox.h>
 #include <wx/dcclient.h>
+#include <wx/radiobut.h>
 #include <wx/settings.h>
 
 #include "platform/wx_DrawingContext.h"
@@ -13,6 +16,14 @@ platform::Color ToColor(const wxColour& colour) {
 
 platform::Color SystemColor(wxSystemColour index) {
   return ToColor(wxSystemSettings::GetColour(index));
+}
+
+// A button takes no typed text, so a letter typed on it may be a mnemonic.
+bool IsButton(const wxObject* focused) {
+  return dynamic_cast<const COwnerDrawnButton*>(focused) != nullptr ||
+         dynamic_cast<const wxAnyButton*>(focused) != nullptr ||
+         dynamic_cast<const wxCheckBox*>(focused) != nullptr ||
+         dynamic_cast<const wxRadioButton*>(focused) != nullptr;
 }
 
 }  // namespace
@@ -45,6 +56,9 @@ bool COwnerDrawnButton::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
   Bind(wxEVT_KEY_UP, &COwnerDrawnButton::OnKeyUp, this);
   Bind(wxEVT_SET_FOCUS, &COwnerDrawnButton::OnFocus, this);
   Bind(wxEVT_KILL_FOCUS, &COwnerDrawnButton::OnFocus, this);
+  // The window's keys reach the button wherever the focus is; the binding ends with the
+  // button.
+  wxGetTopLevelParent(parent)->Bind(wxEVT_CHAR_HOOK, &COwnerDrawnButton::OnWindowKey, this);
   return true;
 }
 
@@ -143,6 +157,26 @@ void COwnerDrawnButton::OnFocus(wxFocusEvent& event) {
   }
   Refresh();
   event.Skip();
+}
+
+void COwnerDrawnButton::OnWindowKey(wxKeyEvent& event) {
+  if (!IsEnabled() || !IsShownOnScreen() || !IsMnemonicKey(event)) {
+    event.Skip();
+    return;
+  }
+  SetFocus();
+  Click();
+}
+
+bool COwnerDrawnButton::IsMnemonicKey(const wxKeyEvent& event) const {
+  wxString caption;
+  const int index = FindAccelIndex(GetLabel(), &caption);
+  if (index == wxNOT_FOUND || event.GetKeyCode() != static_cast<int>(wxToupper(caption[index]))) {
+    return false;
+  }
+  // Shift does not change the letter. The key event's object is the window with the focus.
+  const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
+  return modifiers == wxMOD_ALT || (modifiers == wxMOD_NONE && IsButton(event.GetEventObject()));
 }
 
 void COwnerDrawnButton::SetPressed(bool pressed) {

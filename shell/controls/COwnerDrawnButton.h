@@ -2,7 +2,9 @@
 // What every owner-drawn push button of the program does, whatever it looks like: it takes
 // the focus, answers the mouse (a double click acts as two clicks) and the keyboard (Space,
 // Enter) like a push button, looks pressed while it is held, and sends wxEVT_BUTTON with its
-// id when it is clicked. A subclass draws it in the state DrawState() gives.
+// id when it is clicked. The mnemonic of its label ("参照(&R)") presses it as a click does:
+// Alt and the letter wherever the focus is in its top-level window, the letter alone while
+// the focus is on a button there. A subclass draws it in the state DrawState() gives.
 #include <wx/control.h>
 
 #include "platform/drawing.h"
@@ -39,6 +41,10 @@ class COwnerDrawnButton : public wxControl {
   void OnKeyDown(wxKeyEvent& event);
   void OnKeyUp(wxKeyEvent& event);
   void OnFocus(wxFocusEvent& event);
+  // A key pressed anywhere in the button's top-level window, before the focused control sees
+  // it.
+  void OnWindowKey(wxKeyEvent& event);
+  bool IsMnemonicKey(const wxKeyEvent& event) const;
   void SetPressed(bool pressed);
   void Click();
 
