@@ -60,6 +60,10 @@ void CDlgSearchListSelect::OnInitDialog(wxInitDialogEvent& event) {
   for (const int id : kSubstanceControls) {
     if (!substances || m_nCodeMode == 0) Item(id)->Hide();
   }
+  // The toolkit gives the opening focus before this set-up: to the code entry, the first
+  // control at the top. Hidden, it leaves no control with the focus and the picker deaf to its
+  // keys; the list takes it then.
+  if (!Item(IDC_LISTSELECT_CODE)->IsShown()) m_list->SetFocus();
 
   m_model = std::make_unique<CSearchListSelectModel>(*m_pTable, m_nCodeMode, m_strTitle,
                                                      m_pFormatter);

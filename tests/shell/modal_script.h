@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -50,6 +51,9 @@ class ModalScript : public wxModalDialogHook {
 
   bool Done() const { return steps_.empty(); }
 
+  // What each dialog ended with, in the order they ended.
+  const std::vector<int>& Results() const { return results_; }
+
  protected:
   int Enter(wxDialog* dialog) override {
     // The generic message box enters the hook in its own ShowModal and again in the dialog's
@@ -84,6 +88,7 @@ class ModalScript : public wxModalDialogHook {
     return wxID_NONE;  // show it as usual
   }
   void Exit(wxDialog* dialog) override {
+    if (open_.count(dialog) != 0) results_.push_back(dialog->GetReturnCode());
     open_.erase(dialog);
     bounds_.erase(dialog);
   }
@@ -110,6 +115,7 @@ class ModalScript : public wxModalDialogHook {
 
   std::deque<Scripted> steps_;
   std::set<const wxDialog*> open_;  // dialogs shown modally now
+  std::vector<int> results_;
   std::map<const wxDialog*, std::unique_ptr<wxTimer>> bounds_;  // of the ThenByUser dialogs open
 };
 

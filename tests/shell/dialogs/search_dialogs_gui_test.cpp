@@ -451,6 +451,136 @@ TEST_F(SearchDialogsTest, PickersTickWithSpaceAndTakeEnterInTheListWithRealKeys)
 
 namespace {
 
+// Whether the keyboard focus of the desktop lies in `control` (a drop-down list gives it to
+// a part of its own that the toolkit names no window).
+bool HasKeyboardFocus(wxWindow& control) {
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(wxGetTopLevelParent(&control)->GetHandle()));
+  GtkWidget* widget = control.GetHandle();
+  return focus != nullptr && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+const char* KeyName(int key) { return key == WXK_ESCAPE ? "Escape" : "Enter"; }
+
+int ResultOf(int key) { return key == WXK_ESCAPE ? wxID_CANCEL : wxID_OK; }
+
+}  // namespace
+
+// Pickers just opened, no line chosen yet, with real keys under the window manager: Escape
+// cancels and Enter presses OK. The code-list pickers without a code entry, opened from the
+// search dialog by a click or by Enter on 選択, and the aggregation's prefecture picker, which
+// lost the focus to the hidden code entry; the municipality picker in its list and in its
+// prefecture box.
+TEST_F(SearchDialogsTest, PickersJustOpenedTakeEscapeAndEnterWithRealKeys) {
+  const struct {
+    int select;  // 選択 of the search dialog's condition
+    bool byEnter;
+    int key;
+  } searchPickers[] = {
+      {IDC_SEARCH_SELECT_SUBMIT, false, WXK_ESCAPE},
+      {IDC_SEARCH_SELECT_SUBMIT, true, WXK_RETURN},
+      {IDC_SEARCH_SELECT_CHEM, true, WXK_ESCAPE},
+      {IDC_SEARCH_SELECT_CHEM, false, WXK_RETURN},
+  };
+  for (const auto& row : searchPickers) {
+    SCOPED_TRACE(::testing::Message() << "the select button " << row.select
+                                      << (row.byEnter ? " pressed with Enter" : " clicked")
+                                      << ", " << KeyName(row.key));
+    CDlgSearch dialog;
+    dialog.m_pItem = &item_;
+    dialog.m_strYear = "2021";
+    bool opened = false;
+    script_.Then<CDlgSearch>([&](CDlgSearch& search) {
+      wxWindow& select = *search.Item(row.select);
+      if (row.byEnter) {
+        ASSERT_TRUE(BringToFront(search));
+        select.SetFocus();
+        ASSERT_TRUE(WaitUntil([&select] { return wxWindow::FindFocus() == &select; }));
+        TypeKey(WXK_RETURN);
+      } else {
+        ASSERT_TRUE(BringToFront(search));
+        ClickOn(select);
+      }
+      EXPECT_TRUE(WaitUntil([&opened] { return opened; }, 30000)) << "the picker did not open";
+    });
+    script_.ThenByUser<CDlgSearchListSelect>([&](CDlgSearchListSelect& picker) {
+      opened = true;
+      ASSERT_TRUE(BringToFront(picker));
+      TypeKey(row.key);
+    });
+    const std::size_t ended = script_.Results().size();
+    dialog.ShowModal();
+    ASSERT_EQ(script_.Results().size(), ended + 2);
+    EXPECT_EQ(script_.Results()[ended], ResultOf(row.key));
+  }
+
+  for (const int key : {WXK_ESCAPE, WXK_RETURN}) {
+    SCOPED_TRACE(KeyName(key));
+    CDlgSearchListSelect prefectures;
+    prefectures.m_strTitle = "集計範囲 - 都道府県";
+    prefectures.m_pTable = &item_.m_mstPref;
+    script_.ThenByUser<CDlgSearchListSelect>([key](CDlgSearchListSelect& picker) {
+      ASSERT_TRUE(BringToFront(picker));
+      TypeKey(key);
+    });
+    EXPECT_EQ(prefectures.ShowModal(), ResultOf(key));
+  }
+
+  const struct {
+    int focused;
+    int key;
+  } cityPickers[] = {
+      {IDC_CITYSELECT_LIST, WXK_ESCAPE},
+      {IDC_CITYSELECT_LIST, WXK_RETURN},
+      {IDC_CITYSELECT_PREF, WXK_ESCAPE},
+      {IDC_CITYSELECT_PREF, WXK_RETURN},
+  };
+  for (const auto& row : cityPickers) {
+    SCOPED_TRACE(::testing::Message() << row.focused << ", " << KeyName(row.key));
+    CDlgSearchCitySelect cities;
+    cities.m_pPrefTable = &item_.m_mstPref;
+    cities.m_pCityTable = &item_.m_mstCity;
+    script_.ThenByUser<CDlgSearchCitySelect>([&row](CDlgSearchCitySelect& picker) {
+      ASSERT_TRUE(BringToFront(picker));
+      if (row.focused == IDC_CITYSELECT_PREF) TypeKey(WXK_TAB);
+      wxWindow& focused = *picker.Item(row.focused);
+      ASSERT_TRUE(WaitUntil([&focused] { return HasKeyboardFocus(focused); }));
+      TypeKey(row.key);
+    });
+    EXPECT_EQ(cities.ShowModal(), ResultOf(row.key));
+  }
+}
+
+// The municipality picker's Tab order is the order of its layout: OK, キャンセル, the list,
+// the prefecture box, 全てチェック, 全てクリア; it opens with the focus in the list.
+TEST_F(SearchDialogsTest, MunicipalityPickerTabsInTheOrderOfItsLayoutWithRealKeys) {
+  CDlgSearchCitySelect cities;
+  cities.m_pPrefTable = &item_.m_mstPref;
+  cities.m_pCityTable = &item_.m_mstCity;
+  script_.Then<CDlgSearchCitySelect>([](CDlgSearchCitySelect& picker) {
+    ASSERT_TRUE(BringToFront(picker));
+    const int order[] = {IDC_CITYSELECT_LIST,      IDC_CITYSELECT_PREF, IDC_CITYSELECT_CHECK_ALL,
+                         IDC_CITYSELECT_CLEAR_ALL, IDOK,                IDCANCEL,
+                         IDC_CITYSELECT_LIST};
+    const auto expectFocusIn = [&picker](int id, const char* step) {
+      wxWindow& control = *picker.Item(id);
+      EXPECT_TRUE(WaitUntil([&control] { return HasKeyboardFocus(control); }))
+          << step << ": control " << id << " has not the focus";
+    };
+    expectFocusIn(order[0], "opening");
+    for (std::size_t next = 1; next < std::size(order); ++next) {
+      TypeKey(WXK_TAB);
+      expectFocusIn(order[next], "Tab");
+    }
+    for (std::size_t next = std::size(order) - 1; next-- > 0;) {
+      TypeKey(WXK_TAB, wxMOD_SHIFT);
+      expectFocusIn(order[next], "Shift+Tab");
+    }
+  });
+  cities.ShowModal();
+}
+
+namespace {
+
 // The rectangle of `window` on the screen, taken relative to the client area of its dialog.
 wxRect InDialog(const wxWindow& window) {
   wxRect rect = window.GetScreenRect();
