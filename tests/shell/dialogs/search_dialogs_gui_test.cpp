@@ -520,9 +520,12 @@ TEST_F(SearchDialogsTest, PickersJustOpenedTakeEscapeAndEnterWithRealKeys) {
     prefectures.m_pTable = &item_.m_mstPref;
     script_.ThenByUser<CDlgSearchListSelect>([key](CDlgSearchListSelect& picker) {
       ASSERT_TRUE(BringToFront(picker));
+      // Space with no line chosen ticks nothing.
+      TypeKey(WXK_SPACE);
       TypeKey(key);
     });
     EXPECT_EQ(prefectures.ShowModal(), ResultOf(key));
+    EXPECT_EQ(SelectedRecords(item_.m_mstPref), std::vector<int>{});
   }
 
   const struct {
