@@ -50,7 +50,10 @@ CDlgSearchListSelect::~CDlgSearchListSelect() = default;
 
 void CDlgSearchListSelect::OnInitDialog(wxInitDialogEvent& event) {
   if (CSearchListSelectModel::IsSubstanceSize(m_strTitle)) {
-    PlaceNowAndWhenFramed(*this, [this] { SetSize(kSubstanceSize); });
+    // Wider than the other pickers: in the middle of the window it opens over, at its size.
+    PlaceNowAndWhenFramed(*this, [this] {
+      SetSize(RectCentredOver(GetParentForModalDialog(), kSubstanceSize));
+    });
   }
   SetTitle(platform::ToWx(m_strTitle));
   const bool substances = CSearchListSelectModel::IsSubstanceLayout(m_strTitle);

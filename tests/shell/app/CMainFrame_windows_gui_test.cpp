@@ -62,6 +62,9 @@ bool PdfWritten(const fs::path& file) {
   return platform::ReadWholeFile(file, text) && text.find("%%EOF") != std::string::npos;
 }
 
+// The substance picker's width, its frame included.
+constexpr int kSubstancePickerWidth = 620;
+
 // Picks the second item of a popup menu with real keys once the menu holds the keyboard: keys
 // sent before that go to the window below.
 void PickSecondMenuItem(wxMenuEvent& event) {
@@ -519,9 +522,10 @@ TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheWholePageAsLargeAsItsWindowAll
 }
 
 // Where the main window stands, the windows it opens stand over it: a result window, a graph
-// and a preview cover it from its top left corner, the details of a facility lie in its
-// middle; each stays wholly on the screen, however far the main window hangs over its edge.
-// Geometry as the window manager has it, its frames included.
+// and a preview cover it from its top left corner, the details of a facility and every dialog
+// lie in the middle of their owner; each stays wholly on the screen, however far the main
+// window hangs over its edge. Geometry as the window manager has it, its frames included; the
+// dialogs opened and closed by real clicks.
 TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnderTheWindowManager) {
   const wxRect screen = wxDisplay(0u).GetClientArea();
   // Whether `window` comes to stand at `expected` (of its rectangle now), as the window manager
@@ -531,7 +535,7 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
     wxRect rect;
     WaitUntil([&] {
       rect = ScreenRectOf(window);
-      return rect == expected(rect);
+      return IsFramedOnScreen(window) && rect == expected(rect);
     }, 2000);
     EXPECT_EQ(rect, expected(rect)) << platform::FromWx(window.GetTitle());
   };
@@ -547,6 +551,31 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
     });
   };
 
+  // A dialog stands over the window that opened it, wholly on the screen.
+  const auto expectOverOwnerOnScreen = [&](const wxTopLevelWindow& dialog, const wxRect& owner) {
+    wxRect rect;
+    const auto placed = [&] {
+      rect = ScreenRectOf(dialog);
+      return IsFramedOnScreen(dialog) && screen.Contains(rect) && rect.Intersects(owner);
+    };
+    EXPECT_TRUE(WaitUntil(placed, 2000))
+        << platform::FromWx(dialog.GetTitle()) << " " << rect << " over " << owner;
+  };
+  // A step of a modal script: `check` sees the dialog, then a click on キャンセル closes it.
+  const auto checkThenCancel = [](std::function<void(CLayoutDialog&)> check) {
+    return [check = std::move(check)](CLayoutDialog& dialog) {
+      check(dialog);
+      ClickOn(*dialog.FindWindow(wxID_CANCEL));
+    };
+  };
+  // A real click on `button`, and the dialogs it opens run through `script`.
+  const auto clickThrough = [](wxWindow& button, const ModalScript& script) {
+    ASSERT_TRUE(BringToFront(button));
+    ClickOn(button);
+    // The click's dialogs open and close while the wait lets the click through.
+    EXPECT_TRUE(WaitUntil([&script] { return script.Done(); })) << "no dialog opened";
+  };
+
   for (const wxPoint where :
        {wxPoint(300, 200), wxPoint(screen.GetRight() - 500, screen.GetBottom() - 400)}) {
     SCOPED_TRACE(where.x);
@@ -554,6 +583,27 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
     ASSERT_TRUE(WaitUntil([this, where] { return ScreenRectOf(*Frame()).GetTopLeft() == where; }))
         << ScreenRectOf(*Frame()).x << "," << ScreenRectOf(*Frame()).y;
     const wxRect owner = ScreenRectOf(*Frame());
+
+    // The main bar's dialogs; the search dialog's substance picker, at its width, over it.
+    for (const int button : {IDC_BAR_IMPORT, IDC_BAR_SEARCH, IDC_BAR_SYUKEI}) {
+      SCOPED_TRACE(button);
+      ModalScript script;
+      script.ThenByUser<CLayoutDialog>(checkThenCancel([&](CLayoutDialog& dialog) {
+        expectOverOwnerOnScreen(dialog, owner);
+        if (button != IDC_BAR_SEARCH) return;
+        const wxRect search = ScreenRectOf(dialog);
+        script.ThenByUser<CLayoutDialog>(checkThenCancel([&](CLayoutDialog& picker) {
+          // Across only: it stands 4 px taller than the height it asks for.
+          expectStandsAt(picker, [&search](const wxRect& rect) {
+            wxRect across = CentredOver(search, wxSize(kSubstancePickerWidth, rect.GetHeight()));
+            across.SetY(rect.GetY());
+            return across;
+          });
+        }));
+        clickThrough(*dialog.Item(IDC_SEARCH_SELECT_CHEM), script);
+      }));
+      clickThrough(*Frame()->GetDialogBar()->Item(button), script);
+    }
 
     // The aggregation's window, the first time and later, and its graph.
     for (int round = 0; round < 2; ++round) {
@@ -566,6 +616,11 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
         return aggregation->GetGraphHost() != nullptr && IsOnScreen(*aggregation->GetGraphHost());
       }));
       expectCovers(*aggregation->GetGraphHost(), owner, false, false);
+      // Its output dialog, over it.
+      ModalScript script;
+      script.ThenByUser<CLayoutDialog>(checkThenCancel(
+          [&](CLayoutDialog& dialog) { expectOverOwnerOnScreen(dialog, ScreenRectOf(*aggregation)); }));
+      clickThrough(*aggregation->GetButtonBand()->FindWindow(IDC_PANEL_FILE), script);
       CloseResult(*aggregation);
     }
 
