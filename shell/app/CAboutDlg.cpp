@@ -7,6 +7,7 @@
 #include <wx/toplevel.h>
 
 #include "platform/wx_text.h"
+#include "shell/controls/window_placement.h"
 #include "shell/dialogs/dialog_units.h"
 
 CAboutDlg::CAboutDlg(wxWindow* parent)
@@ -32,4 +33,5 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
   auto* button = new wxButton(this, wxID_OK, "OK", ok.GetPosition(), ok.GetSize());
   button->SetDefault();
   SetEscapeId(wxID_OK);
+  PlaceCentredBeforeShow(GetParentForModalDialog(), *this);
 }

@@ -45,3 +45,9 @@ void PlaceNowAndWhenFramed(wxTopLevelWindow& window, const std::function<void()>
   place();
   platform::WhenFramed(window, place);
 }
+
+void PlaceCentredBeforeShow(const wxWindow* owner, wxTopLevelWindow& window) {
+  platform::PlaceBeforeMap(window, [owner, &window](const wxSize& framed) {
+    window.Move(RectCentredOver(owner, framed).GetPosition());
+  });
+}

@@ -24,3 +24,8 @@ wxRect RectCentredOver(const wxWindow* owner, const wxSize& size);
 // Runs `place`, which sizes and places `window`, now and again once the window manager has
 // framed the window: the first time wx reckoned the size with a guessed frame.
 void PlaceNowAndWhenFramed(wxTopLevelWindow& window, const std::function<void()>& place);
+
+// Moves `window`, a dialog not yet shown, into the middle of `owner` on the owner's screen, its
+// frame counted in: the toolkit centres a dialog without the frames and lets the frame hang off
+// the screen over an owner near its edge.
+void PlaceCentredBeforeShow(const wxWindow* owner, wxTopLevelWindow& window);

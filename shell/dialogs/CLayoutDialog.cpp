@@ -8,6 +8,7 @@
 #include "platform/wx_text.h"
 #include "shell/controls/CVisualButtonRectCornerRound.h"
 #include "shell/controls/dialog_footer.h"
+#include "shell/controls/window_placement.h"
 #include "shell/dialogs/dialog_units.h"
 #include "shell/dialogs/layout_controls.h"
 
@@ -26,6 +27,11 @@ CLayoutDialog::CLayoutDialog(wxWindow* parent, const DialogLayout& layout)
   Bind(wxEVT_BUTTON, &CLayoutDialog::OnCancelButton, this, wxID_CANCEL);
   Bind(wxEVT_CLOSE_WINDOW, &CLayoutDialog::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &CLayoutDialog::OnCharHook, this);
+}
+
+int CLayoutDialog::ShowModal() {
+  PlaceCentredBeforeShow(GetParentForModalDialog(), *this);
+  return wxDialog::ShowModal();
 }
 
 int CLayoutDialog::WindowId(int controlId) { return LayoutWindowId(controlId); }

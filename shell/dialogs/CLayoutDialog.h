@@ -3,7 +3,8 @@
 // (resources/DialogLayout.h): the font, caption and client size of the layout, every control
 // at its rectangle converted from dialog units, the rounded buttons in the dialogs' look
 // (corner radius 20, caption colour 0x8B7301). The layout's ids 1 and 2 become wx's OK and
-// Cancel ids. Esc, the close box and the cancel button all end in OnCancel().
+// Cancel ids. Esc, the close box and the cancel button all end in OnCancel(). The dialog
+// opens in the middle of the window it stands over, wholly on the screen.
 #include <functional>
 
 #include <wx/dialog.h>
@@ -13,6 +14,8 @@
 class CLayoutDialog : public wxDialog {
  public:
   CLayoutDialog(wxWindow* parent, const DialogLayout& layout);
+
+  int ShowModal() override;
 
   // The wx window id of a control id of the layout.
   static int WindowId(int controlId);

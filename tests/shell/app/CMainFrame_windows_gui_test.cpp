@@ -551,15 +551,13 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
     });
   };
 
-  // A dialog stands over the window that opened it, wholly on the screen.
-  const auto expectOverOwnerOnScreen = [&](const wxTopLevelWindow& dialog, const wxRect& owner) {
-    wxRect rect;
-    const auto placed = [&] {
-      rect = ScreenRectOf(dialog);
-      return IsFramedOnScreen(dialog) && screen.Contains(rect) && rect.Intersects(owner);
-    };
-    EXPECT_TRUE(WaitUntil(placed, 2000))
-        << platform::FromWx(dialog.GetTitle()) << " " << rect << " over " << owner;
+  // A dialog opens in the middle of the window that opened it, wholly on the screen: where it
+  // stands once framed, never moved after, as a click at once may find its controls.
+  const auto expectOpensCentredOver = [&](const wxTopLevelWindow& dialog, const wxRect& owner) {
+    ASSERT_TRUE(WaitUntil([&dialog] { return IsFramedOnScreen(dialog); }, 2000))
+        << platform::FromWx(dialog.GetTitle());
+    const wxRect rect = ScreenRectOf(dialog);
+    EXPECT_EQ(rect, CentredOver(owner, rect.GetSize())) << platform::FromWx(dialog.GetTitle());
   };
   // A step of a modal script: `check` sees the dialog, then a click on キャンセル closes it.
   const auto checkThenCancel = [](std::function<void(CLayoutDialog&)> check) {
@@ -576,8 +574,11 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
     EXPECT_TRUE(WaitUntil([&script] { return script.Done(); })) << "no dialog opened";
   };
 
+  // In the screen's middle, over its bottom right corner, and so near its bottom that a
+  // dialog in the main window's middle would hang off.
   for (const wxPoint where :
-       {wxPoint(300, 200), wxPoint(screen.GetRight() - 500, screen.GetBottom() - 400)}) {
+       {wxPoint(300, 200), wxPoint(screen.GetRight() - 500, screen.GetBottom() - 400),
+        wxPoint(200, screen.GetBottom() - 150)}) {
     SCOPED_TRACE(where.x);
     Frame()->Move(where);
     ASSERT_TRUE(WaitUntil([this, where] { return ScreenRectOf(*Frame()).GetTopLeft() == where; }))
@@ -589,7 +590,7 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
       SCOPED_TRACE(button);
       ModalScript script;
       script.ThenByUser<CLayoutDialog>(checkThenCancel([&](CLayoutDialog& dialog) {
-        expectOverOwnerOnScreen(dialog, owner);
+        expectOpensCentredOver(dialog, owner);
         if (button != IDC_BAR_SEARCH) return;
         const wxRect search = ScreenRectOf(dialog);
         script.ThenByUser<CLayoutDialog>(checkThenCancel([&](CLayoutDialog& picker) {
@@ -618,8 +619,9 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
       expectCovers(*aggregation->GetGraphHost(), owner, false, false);
       // Its output dialog, over it.
       ModalScript script;
-      script.ThenByUser<CLayoutDialog>(checkThenCancel(
-          [&](CLayoutDialog& dialog) { expectOverOwnerOnScreen(dialog, ScreenRectOf(*aggregation)); }));
+      script.ThenByUser<CLayoutDialog>(checkThenCancel([&](CLayoutDialog& dialog) {
+        expectOpensCentredOver(dialog, ScreenRectOf(*aggregation));
+      }));
       clickThrough(*aggregation->GetButtonBand()->FindWindow(IDC_PANEL_FILE), script);
       CloseResult(*aggregation);
     }
@@ -648,8 +650,11 @@ TEST_F(CMainFrameWindowsTest, TheProgressDialogOpensInTheMiddleOfTheMainWindowUn
   const wxRect screen = wxDisplay(0u).GetClientArea();
   CDlgProgress* progress = Frame()->GetProgressDialog();
   const wxSize client = progress->GetClientSize();
+  // In the screen's middle, over its bottom right corner, and so near its bottom that a
+  // dialog in the main window's middle would hang off.
   for (const wxPoint where :
-       {wxPoint(300, 200), wxPoint(screen.GetRight() - 500, screen.GetBottom() - 400)}) {
+       {wxPoint(300, 200), wxPoint(screen.GetRight() - 500, screen.GetBottom() - 400),
+        wxPoint(200, screen.GetBottom() - 150)}) {
     SCOPED_TRACE(where.x);
     Frame()->Move(where);
     ASSERT_TRUE(WaitUntil([this, where] { return ScreenRectOf(*Frame()).GetTopLeft() == where; }));
