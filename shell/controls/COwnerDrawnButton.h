@@ -21,6 +21,8 @@ class COwnerDrawnButton : public wxControl {
 
   // The state the button is drawn in now.
   ButtonDrawState DrawState() const;
+  // Sends the button's wxEVT_BUTTON, as a click does.
+  void Click();
 
  protected:
   COwnerDrawnButton() = default;
@@ -46,7 +48,6 @@ class COwnerDrawnButton : public wxControl {
   void OnWindowKey(wxKeyEvent& event);
   bool IsMnemonicKey(const wxKeyEvent& event) const;
   void SetPressed(bool pressed);
-  void Click();
 
   bool pressed_ = false;        // drawn pressed
   bool mouseTracking_ = false;  // the left button went down on the button and is still down

@@ -62,11 +62,7 @@ bool CLayoutDialog::PressFocusedButtonOnEnter(const wxKeyEvent& event) {
   if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) return false;
   // The key event's object is the window with the focus.
   auto* button = dynamic_cast<CVisualButtonRectCornerRound*>(event.GetEventObject());
-  if (button != nullptr && button->GetParent() == this && button->IsEnabled()) {
-    wxCommandEvent command(wxEVT_BUTTON, button->GetId());
-    command.SetEventObject(button);
-    button->ProcessWindowEvent(command);
-  }
+  if (button != nullptr && button->GetParent() == this && button->IsEnabled()) button->Click();
   return true;
 }
 
