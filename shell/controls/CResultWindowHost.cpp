@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/dcclient.h>
+#include <wx/panel.h>
 
 #include "platform/shared_resources.h"
 #include "platform/wx_DrawingContext.h"
@@ -87,7 +88,9 @@ void CResultWindowHost::CloseResult() {
 }
 
 wxWindow* CResultWindowHost::CreateBand() {
-  m_pBand = new wxWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(GetClientSize().GetWidth(), 0));
+  // A panel passes Tab on through the bar's and the sort panel's controls; a plain window
+  // took the focus itself, where no key reached a control any more.
+  m_pBand = new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(GetClientSize().GetWidth(), 0));
   m_pBand->SetBackgroundStyle(wxBG_STYLE_PAINT);
   m_pBand->Bind(wxEVT_PAINT, &CResultWindowHost::OnPaintBand, this);
   return m_pBand;

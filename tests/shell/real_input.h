@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -245,5 +246,46 @@ inline void ExpectTheFieldTakesEditing(wxTextCtrl& field, const EditFieldLimits&
   for (const std::string& text : refused) {
     PasteOverAll(field, text);
     ExpectFieldBecomes(field, "42", ("a paste of \"" + text + "\"").c_str());
+  }
+}
+
+// The controls of `window` that Tab can reach: those shown and enabled that take the focus
+// from the keyboard, containers left out.
+inline void CollectTabStops(wxWindow& window, std::set<wxWindow*>& stops) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled()) continue;
+    if (child->GetChildren().empty()) {
+      if (child->AcceptsFocusFromKeyboard()) stops.insert(child);
+    } else {
+      CollectTabStops(*child, stops);
+    }
+  }
+}
+
+// From `first`, clicked into, Tab and then Shift+Tab, each pressed as often as its window has
+// controls to reach, give the focus to every one of them in turn; the focus never leaves the
+// window nor stops on a window that takes no key.
+inline void ExpectTabGoesRoundEveryControl(wxWindow& first) {
+  wxWindow* window = wxGetTopLevelParent(&first);
+  std::set<wxWindow*> stops;
+  CollectTabStops(*window, stops);
+  ASSERT_TRUE(ClickToFocus(first)) << "the control did not take the focus from a click";
+  for (const int modifiers : {wxMOD_NONE, wxMOD_SHIFT}) {
+    SCOPED_TRACE(modifiers == wxMOD_NONE ? "Tab" : "Shift+Tab");
+    std::set<wxWindow*> reached;
+    for (std::size_t press = 0; press < stops.size(); ++press) {
+      wxWindow* before = wxWindow::FindFocus();
+      TypeKey(WXK_TAB, modifiers);
+      WaitUntil([before] { return wxWindow::FindFocus() != before; }, 2000);
+      wxWindow* focused = wxWindow::FindFocus();
+      ASSERT_TRUE(focused != nullptr && stops.count(focused) != 0)
+          << "press " << press + 1 << " put the focus on no control of the window";
+      reached.insert(focused);
+    }
+    for (wxWindow* stop : stops) {
+      EXPECT_TRUE(reached.count(stop) != 0)
+          << "never reached: id " << stop->GetId() << " "
+          << platform::FromWx(stop->GetLabel());
+    }
   }
 }

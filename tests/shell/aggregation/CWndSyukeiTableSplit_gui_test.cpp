@@ -288,6 +288,14 @@ TEST_F(CWndSyukeiTableSplitTest, EveryBandFieldTakesRealKeysAndEnterCutsToTheTyp
           ->GetValue());
 }
 
+// From a title line, Tab and Shift+Tab go round every control of both bands and the table.
+TEST_F(CWndSyukeiTableSplitTest, TabGoesRoundEveryControlOfTheBandsWithRealKeys) {
+  Aggregate(IDC_CFGSYUKEI_PREF, IDC_CFGSYUKEI_MATTER);
+  CWndSyukeiTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  ExpectTabGoesRoundEveryControl(*window->GetButtonBand()->FindWindow(IDC_PANEL_TITLE2));
+}
+
 // Three digits typed in the top-N field show whole at the program's font.
 TEST_F(CWndSyukeiTableSplitTest, TheTopNFieldShowsThreeTypedDigitsWhole) {
   Aggregate(IDC_CFGSYUKEI_PREF, IDC_CFGSYUKEI_MATTER);

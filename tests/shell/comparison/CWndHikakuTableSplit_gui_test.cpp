@@ -277,6 +277,16 @@ TEST_F(CWndHikakuTableSplitTest, TheTopNFieldTakesRealKeysAndEnterCutsToTheTyped
   EXPECT_TRUE(TopCountBox(*window)->GetValue());
 }
 
+// From the top-N field, Tab and Shift+Tab go round every control of both bands and the table.
+TEST_F(CWndHikakuTableSplitTest, TabGoesRoundEveryControlOfTheBandsWithRealKeys) {
+  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
+    Click(dialog, IDOK);
+  });
+  CWndHikakuTableSplit* window = Window();
+  ASSERT_NE(window, nullptr);
+  ExpectTabGoesRoundEveryControl(*TopCount(*window));
+}
+
 // The rows' keys are records of the page compared on: after the user has turned to another
 // tab, a click on a facility name still opens that page's facility.
 // Three digits typed in the top-N field show whole at the program's font.
