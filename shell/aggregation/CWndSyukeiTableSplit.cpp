@@ -57,8 +57,10 @@ void CWndSyukeiTableSplit::SetupResult(CTotalDataSyukei& result) {
                                        wxSize(100, 100));
   m_pTable->SetReady(true);
   SetTableWindow(m_pTable);
-  Show();
+  // The table takes the focus before the window shows: the toolkit would give the opening
+  // focus to the first title line and leave its text selected.
   m_pTable->SetFocus();
+  Show();
 }
 
 int CWndSyukeiTableSplit::GetPrintInfo(COutputSettings& settings) const {

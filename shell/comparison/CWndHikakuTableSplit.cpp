@@ -54,8 +54,10 @@ void CWndHikakuTableSplit::SetupResult(const std::vector<CVelmoraData*>& pages) 
   m_pTableWindow = new CWndHikakuTable(this, GetMainFrame(), m_table);
   m_pTableWindow->SetReady(true);
   SetTableWindow(m_pTableWindow);
-  Show();
+  // The table takes the focus before the window shows: the toolkit would give the opening
+  // focus to the first title line and leave its text selected.
   m_pTableWindow->SetFocus();
+  Show();
 }
 
 void CWndHikakuTableSplit::CreatePanels() {

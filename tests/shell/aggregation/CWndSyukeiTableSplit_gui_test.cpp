@@ -288,11 +288,19 @@ TEST_F(CWndSyukeiTableSplitTest, EveryBandFieldTakesRealKeysAndEnterCutsToTheTyp
           ->GetValue());
 }
 
-// From a title line, Tab and Shift+Tab go round every control of both bands and the table.
+// The window opens with the focus on the table, the title lines untouched; from a title line,
+// Tab and Shift+Tab go round every control of both bands and the table.
 TEST_F(CWndSyukeiTableSplitTest, TabGoesRoundEveryControlOfTheBandsWithRealKeys) {
   Aggregate(IDC_CFGSYUKEI_PREF, IDC_CFGSYUKEI_MATTER);
   CWndSyukeiTableSplit* window = Window();
   ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(BringToFront(*window));
+  EXPECT_TRUE(WaitUntil([window] { return wxWindow::FindFocus() == window->GetTable(); }));
+  for (const int title : {IDC_PANEL_TITLE1, IDC_PANEL_TITLE2}) {
+    auto* field = dynamic_cast<wxTextCtrl*>(window->GetButtonBand()->FindWindow(title));
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->HasSelection()) << title;
+  }
   ExpectTabGoesRoundEveryControl(*window->GetButtonBand()->FindWindow(IDC_PANEL_TITLE2));
 }
 

@@ -277,13 +277,18 @@ TEST_F(CWndHikakuTableSplitTest, TheTopNFieldTakesRealKeysAndEnterCutsToTheTyped
   EXPECT_TRUE(TopCountBox(*window)->GetValue());
 }
 
-// From the top-N field, Tab and Shift+Tab go round every control of both bands and the table.
+// The window opens with the focus on the table, the top-N field untouched; from that field,
+// Tab and Shift+Tab go round every control of both bands and the table.
 TEST_F(CWndHikakuTableSplitTest, TabGoesRoundEveryControlOfTheBandsWithRealKeys) {
   Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
     Click(dialog, IDOK);
   });
   CWndHikakuTableSplit* window = Window();
   ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(BringToFront(*window));
+  EXPECT_TRUE(
+      WaitUntil([window] { return wxWindow::FindFocus() == window->GetTableWindow(); }));
+  EXPECT_FALSE(TopCount(*window)->HasSelection());
   ExpectTabGoesRoundEveryControl(*TopCount(*window));
 }
 
