@@ -38,13 +38,33 @@ std::size_t CountCharacters(std::string_view text) {
   }));
 }
 
+bool IsHexDigit(char byte) {
+  return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'F') || (byte >= 'a' && byte <= 'f');
+}
+
+// Whether an underscore at the start of the text begins a run _xHHHH_, which readers take for
+// an escaped character.
+bool BeginsEscapeRun(std::string_view text) {
+  return text.size() >= 7 && text[0] == '_' && text[1] == 'x' && IsHexDigit(text[2]) &&
+         IsHexDigit(text[3]) && IsHexDigit(text[4]) && IsHexDigit(text[5]) && text[6] == '_';
+}
+
 // Markup characters as entities; control characters that XML cannot hold as _xHHHH_, which
-// spreadsheet programs show as the character (TAB and LF stay as they are).
+// spreadsheet programs show as the character (TAB and LF stay as they are); the underscore
+// that begins such a run in the text itself as _x005F_, so that readers show the run as it stands.
 void AppendEscaped(std::string& xml, std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::size_t plain = 0;
   for (std::size_t index = 0; index < text.size(); ++index) {
     const unsigned char byte = static_cast<unsigned char>(text[index]);
+    if (byte == '_') {
+      if (BeginsEscapeRun(text.substr(index))) {
+        xml.append(text.substr(plain, index - plain));
+        xml += "_x005F_";
+        plain = index + 1;
+      }
+      continue;
+    }
     if (byte > '>' || (byte >= ' ' && byte != '&' && byte != '<' && byte != '>') ||
         byte == '\t' || byte == '\n') {
       continue;

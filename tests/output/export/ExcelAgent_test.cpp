@@ -38,6 +38,25 @@ TEST(ExcelAgentTest, WritesUtf8CellsAndFileNames) {
   EXPECT_EQ(ReadXlsxCells(path), expected);
 }
 
+// Readers take _xHHHH_ in a cell for an escaped character; a cell holding such a run must still
+// read back as the text it holds.
+TEST(ExcelAgentTest, TextThatLooksLikeAnEscapedCharacterReadsBackAsItStands) {
+  const std::vector<std::string> texts = {
+      "AB_x0041_CD",    "_x0041_",  "_x00e9_x0042_", "_x005F_", "__x0041__",
+      "_x004_",         "_x0041",   "x0041_",        "_X0041_", "_x004G_",
+      "a\x01b_x0001_",  // a control character is still escaped beside the run
+  };
+  std::string line;
+  for (const std::string& text : texts) {
+    line += (line.empty() ? "" : "\t") + text;
+  }
+  TemporaryFolder folder;
+  const fs::path path = folder / "runs.xlsx";
+  ExcelAgent agent;
+  ASSERT_TRUE(agent.WriteXlsxFile(path, {line}));
+  EXPECT_EQ(ReadXlsxCells(path), Rows{texts});
+}
+
 TEST(ExcelAgentTest, StopsAtTheFirstFileThatCannotBeWritten) {
   TemporaryFolder folder;
   std::ofstream(folder / "b_plain") << "not a folder";

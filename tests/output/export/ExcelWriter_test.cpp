@@ -48,7 +48,7 @@ TEST(ExcelWriterTest, ReadersSeeTheCellsTheLibraryWouldWrite) {
       "\t\tfirst cell in C2",
       "a&b<c>d\"e'f\tTAB-free\r\ncontrol\x01\x1f\x7f",
       " leading\ttrailing \t\ttab\tinside\n",  // space at either end is kept
-      Utf8(u8"北海道\tｿ\t①\t_x0041_"),
+      Utf8(u8"北海道\tｿ\t①"),
       "",
       "after an empty row\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tcolumn AB",
       std::string(32767, 'x') + "\t" + std::string("cut at\0 a NUL", 14),
