@@ -300,7 +300,8 @@ class CVelmoraData {
   // INSIDE_FILE_ERROR (code 0, with the file the worker recorded).
   // A job whose basic files (or those of `otherStores`, the other stores it reads) have
   // changed when it starts, when it ends or when it fails ends JOB_ERROR with the changed-file
-  // error instead (ThrowIfFilesChanged).
+  // error instead (ThrowIfFilesChanged), unless it has put its result out before
+  // (ThrowIfFilesChangedBeforeResult).
   // Returns false while a job runs (that job goes on untouched), and false, leaving the store
   // idle, when no thread can be started.
   bool StartJob(std::function<void()> worker, int stateOnCancel,
@@ -310,6 +311,11 @@ class CVelmoraData {
   // rewritten since it was opened: what the job read of it may not be the file's. A job calls
   // it before it puts its result where the user sees it (files, lists, the copied text).
   void ThrowIfFilesChanged() const;
+  // ThrowIfFilesChanged as the job's last look at its files, for a worker that puts its result
+  // out itself (an export putting its files in their targets' places) right after it: what the
+  // job read was whole, and a result that is out is the job's success, so the job's end no
+  // longer looks at the files.
+  void ThrowIfFilesChangedBeforeResult();
   // Waits until the thread of the last job has returned: a job leaves JOB_RUNNING just before.
   // For a caller that ends its process without the store's destructor.
   void JoinJobThread();
@@ -341,8 +347,11 @@ class CVelmoraData {
   void RunJob(const std::function<void()>& worker, int stateOnCancel);
   // ThrowIfFilesChanged for this store's own files.
   void ThrowIfOwnFilesChanged() const;
+  // ThrowIfFilesChanged while the running job has not put its result out.
+  void ThrowIfFilesChangedUntilResult() const;
   // Runs `work`; when it ends or fails (but for a cancel) while a file it reads has changed,
-  // the change is thrown instead: a line past a truncated end is no fault of the file's.
+  // and its result is not out yet, the change is thrown instead: a line past a truncated end is
+  // no fault of the file's.
   void RunWatchingFiles(const std::function<void()>& work) const;
 
   // Search workers, chosen by the search mode.
@@ -384,6 +393,8 @@ class CVelmoraData {
   std::vector<CVelmoraData*> m_compareTabs;
   // The other stores whose files the running job reads (not owned).
   std::vector<const CVelmoraData*> m_jobOtherStores;
+  // The running job has put its result out (ThrowIfFilesChangedBeforeResult).
+  bool m_bJobResultOut = false;
   std::unique_ptr<CSearchItem> m_searchItem;
   std::shared_ptr<const CSearchConditionSnapshot> m_listedConditions;
   int m_nSearchMode = 0;

@@ -19,6 +19,7 @@ bool CVelmoraData::StartJob(std::function<void()> worker, int stateOnCancel,
     m_nCancel = 0;
     m_nProgress = 0;
     m_jobOtherStores = std::move(otherStores);
+    m_bJobResultOut = false;
     m_nJobState = JOB_RUNNING;  // the first poll already sees the job, however late it starts
   }
   try {
@@ -65,20 +66,36 @@ void CVelmoraData::ThrowIfFilesChanged() const {
   }
 }
 
+void CVelmoraData::ThrowIfFilesChangedBeforeResult() {
+  ThrowIfFilesChanged();
+  std::lock_guard lock(m_lock);
+  m_bJobResultOut = true;
+}
+
+void CVelmoraData::ThrowIfFilesChangedUntilResult() const {
+  {
+    std::lock_guard lock(m_lock);
+    if (m_bJobResultOut) {
+      return;
+    }
+  }
+  ThrowIfFilesChanged();
+}
+
 void CVelmoraData::RunWatchingFiles(const std::function<void()>& work) const {
   try {
     work();
   } catch (EInsideClassException inside) {
     // A cancel is the user's: it stays a cancel.
     if (inside != INSIDE_CANCEL) {
-      ThrowIfFilesChanged();
+      ThrowIfFilesChangedUntilResult();
     }
     throw;
   } catch (...) {
-    ThrowIfFilesChanged();
+    ThrowIfFilesChangedUntilResult();
     throw;
   }
-  ThrowIfFilesChanged();
+  ThrowIfFilesChangedUntilResult();
 }
 
 void CVelmoraData::FinishJobWithError(CJobError error) {

@@ -125,8 +125,9 @@ void COutputWorker::CloseAll() {
     }
   }
   // Lines read from a file that changed meanwhile may be zero bytes or another file's: no
-  // target is replaced with them.
-  m_store.ThrowIfFilesChanged();
+  // target is replaced with them. This is the job's last look at its inputs: once a target is
+  // replaced the export has succeeded, whatever becomes of the inputs later.
+  m_store.ThrowIfFilesChangedBeforeResult();
   for (const std::unique_ptr<COutputFile>& file : m_files) {
     if (!file->Commit()) {
       FailOn(file->GetPath());

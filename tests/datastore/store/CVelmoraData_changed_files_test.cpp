@@ -1,5 +1,6 @@
 // Basic files that another program changes while a page holds them: a job that read them
-// then fails with the file-open error naming the file, whatever it made of the lines.
+// then fails with the file-open error naming the file, whatever it made of the lines, unless
+// the change came after the job put its result out.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,6 +68,18 @@ TEST(CVelmoraDataChangedFiles, AJobThatReadsAFileTruncatedWhileItRunsFails) {
          throw INSIDE_CANCEL;
        },
        false, JOB_IDLE, JOBERR_NONE},
+      {"the worker's last look before its result",
+       [&](CVelmoraData& reader, const fs::path& file) {
+         readThrough(reader, file);
+         reader.ThrowIfFilesChangedBeforeResult();
+       },
+       false, JOB_ERROR, JOBERR_FILE_OPEN},
+      {"the change comes after the result is out",
+       [](CVelmoraData& reader, const fs::path& file) {
+         reader.ThrowIfFilesChangedBeforeResult();
+         fs::resize_file(file, 0);
+       },
+       false, JOB_DONE, JOBERR_NONE},
   };
   for (const ChangedFileCase& test : cases) {
     SCOPED_TRACE(test.name);
