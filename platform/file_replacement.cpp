@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 
@@ -69,11 +70,25 @@ bool FileReplacement::Begin() {
   return false;
 }
 
+bool FileReplacement::RenameOntoTarget(unsigned int flags) const {
+  return ::renameat2(AT_FDCWD, writePath_.c_str(), AT_FDCWD, resolved_.c_str(), flags) == 0;
+}
+
 bool FileReplacement::Commit() {
+  committed_ = Committed::No;
   if (!temporary_) {
     return !writePath_.empty();
   }
-  if (std::rename(writePath_.c_str(), resolved_.c_str()) != 0) {
+  // Exchanged with the new file, the earlier one stays at hand under the temporary name.
+  if (RenameOntoTarget(RENAME_EXCHANGE)) {
+    committed_ = Committed::Exchanged;
+    return true;
+  }
+  if (errno == ENOENT && RenameOntoTarget(RENAME_NOREPLACE)) {
+    committed_ = Committed::Created;
+  } else if (std::rename(writePath_.c_str(), resolved_.c_str()) == 0) {
+    committed_ = Committed::Replaced;  // a file system that cannot exchange names
+  } else {
     Abandon();
     return false;
   }
@@ -81,7 +96,23 @@ bool FileReplacement::Commit() {
   return true;
 }
 
+bool FileReplacement::Revert() {
+  switch (std::exchange(committed_, Committed::No)) {
+    case Committed::No:
+      return true;
+    case Committed::Exchanged:
+      // The new file goes back to the temporary name, for Abandon to remove.
+      return RenameOntoTarget(RENAME_EXCHANGE);
+    case Committed::Created:
+      return ::unlink(resolved_.c_str()) == 0;
+    case Committed::Replaced:
+      break;
+  }
+  return false;
+}
+
 void FileReplacement::Abandon() {
+  committed_ = Committed::No;
   if (temporary_) {
     ::unlink(writePath_.c_str());
     temporary_ = false;

@@ -20,17 +20,29 @@ class FileReplacement {
   bool Begin();
   // The file to write: the temporary file, or the target itself when it is a device or pipe.
   const std::filesystem::path& WritePath() const { return writePath_; }
-  // Renames the temporary file onto the target; false when that fails, and the temporary
-  // file is then removed.
+  // Puts the temporary file in the target's place. An earlier file at the target is kept
+  // under the temporary file's name until Abandon, so that Revert can put it back. False when
+  // that fails, and the temporary file is then removed.
   bool Commit();
-  // Removes the temporary file (if any); the target is left alone.
+  // After Commit: puts the earlier file back in the target's place, or removes the new file
+  // where there was none. False when that cannot be done: on a file system that cannot
+  // exchange two names the earlier file was replaced for good.
+  bool Revert();
+  // Removes the temporary file (if any): before Commit what was written, after it the earlier
+  // file kept aside. The target is left alone.
   void Abandon();
 
  private:
+  enum class Committed { No, Exchanged, Created, Replaced };
+
+  // renameat2 of the temporary file onto the target with `flags`.
+  bool RenameOntoTarget(unsigned int flags) const;
+
   std::filesystem::path target_;
   std::filesystem::path resolved_;
   std::filesystem::path writePath_;
   bool temporary_ = false;
+  Committed committed_ = Committed::No;
 };
 
 }  // namespace platform

@@ -25,9 +25,14 @@ class COutputFile {
   virtual bool WriteRecord(const std::vector<std::string>& fields) = 0;
   // Finishes the file; false when it did not reach the disk whole.
   virtual bool Close() = 0;
-  // Puts the closed file in the target's place; false when that fails.
+  // Puts the closed file in the target's place; false when that fails. The earlier file is
+  // kept aside until the file is discarded or destroyed.
   bool Commit() { return m_replacement.Commit(); }
-  // Closes and removes what was written; the target is left alone.
+  // After Commit: puts the earlier file back in the target's place (or removes the new one
+  // where there was none); false when that cannot be done.
+  bool Revert() { return m_replacement.Revert(); }
+  // Closes the file and removes what is left beside the target: before Commit what was
+  // written, after it the earlier file kept aside.
   virtual void Discard() = 0;
 
  private:

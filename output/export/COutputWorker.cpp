@@ -128,11 +128,18 @@ void COutputWorker::CloseAll() {
   // target is replaced with them. This is the job's last look at its inputs: once a target is
   // replaced the export has succeeded, whatever becomes of the inputs later.
   m_store.ThrowIfFilesChangedBeforeResult();
-  for (const std::unique_ptr<COutputFile>& file : m_files) {
-    if (!file->Commit()) {
-      FailOn(file->GetPath());
+  for (std::size_t index = 0; index < m_files.size(); ++index) {
+    if (!m_files[index]->Commit()) {
+      // The files already in place give way to the earlier ones again: a failed export leaves
+      // every target as it was.
+      for (std::size_t committed = index; committed-- > 0;) {
+        m_files[committed]->Revert();
+      }
+      FailOn(m_files[index]->GetPath());
     }
   }
+  // The earlier files kept aside for a revert go with the files.
+  DiscardAll();
   // An industries file that got no line is not written; an earlier file at its path would
   // otherwise pass for the industries of the files just written.
   if (!m_droppedPath.empty()) {

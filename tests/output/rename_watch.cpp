@@ -10,10 +10,11 @@ namespace fs = std::filesystem;
 namespace {
 
 using RenameFunction = int (*)(const char*, const char*);
+using RenameAtFunction = int (*)(int, const char*, int, const char*, unsigned int);
 
 std::mutex watchMutex;
 fs::path watchedFolder;
-std::function<void()> watchAction;
+std::function<void(const fs::path&)> watchAction;
 bool watchFired = false;
 
 int RealRename(const char* from, const char* to) {
@@ -21,32 +22,36 @@ int RealRename(const char* from, const char* to) {
   return real(from, to);
 }
 
-void AfterRename(const char* to) {
-  std::function<void()> action;
+int AfterRename(int result, const char* from, const char* to) {
+  std::function<void(const fs::path&)> action;
   {
     const std::lock_guard lock(watchMutex);
-    if (watchFired || !watchAction || fs::path(to).parent_path() != watchedFolder) {
-      return;
+    if (result != 0 || watchFired || !watchAction ||
+        fs::path(to).parent_path() != watchedFolder) {
+      return result;
     }
     watchFired = true;
     action = watchAction;
   }
-  action();
+  action(from);
+  return result;
 }
 
 }  // namespace
 
 extern "C" int rename(const char* from, const char* to) noexcept {
-  const int result = RealRename(from, to);
-  if (result == 0) {
-    AfterRename(to);
-  }
-  return result;
+  return AfterRename(RealRename(from, to), from, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned int flags) noexcept {
+  static const auto real = reinterpret_cast<RenameAtFunction>(::dlsym(RTLD_NEXT, "renameat2"));
+  return AfterRename(real(fromFolder, from, toFolder, to, flags), from, to);
 }
 
 namespace output_test {
 
-RenameWatch::RenameWatch(fs::path folder, std::function<void()> action) {
+RenameWatch::RenameWatch(fs::path folder, std::function<void(const fs::path&)> action) {
   const std::lock_guard lock(watchMutex);
   watchedFolder = std::move(folder);
   watchAction = std::move(action);

@@ -142,7 +142,7 @@ TEST(ExportChangedInputTest, AnExportThatHasReplacedItsTargetsHasSucceeded) {
             std::ofstream(target) << "an earlier " << target.filename().string();
           }
           RenameWatch watch(folder / "targets",
-                            [&] { change.apply(data / std::to_string(kYear)); });
+                            [&](const fs::path&) { change.apply(data / std::to_string(kYear)); });
           const int state = RunExport(store, request);
           ASSERT_TRUE(watch.Fired());
 

@@ -13,6 +13,7 @@
 #include "export_fixture.h"
 #include "output/export/output_jobs.h"
 #include "platform/paths.h"
+#include "rename_watch.h"
 
 namespace fs = std::filesystem;
 using namespace output_test;
@@ -143,6 +144,47 @@ TEST(ExportFailuresTest, AFailedExportLeavesEveryExistingFileAsItWas) {
     EXPECT_TRUE(fs::is_symlink(folder / "industries.txt"));
     EXPECT_FALSE(ReadFile(folder / "real_industries.txt").empty());
     EXPECT_NE(ReadFile(folder / "main.txt"), "an earlier main sheet");
+  }
+}
+
+// The attachment's finished file vanishes the moment the main sheet has taken its target's
+// place, so the attachment cannot follow: the main sheet gives way to the earlier file again
+// (or goes where there was none), and the failed export leaves every target as it was.
+TEST(ExportFailuresTest, AFileThatCannotTakeItsPlaceTakesBackTheOnesBefore) {
+  for (const int format : {OUTPUT_FORMAT_TEXT, OUTPUT_FORMAT_XLSX}) {
+    for (const bool earlierFiles : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "format " << format << " earlier files " << earlierFiles);
+      CVelmoraData store;
+      LoadFixture(store, 2015);
+      CheckAllRows(store);
+      TemporaryFolder folder;
+      COutputSettings request = Request(OUTPUT_BASIC, format);
+      request.m_szPath = {folder / "main", folder / "attachment", folder / "industries"};
+      if (earlierFiles) {
+        for (const fs::path& target : request.m_szPath) {
+          std::ofstream(target) << "an earlier " << target.filename().string();
+        }
+      }
+      RenameWatch watch(folder.Path(), [&](const fs::path& renamed) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+          if (entry.path().extension() == ".part" && entry.path() != renamed) {
+            fs::remove(entry.path());
+          }
+        }
+      });
+      EXPECT_EQ(RunExport(store, request), JOB_ERROR);
+      ASSERT_TRUE(watch.Fired());
+      EXPECT_EQ(ErrorOf(store).m_strFile, platform::Cp932FromPath(request.m_szPath[1]));
+      for (const fs::path& target : request.m_szPath) {
+        if (earlierFiles) {
+          EXPECT_TRUE(ReadFile(target) == "an earlier " + target.filename().string()) << target;
+        } else {
+          EXPECT_FALSE(fs::exists(target)) << target;
+        }
+      }
+      EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()),
+                earlierFiles ? 3 : 0);
+    }
   }
 }
 
