@@ -20,8 +20,6 @@ fs::path DataFolder() { return VELMORA_TEST_DATA; }
 
 fs::path YearFolder(int year) { return DataFolder() / std::to_string(year); }
 
-namespace {
-
 int WaitForJob(const CVelmoraData& store) {
   // (<chrono> cannot be compiled with the cp932 execution character set, hence usleep.)
   for (int waited = 0; store.GetJobState() == JOB_RUNNING && waited < 30000; ++waited) {
@@ -29,8 +27,6 @@ int WaitForJob(const CVelmoraData& store) {
   }
   return store.GetJobState();
 }
-
-}  // namespace
 
 void LoadFixture(CVelmoraData& store, int year) { LoadDataSet(store, DataFolder(), year); }
 

@@ -26,6 +26,9 @@ void LoadDataSet(CVelmoraData& store, const std::filesystem::path& dataFolder, i
 // Checks every entry of the row list.
 void CheckAllRows(CVelmoraData& store);
 
+// Waits while the store's job runs (at most 30 s); returns the job's state.
+int WaitForJob(const CVelmoraData& store);
+
 // PrepareOutput and StartOutput, then waits for the job; returns its final state.
 int RunExport(CVelmoraData& store, const COutputSettings& request);
 
