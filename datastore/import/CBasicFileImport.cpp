@@ -13,6 +13,7 @@
 #include "datastore/import/CCsvfileFormatException.h"
 #include "datastore/import/CsvLineScanner.h"
 #include "datastore/import/basic_file_layout.h"
+#include "datastore/import/basic_file_lines.h"
 #include "datastore/store/CJobError.h"
 #include "datastore/store/CVelmoraData.h"
 #include "platform/cp932.h"
@@ -269,7 +270,7 @@ CBasicFileImport::FilePass CBasicFileImport::PassOverLines(const BasicFile& file
         entry.offset = static_cast<std::uint32_t>(position);
         entry.length = static_cast<std::uint32_t>(line.size());
         if (code == 0) {
-          code = readLine(scratch, line, scan, entry);
+          code = readLine(scratch, WithoutLoneLineFeed(line), scan, entry);
         }
         if (code != 0) {
           errors[static_cast<std::size_t>(chunk)] = {kept, code};
@@ -392,11 +393,12 @@ std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
       code != 0) {
     throw CCsvfileFormatException(m_plantFile.path, 1, code);
   }
+  const std::string_view record = WithoutLoneLineFeed(line);
   const int count = scan.count;
   if (count != kPlantColumnCount && count != kPlantColumnCountFrom2023) {
     m_store.ThrowPlantFileError(1, JOBERR_CSV_FIELDS);
   }
-  m_strYear = FieldAt(line, scratch.starts, scan, kPlantYearColumn, scratch.field)
+  m_strYear = FieldAt(record, scratch.starts, scan, kPlantYearColumn, scratch.field)
                   .substr(0, kYearTextBytes);
   m_nYear = platform::AtoI(m_strYear);
   if (!IsPlausibleDataYear(m_nYear)) {
@@ -409,7 +411,7 @@ std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
   m_store.ThrowIfCancelled();
   entry.offset = 0;
   entry.length = static_cast<std::uint32_t>(line.size());
-  FillPlantLine(scratch, line, scan, entry);
+  FillPlantLine(scratch, record, scan, entry);
   return line.size();
 }
 

@@ -76,8 +76,10 @@ class CBasicFileImport {
 
   // The pass over `file` from byte `start`, after `firstLine` when the caller has read the
   // line before `start`: `readLine(scratch, line, scan, entry)` checks a line that is valid CSV
-  // (its scan and field starts in `scratch`) and fills its entry (offset and length filled
-  // in), returning 0 or the line's error code. Its chunks fill `chunks` in file order.
+  // (its scan and field starts in `scratch`; an LF alone that ends it left off, as the CSV
+  // reader would read it into the last field) and fills its entry (offset and length with the
+  // line's end filled in), returning 0 or the line's error code. Its chunks fill `chunks` in
+  // file order.
   template <class Line, class ReadLine>
   FilePass PassOverLines(const BasicFile& file, std::size_t start, const Line* firstLine,
                          bool secondKey, std::size_t leastLineBytes, LineChunks<Line>& chunks,

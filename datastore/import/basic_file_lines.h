@@ -9,9 +9,9 @@
 // The line that starts at `offset`; empty at or past the end of the contents.
 std::string_view LineAt(std::string_view contents, std::int64_t offset);
 
-// A line without the LF that ends it when no CR comes before it: the import ends a record at
-// an LF, while the CSV reader ends a line only at CR LF and would read a lone LF into the last
-// field.
+// A line as its fields are read: without the LF that ends it when no CR comes before it. Such
+// an LF ends a line just as CR LF does, while the CSV reader ends a line only at CR LF (or the
+// end of the view) and would read a lone LF into the last field.
 std::string_view WithoutLoneLineFeed(std::string_view line);
 
 // The number of LF bytes in `text`.

@@ -115,10 +115,17 @@ class CVelmoraData {
   // For a job's threads only; records outside their array read as empty, 0 or nullptr.
   void GetPlantFieldInJob(int record, int column, int maxSize, std::string& field) const;
   void GetMatterFieldInJob(int record, int column, int maxSize, std::string& field) const;
-  // The record's line with its line end, in place in the mapping.
+  // The record's line in place in the mapping, as its fields are read: a CR LF that ends it
+  // stays, an LF alone that ends it is left off, as it ends the line just as CR LF does and
+  // the CSV reader, which ends a line only at CR LF or its end, would read it as data.
   std::string_view PlantLineInJob(int record) const;
   std::string_view MatterLineInJob(int record) const;
   std::string_view IndustryLineInJob(int record) const;
+  // The record's line in place in the mapping with its own end, CR LF or LF, as the file
+  // holds it: the basic export writes it again.
+  std::string_view PlantLineWithEndInJob(int record) const;
+  std::string_view MatterLineWithEndInJob(int record) const;
+  std::string_view IndustryLineWithEndInJob(int record) const;
   // The files those lines lie in, for a thread that copies runs of them (platform::LineBatch).
   const platform::SharedReadFile& PlantFileInJob() const { return m_plantFile; }
   const platform::SharedReadFile& MatterFileInJob() const { return m_matterFile; }

@@ -66,9 +66,9 @@ void CVelmoraData::CloseIndustryFile() {
 
 namespace {
 
-// The line of an index entry: as long as the import found it, or up to its end when the entry
-// has no length.
-std::string_view LineOf(const platform::SharedReadFile& file, int offset, int length) {
+// The line of an index entry with its end: as long as the import found it, or up to its end
+// when the entry has no length.
+std::string_view LineWithEndOf(const platform::SharedReadFile& file, int offset, int length) {
   const std::string_view contents = file.Contents();
   if (length <= 0) {
     return LineAt(contents, offset);
@@ -80,7 +80,7 @@ std::string_view LineOf(const platform::SharedReadFile& file, int offset, int le
 }
 
 void ReadField(std::string_view line, int column, int maxSize, std::string& field) {
-  if (GetCsvField(WithoutLoneLineFeed(line), column, field) < 0 || maxSize <= 1) {
+  if (GetCsvField(line, column, field) < 0 || maxSize <= 1) {
     field.clear();
   } else if (field.size() >= static_cast<std::size_t>(maxSize)) {
     field = LeftString(field, maxSize - 1);
@@ -110,21 +110,33 @@ void CVelmoraData::GetMatterFieldInJob(int record, int column, int maxSize,
 }
 
 std::string_view CVelmoraData::PlantLineInJob(int record) const {
-  const CPlantIndexEntry* entry = PlantEntry(record);
-  return entry == nullptr ? std::string_view()
-                          : LineOf(m_plantFile, entry->m_nOffset, entry->m_nLength);
+  return WithoutLoneLineFeed(PlantLineWithEndInJob(record));
 }
 
 std::string_view CVelmoraData::MatterLineInJob(int record) const {
-  const CMatterIndexEntry* entry = MatterEntry(record);
-  return entry == nullptr ? std::string_view()
-                          : LineOf(m_matterFile, entry->m_nOffset, entry->m_nLength);
+  return WithoutLoneLineFeed(MatterLineWithEndInJob(record));
 }
 
 std::string_view CVelmoraData::IndustryLineInJob(int record) const {
+  return WithoutLoneLineFeed(IndustryLineWithEndInJob(record));
+}
+
+std::string_view CVelmoraData::PlantLineWithEndInJob(int record) const {
+  const CPlantIndexEntry* entry = PlantEntry(record);
+  return entry == nullptr ? std::string_view()
+                          : LineWithEndOf(m_plantFile, entry->m_nOffset, entry->m_nLength);
+}
+
+std::string_view CVelmoraData::MatterLineWithEndInJob(int record) const {
+  const CMatterIndexEntry* entry = MatterEntry(record);
+  return entry == nullptr ? std::string_view()
+                          : LineWithEndOf(m_matterFile, entry->m_nOffset, entry->m_nLength);
+}
+
+std::string_view CVelmoraData::IndustryLineWithEndInJob(int record) const {
   const CIndustryIndexEntry* entry = IndustryEntry(record);
   return entry == nullptr ? std::string_view()
-                          : LineOf(m_industryFile, entry->m_nOffset, entry->m_nLength);
+                          : LineWithEndOf(m_industryFile, entry->m_nOffset, entry->m_nLength);
 }
 
 void CVelmoraData::GetMatterFieldAlt(int record, int column, int maxSize,
@@ -140,15 +152,15 @@ void CVelmoraData::GetIndustryField(int record, int column, int maxSize,
 
 void CVelmoraData::ReadPlantLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
-  line.assign(PlantLineInJob(record));
+  line.assign(PlantLineWithEndInJob(record));
 }
 
 void CVelmoraData::ReadMatterLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
-  line.assign(MatterLineInJob(record));
+  line.assign(MatterLineWithEndInJob(record));
 }
 
 void CVelmoraData::ReadIndustryLine(int record, std::string& line) const {
   std::lock_guard lock(m_lock);
-  line.assign(IndustryLineInJob(record));
+  line.assign(IndustryLineWithEndInJob(record));
 }

@@ -121,15 +121,15 @@ void COutputWorker::OutputBasic() {
   WriteBasicFile(*m_pPlantFile, RecordCount(m_store.GetPlantCount()),
                  [this](std::size_t item, std::vector<std::string_view>& lines) {
                    const auto record = static_cast<int>(item);
-                   TakeMarked(m_store.PlantEntryInJob(record), m_store.PlantLineInJob(record),
-                              lines);
+                   TakeMarked(m_store.PlantEntryInJob(record),
+                              m_store.PlantLineWithEndInJob(record), lines);
                  });
   if (m_pMatterFile != nullptr) {
     WriteBasicFile(*m_pMatterFile, RecordCount(m_store.GetMatterCount()),
                    [this](std::size_t item, std::vector<std::string_view>& lines) {
                      const auto record = static_cast<int>(item);
-                     TakeMarked(m_store.MatterEntryInJob(record), m_store.MatterLineInJob(record),
-                                lines);
+                     TakeMarked(m_store.MatterEntryInJob(record),
+                                m_store.MatterLineWithEndInJob(record), lines);
                    });
   }
   if (m_pIndustryFile != nullptr) {
@@ -137,7 +137,8 @@ void COutputWorker::OutputBasic() {
         *m_pIndustryFile, RecordCount(m_store.GetIndustryCount()),
         [this](std::size_t item, std::vector<std::string_view>& lines) {
           const auto record = static_cast<int>(item);
-          TakeMarked(m_store.IndustryEntryInJob(record), m_store.IndustryLineInJob(record), lines);
+          TakeMarked(m_store.IndustryEntryInJob(record), m_store.IndustryLineWithEndInJob(record),
+                     lines);
         });
     m_bIndustryWritten = written > 0;
   }
@@ -192,14 +193,14 @@ void COutputWorker::OutputBasicInListOrder() {
   WriteBasicFile(*m_pPlantFile, rows.size(),
                  [&](std::size_t item, std::vector<std::string_view>& lines) {
                    if (const CDataRowRecord* row = rowOf(item)) {
-                     lines.push_back(m_store.PlantLineInJob(row->m_nPlantRecord));
+                     lines.push_back(m_store.PlantLineWithEndInJob(row->m_nPlantRecord));
                    }
                  });
   if (m_pMatterFile != nullptr) {
     WriteBasicFile(*m_pMatterFile, rows.size(),
                    [&](std::size_t item, std::vector<std::string_view>& lines) {
-                     lines.push_back(
-                         m_store.MatterLineInJob(m_store.RowInJob(rows[item])->m_nMatterRecord));
+                     lines.push_back(m_store.MatterLineWithEndInJob(
+                         m_store.RowInJob(rows[item])->m_nMatterRecord));
                    });
   }
   if (m_pIndustryFile != nullptr) {
@@ -207,7 +208,7 @@ void COutputWorker::OutputBasicInListOrder() {
         *m_pIndustryFile, rows.size(), [&](std::size_t item, std::vector<std::string_view>& lines) {
           if (const CDataRowRecord* row = rowOf(item)) {
             for (int industry = 0; industry < row->m_nIndustryCount; ++industry) {
-              lines.push_back(m_store.IndustryLineInJob(row->m_nFirstIndustry + industry));
+              lines.push_back(m_store.IndustryLineWithEndInJob(row->m_nFirstIndustry + industry));
             }
           }
         });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datastore/helpers/csv_reader.h"
+#include "datastore/import/basic_file_lines.h"
 #include "platform/cp932.h"
 
 bool XlsxRowFormat::AppendRecord(std::string& xml, int row,
@@ -16,7 +17,9 @@ bool XlsxRowFormat::AppendRecord(std::string& xml, int row,
   return ok;
 }
 
-bool XlsxRowFormat::AppendBasicLine(std::string& xml, int row, std::string_view line) {
+bool XlsxRowFormat::AppendBasicLine(std::string& xml, int row, std::string_view lineWithEnd) {
+  // The reader ends a line at its CR LF, not at an LF alone.
+  const std::string_view line = WithoutLoneLineFeed(lineWithEnd);
   // The import admits well-formed lines only.
   m_lineFields.Split(line);
   const int columns = std::max(1, CountCsvFields(line));

@@ -15,8 +15,8 @@ class XlsxRowFormat {
   // Append row `row` (from 0) to `xml`, rows ascending from call to call; false when a cell
   // is refused (see XlsxSheetXml), the row's other cells being appended.
   bool AppendRecord(std::string& xml, int row, const std::vector<std::string>& fields);
-  // The line's end belongs to no cell; a quoted field keeps its commas.
-  bool AppendBasicLine(std::string& xml, int row, std::string_view line);
+  // The line's end (CR LF, or LF alone) belongs to no cell; a quoted field keeps its commas.
+  bool AppendBasicLine(std::string& xml, int row, std::string_view lineWithEnd);
   // Ends the row appended last, so that the XML holds whole rows.
   void EndRow(std::string& xml) { m_sheet.EndRow(xml); }
 
