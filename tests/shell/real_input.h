@@ -15,8 +15,11 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -288,4 +291,91 @@ inline void ExpectTabGoesRoundEveryControl(wxWindow& first) {
           << platform::FromWx(stop->GetLabel());
     }
   }
+}
+
+// A real click on the text of `line` of `list` (not on its tick box), which selects the line;
+// then Space, which ticks it.
+inline void TickLineWithSpace(wxCheckListBox& list, int line) {
+  const wxSize size = list.GetClientSize();
+  const int x = size.GetWidth() * 2 / 3;
+  int top = -1;
+  int bottom = -1;
+  for (int y = 0; y < size.GetHeight(); ++y) {
+    if (list.HitTest(x, y) != line) continue;
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  ASSERT_GE(top, 0) << "line " << line << " is not in view";
+  ASSERT_FALSE(list.IsChecked(static_cast<unsigned int>(line)));
+  ASSERT_TRUE(BringToFront(list));
+  ClickOn(list, wxPoint(x, (top + bottom) / 2));
+  ASSERT_TRUE(WaitUntil([&] {
+    return wxWindow::FindFocus() == &list && list.GetSelection() == line;
+  })) << "the click did not select line " << line;
+  TypeKey(WXK_SPACE);
+  ASSERT_TRUE(WaitUntil([&] { return list.IsChecked(static_cast<unsigned int>(line)); }))
+      << "Space did not tick line " << line;
+}
+
+// Down (or Up) pressed and released `times` times at once, as a user holding the key does;
+// the toolkit's simulation waits for each key, far too long for a long list.
+void PressArrowKey(bool down, int times);
+
+// Whether the drop-down list of `choice` is open.
+inline bool IsDroppedDown(wxChoice& choice) {
+  gboolean shown = FALSE;
+  g_object_get(choice.GetHandle(), "popup-shown", &shown, nullptr);
+  return shown != FALSE;
+}
+
+// Whether the keyboard goes to `window` or a widget inside it. The toolkit does not report the
+// focus of a drop-down field's own button as the field's.
+inline bool HasKeyboard(wxWindow& window) {
+  GtkWidget* focused =
+      gtk_window_get_focus(GTK_WINDOW(wxGetTopLevelParent(&window)->GetHandle()));
+  return focused != nullptr && (focused == window.GetHandle() ||
+                                gtk_widget_is_ancestor(focused, window.GetHandle()));
+}
+
+// Line `line` of `choice` chosen as a keyboard user does: a click gives the field the focus
+// (and drops its list down, which Escape closes again), then Home, End, Up and Down step to
+// the line, each a "changed" of the field.
+inline void ChooseWithKeys(wxChoice& choice, int line) {
+  ASSERT_TRUE(BringToFront(choice));
+  ClickOn(choice);
+  ASSERT_TRUE(WaitUntil([&choice] { return IsDroppedDown(choice); })) << "the list did not drop";
+  TypeKey(WXK_ESCAPE);
+  ASSERT_TRUE(WaitUntil([&choice] { return !IsDroppedDown(choice) && HasKeyboard(choice); }))
+      << "the field did not keep the focus";
+  const int last = static_cast<int>(choice.GetCount()) - 1;
+  int at = choice.GetSelection();
+  if (line < std::abs(line - at)) {
+    TypeKey(WXK_HOME);
+    at = 0;
+  } else if (last - line < std::abs(line - at)) {
+    TypeKey(WXK_END);
+    at = last;
+  }
+  PressArrowKey(line > at, std::abs(line - at));
+  ASSERT_TRUE(WaitUntil([&choice, line] { return choice.GetSelection() == line; }, 30000))
+      << "the keys did not reach line " << line;
+}
+
+// A real click on the tab of page `page` of `book`.
+inline void ClickOnTab(wxNotebook& book, int page) {
+  const wxSize size = book.GetClientSize();
+  for (int y = 0; y < size.GetHeight(); y += 2) {
+    for (int x = 0; x < size.GetWidth(); x += 4) {
+      long flags = 0;
+      if (book.HitTest(wxPoint(x, y), &flags) != page || (flags & wxBK_HITTEST_ONLABEL) == 0) {
+        continue;
+      }
+      ASSERT_TRUE(BringToFront(book));
+      ClickOn(book, wxPoint(x, y));
+      ASSERT_TRUE(WaitUntil([&book, page] { return book.GetSelection() == page; }))
+          << "the click did not select page " << page;
+      return;
+    }
+  }
+  FAIL() << "the tab of page " << page << " is not in view";
 }

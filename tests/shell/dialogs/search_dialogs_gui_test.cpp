@@ -381,34 +381,6 @@ TEST_F(SearchDialogsTest, OnePrefectureOnlyLocksTheBoxAndCancelRestores) {
   EXPECT_EQ(picker.m_nPrefIndex, 0);
 }
 
-namespace {
-
-// A real click on the text of `line` of `list` (not on its tick box), which selects the line;
-// then Space, which ticks it.
-void TickLineWithSpace(wxCheckListBox& list, int line) {
-  const wxSize size = list.GetClientSize();
-  const int x = size.GetWidth() * 2 / 3;
-  int top = -1;
-  int bottom = -1;
-  for (int y = 0; y < size.GetHeight(); ++y) {
-    if (list.HitTest(x, y) != line) continue;
-    if (top < 0) top = y;
-    bottom = y;
-  }
-  ASSERT_GE(top, 0) << "line " << line << " is not in view";
-  ASSERT_FALSE(list.IsChecked(static_cast<unsigned int>(line)));
-  ASSERT_TRUE(BringToFront(list));
-  ClickOn(list, wxPoint(x, (top + bottom) / 2));
-  ASSERT_TRUE(WaitUntil([&] {
-    return wxWindow::FindFocus() == &list && list.GetSelection() == line;
-  })) << "the click did not select line " << line;
-  TypeKey(WXK_SPACE);
-  ASSERT_TRUE(WaitUntil([&] { return list.IsChecked(static_cast<unsigned int>(line)); }))
-      << "Space did not tick line " << line;
-}
-
-}  // namespace
-
 // Both pickers with real keys: Space ticks the line a click selected, and Enter there, which
 // the toolkit's list takes for itself, presses OK as everywhere outside the code entry; Enter
 // in the code entry ticks by code and keeps the picker open.
