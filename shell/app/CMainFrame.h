@@ -233,7 +233,7 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   // The range (SyukeiArea) and item kind (SyukeiKind) of the last confirmed aggregation set-up.
   int m_nSyukeiArea = 0;
   int m_nSyukeiKind = 0;
-  // The choices of the last confirmed comparison set-ups.
+  // The choices of the last confirmed comparison set-ups, the substance by its number and year.
   HikakuAwayChoices m_hikakuAwayChoices;
   HikakuIncsChoices m_hikakuIncsChoices;
   // 0 once the master check failed: closing does not ask then.

@@ -38,12 +38,12 @@ void CMainFrame::OnHikakuAway() {
   CDlgCfgHikakuAway dialog(nullptr);
   dialog.m_nBaseTab = IndexOf(m_pView->m_arrPages, page);
   dialog.m_pCondition = &condition;
-  dialog.m_choices = m_hikakuAwayChoices;
+  dialog.m_choices = m_hikakuAwayChoices.ForPage(condition);
   // The dialog ticks the other pages; the current one is never among them.
   page->m_bUseInCompare = 0;
   dialog.m_arrTabs = m_pView->m_arrPages;
   if (dialog.ShowModal() != wxID_OK) return;
-  m_hikakuAwayChoices = dialog.m_choices;
+  m_hikakuAwayChoices = dialog.m_choices.Remembered(condition);
   m_hikakuAwayChoices.WriteInto(condition);
   m_pView->m_arrComparePages = {page};
   for (CDlgInnerTab* other : m_pView->m_arrPages) {
@@ -77,10 +77,10 @@ void CMainFrame::OnHikakuIncs() {
   CDlgCfgHikakuIncs dialog(nullptr);
   dialog.m_nCurrentTab = IndexOf(m_pView->m_arrPages, page);
   dialog.m_pCondition = &condition;
-  dialog.m_choices = m_hikakuIncsChoices;
+  dialog.m_choices = m_hikakuIncsChoices.ForPage(condition);
   dialog.m_arrTabs = m_pView->m_arrPages;
   if (dialog.ShowModal() != wxID_OK) return;
-  m_hikakuIncsChoices = dialog.m_choices.Remembered();
+  m_hikakuIncsChoices = dialog.m_choices.Remembered(condition);
   m_hikakuIncsChoices.WriteInto(condition);
   condition.m_nCompareKind = HIKAKU_INCS;
   m_pView->m_arrComparePages = {page,

@@ -1,7 +1,9 @@
 #pragma once
 // Fixtures of the comparison tests: the data sets of data/<year>/ imported into stores by the
 // real import job, with the code tables of data/csvfiles/ (substances numbered N at record
-// N - 1, dioxins 179 / 243 / 167 in the three numbering eras).
+// N - 1, dioxins 179 / 243 / 167 in the three numbering eras; only the substance table of
+// 2020, which no data set uses, holds six substances of the 2010 list in another order:
+// 243, 9, 5, 1, 10, 7).
 //
 // Substances across the eras (old / 2010 / 2023): 1 / 1 / 1; 2 / 5 / 3; none / 7 / 7 (new in
 // 2010, no old counterpart); 9 / 9 / 9 (not comparable with the old list); 11 / 10 / 10

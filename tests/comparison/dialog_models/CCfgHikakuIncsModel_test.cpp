@@ -131,15 +131,15 @@ TEST_F(CfgHikakuIncsModelTest, FrameKeepsOnlyTheBoundsOfTheChosenUnit) {
   choices.m_strAmountMin = "3";
   choices.m_strAmountMax = "4";
   choices.m_bRange = 1;
-  HikakuIncsChoices kept = choices.Remembered();
+  HikakuIncsChoices kept = choices.Remembered(condition_);
   EXPECT_EQ(kept.m_strRateMin + kept.m_strRateMax + kept.m_strAmountMin + kept.m_strAmountMax,
             "12");
   choices.m_nRangeUnit = 1;
-  kept = choices.Remembered();
+  kept = choices.Remembered(condition_);
   EXPECT_EQ(kept.m_strRateMin + kept.m_strRateMax + kept.m_strAmountMin + kept.m_strAmountMax,
             "34");
   choices.m_bRange = 0;
-  kept = choices.Remembered();
+  kept = choices.Remembered(condition_);
   EXPECT_EQ(kept.m_strRateMin + kept.m_strRateMax + kept.m_strAmountMin + kept.m_strAmountMax,
             "");
   EXPECT_EQ(kept.m_nRangeUnit, 1);

@@ -34,6 +34,7 @@
 #include "shell/comparison/CWndHikakuTableSplit.h"
 #include "shell/dialogs/CDlgSearchPlant.h"
 #include "shell/pages/CDlgInnerTab.h"
+#include "shell/pages/CViewTabCtrl.h"
 
 namespace {
 
@@ -311,4 +312,140 @@ TEST_F(ComparisonCommandTest, TheRangeFieldsTakeRealKeysAndEnterStartsTheCompari
   EXPECT_EQ(Condition().m_nRangeMin, 42);
   EXPECT_EQ(Condition().m_nRangeMax, 42);
   ComparisonFoundRows();
+}
+
+namespace {
+
+// The substance the set-ups keep is the substance itself. The page of 2023 numbers and orders
+// its substances otherwise than the page of 2022 (トルエン is 195 in 2022, 297 in 2023, where
+// 195 is ピニシチオン): chosen on one page, it comes back on the other under that year's
+// number and the comparison runs on it; a substance the other year lacks (7, イピピカルブ, has
+// no number in 2023) comes back unticked. Real clicks and keys in the set-ups and on the tabs.
+class RememberedSubstanceTest : public ComparisonCommandTest {
+ protected:
+  static constexpr int kPage2022 = 2;
+  static constexpr int kPage2023 = 3;
+  static constexpr int kLackedIn2023 = 6;  // record of substance 7 in the table of 2022
+
+  void ShowPage(int index) {
+    ClickOnTab(*View().m_tabCtrl, index);
+    ASSERT_EQ(View().m_pCurrentPage, &Page(index));
+  }
+
+  // The command's set-up, driven by `step` with real input that ends it.
+  template <typename Dialog>
+  void RunByUser(int command, std::function<void(Dialog&)> step) {
+    ModalScript script;
+    script.ThenByUser<Dialog>(std::move(step));
+    SendMenuCommand(*Frame(), command);
+    EXPECT_TRUE(script.Done());
+  }
+
+  // The record of トルエン in the current page's substance table.
+  int Toluene() const { return Condition().m_mstChem.Find(1, "トルエン"); }
+
+  static std::string ChosenLine(const CLayoutDialog& dialog) {
+    const auto& list = *dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST);
+    return platform::FromWx(list.GetStringSelection());
+  }
+
+  // The comparison just started found rows, every one of substance record `record`.
+  void ExpectResultOf(int record) {
+    ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_HIKAKU));
+    const CTotalDataHikaku* result = GetCompareResult(Store());
+    ASSERT_NE(result, nullptr);
+    for (int row = 0; row < result->GetRowCount(); ++row) {
+      for (int item = 0; item < result->GetItemCount(row); ++item) {
+        EXPECT_EQ(result->Item(row, item).m_nMatter, record) << "row " << row << " item " << item;
+      }
+    }
+    EXPECT_TRUE(ComparisonFoundRows());
+  }
+};
+
+}  // namespace
+
+TEST_F(RememberedSubstanceTest, IncreaseDecreaseKeepsTheSubstanceAcrossYears) {
+  ShowPage(kPage2022);
+  const int toluene2022 = Toluene();
+  ASSERT_EQ(toluene2022, 194);
+  RunByUser<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [&](CDlgCfgHikakuIncs& dialog) {
+    ClickOn(*dialog.Item(IDC_CFGINCS_MATTER));
+    ChooseWithKeys(*dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST), toluene2022);
+    EXPECT_EQ(ChosenLine(dialog), "297(195) トルエン");
+    ClickOn(*dialog.Item(IDOK));
+  });
+  ExpectResultOf(toluene2022);
+
+  ShowPage(kPage2023);
+  ASSERT_EQ(Toluene(), 296);
+  RunByUser<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [&](CDlgCfgHikakuIncs& dialog) {
+    EXPECT_TRUE(dialog.Control<wxCheckBox>(IDC_CFGINCS_MATTER)->GetValue());
+    EXPECT_EQ(ChosenLine(dialog), "297(195) トルエン");
+    ClickOn(*dialog.Item(IDOK));
+  });
+  EXPECT_EQ(Condition().m_nIncsMatter, 296);
+  ExpectResultOf(296);
+
+  // Back on 2022 the same substance again; then one that 2023 lacks.
+  ShowPage(kPage2022);
+  RunByUser<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [&](CDlgCfgHikakuIncs& dialog) {
+    EXPECT_TRUE(dialog.Control<wxCheckBox>(IDC_CFGINCS_MATTER)->GetValue());
+    EXPECT_EQ(dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST)->GetSelection(), toluene2022);
+    ChooseWithKeys(*dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST), kLackedIn2023);
+    ClickOn(*dialog.Item(IDOK));
+  });
+  ComparisonFoundRows();
+  ShowPage(kPage2023);
+  RunByUser<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [&](CDlgCfgHikakuIncs& dialog) {
+    EXPECT_FALSE(dialog.Control<wxCheckBox>(IDC_CFGINCS_MATTER)->GetValue());
+    EXPECT_FALSE(Enabled(dialog, IDC_HIKAKU_MATTER_LIST));
+    ClickOn(*dialog.Item(IDOK));
+  });
+  // No substance chosen: all of them.
+  EXPECT_EQ(Condition().m_nIncsMatter, -1);
+  EXPECT_TRUE(ComparisonFoundRows());
+}
+
+TEST_F(RememberedSubstanceTest, FacilityMultiYearComparisonKeepsTheSubstanceAcrossYears) {
+  ShowPage(kPage2022);
+  const int toluene2022 = Toluene();
+  RunByUser<CDlgCfgHikakuAway>(ID_HIKAKU_AWAY, [&](CDlgCfgHikakuAway& dialog) {
+    ClickOn(*dialog.Item(IDC_CFGAWAY_FACILITY));
+    ClickOn(*dialog.Item(IDC_CFGAWAY_AWAY_MATTER));
+    ChooseWithKeys(*dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST), toluene2022);
+    TickLineWithSpace(*dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES), 2);  // 2023
+    ClickOn(*dialog.Item(IDOK));
+  });
+  EXPECT_EQ(Condition().m_nAwayMatter, toluene2022);
+  ExpectResultOf(toluene2022);
+
+  ShowPage(kPage2023);
+  RunByUser<CDlgCfgHikakuAway>(ID_HIKAKU_AWAY, [&](CDlgCfgHikakuAway& dialog) {
+    EXPECT_TRUE(dialog.Control<wxRadioButton>(IDC_CFGAWAY_FACILITY)->GetValue());
+    EXPECT_TRUE(dialog.Control<wxCheckBox>(IDC_CFGAWAY_AWAY_MATTER)->GetValue());
+    EXPECT_EQ(ChosenLine(dialog), "297(195) トルエン");
+    TickLineWithSpace(*dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES), 2);  // 2022
+    ClickOn(*dialog.Item(IDOK));
+  });
+  EXPECT_EQ(Condition().m_nAwayMatter, 296);
+  ExpectResultOf(296);
+
+  ShowPage(kPage2022);
+  RunByUser<CDlgCfgHikakuAway>(ID_HIKAKU_AWAY, [&](CDlgCfgHikakuAway& dialog) {
+    EXPECT_EQ(dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST)->GetSelection(), toluene2022);
+    ChooseWithKeys(*dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST), kLackedIn2023);
+    TickLineWithSpace(*dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES), 2);  // 2023
+    ClickOn(*dialog.Item(IDOK));
+  });
+  ComparisonFoundRows();
+  ShowPage(kPage2023);
+  RunByUser<CDlgCfgHikakuAway>(ID_HIKAKU_AWAY, [&](CDlgCfgHikakuAway& dialog) {
+    EXPECT_FALSE(dialog.Control<wxCheckBox>(IDC_CFGAWAY_AWAY_MATTER)->GetValue());
+    EXPECT_FALSE(Enabled(dialog, IDC_HIKAKU_MATTER_LIST));
+    TickLineWithSpace(*dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES), 2);  // 2022
+    ClickOn(*dialog.Item(IDOK));
+  });
+  EXPECT_EQ(Condition().m_nAwayMatter, -1);
+  EXPECT_TRUE(ComparisonFoundRows());
 }
