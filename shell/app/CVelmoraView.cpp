@@ -29,7 +29,7 @@
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/command_ids.h"
 #include "shell/app/menu_building.h"
-#include "shell/printing/print_page_setup.h"
+#include "output/printing/print_page_setup.h"
 #include "shell/printing/report_print_routines.h"
 #include "shell/app/window_messages.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
-#include "shell/printing/print_page_setup.h"
+#include "output/printing/print_page_setup.h"
 
 bool RenderPageToPng(const PrintRoutineTable& routines, ViewPrintState& view, CVelmoraData& store,
                      double pixelsPerUnit, const std::filesystem::path& file) {

@@ -1,6 +1,6 @@
 // The page of every print kind and the isotropic mapping of its logical page onto the
 // printable area of A4 paper, checked on what a report draws through the recording context.
-#include "shell/printing/print_page_setup.h"
+#include "output/printing/print_page_setup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/printing/print_page_setup.h"
+#include "output/printing/print_page_setup.h"
 
 #include <algorithm>
 #include <cmath>
