@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/cmndata.h>
@@ -14,7 +15,7 @@
 #include "platform/message_service.h"
 #include "platform/wx_DrawingContext.h"
 #include "platform/wx_drawn_bitmap.h"
-#include "platform/wx_print_on_paper.h"
+#include "platform/wx_page_setup.h"
 #include "platform/wx_text.h"
 #include "resources/menus.h"
 #include "resources/no_data_picture.h"
@@ -262,7 +263,10 @@ int CVelmoraView::OnPreparePrinting() {
 }
 
 void CVelmoraView::OnBeginPrinting() {
-  platform::PrintOnWholePaper(m_printData);
+  // A preview shows the page setup the print dialog opens with.
+  const std::optional<platform::PageSetup> job = platform::TakePrintJobPageSetup(m_printData);
+  const bool landscape = !PrintPageSetupFor(m_printSettings.m_nKind).portrait;
+  m_pageSetup = job ? *job : platform::A4PageSetup(landscape);
   const platform::LocalTime now = platform::Now();
   char date[40];
   std::snprintf(date, sizeof date, "%d/%d/%d", now.year, now.month, now.day);
@@ -273,12 +277,13 @@ void CVelmoraView::OnPrint(wxDC* dc, wxObject* info) {
   const auto* printout = dynamic_cast<const CVelmoraPrintout*>(info);
   const int page = printout != nullptr ? printout->GetCurrentPage() : 1;
   const int kind = m_printSettings.m_nKind;
-  const wxSize printable = dc->GetSize();
+  const wxSize paper = dc->GetSize();
   const PageMapping mapping =
-      MapLogicalPage(PrintPageSetupFor(kind).logicalPage, {printable.GetWidth(), printable.GetHeight()});
+      MapLogicalPage(PrintPageSetupFor(kind).logicalPage,
+                     PrintableArea(m_pageSetup, {paper.GetWidth(), paper.GetHeight()}));
   dc->SetMapMode(wxMM_TEXT);
   dc->SetUserScale(mapping.scale, mapping.scale);
-  dc->SetDeviceOrigin(0, 0);
+  dc->SetDeviceOrigin(mapping.origin.x, mapping.origin.y);
   dc->SetLogicalOrigin(0, 0);
   m_nCurrentPrintPage = page;
   if (m_pCurrentPage != nullptr && mapping.scale > 0) {

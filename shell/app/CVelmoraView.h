@@ -16,8 +16,9 @@
 // the print framework then calls OnPreparePrinting, OnBeginPrinting, OnPrint once per page
 // shown or printed, and OnEndPrinting. The paper is A4, portrait for the aggregation graphs
 // (kinds 13 to 15) and landscape otherwise; each page maps the logical page (2860 x 1990, or
-// 1990 x 2860 in portrait) isotropically onto the printable area and hands it to the drawing
-// routine of the print kind (PrintRoutineTable; a kind without one prints an empty page).
+// 1990 x 2860 in portrait) isotropically onto the printable area, the paper less the margins
+// of the page setup, origin at its top-left corner, and hands it to the drawing routine of
+// the print kind (PrintRoutineTable; a kind without one prints an empty page).
 // After each page the view sends WM_PRINT_PAGE_CHANGED (wParam the page, lParam the page
 // count) and then WM_PREVIEW_REFRESH to the main window. The view also answers the print
 // commands 57607 (print), 57608 (print without dialog) and 57609 (print preview), which the
@@ -42,6 +43,7 @@
 #include "datastore/store/CJobError.h"
 #include "output/printing/PrintRoutineTable.h"
 #include "output/printing/ViewPrintState.h"
+#include "platform/page_setup.h"
 
 class CDlgInnerTab;
 class CPreviewFrame;
@@ -96,7 +98,9 @@ class CVelmoraView : public wxView, public ViewPrintState {
   // ---- print framework (called by the print framework, CVelmoraPrintout) -------------------
   // The last page of the print job: m_printSettings.m_nPageCount.
   int OnPreparePrinting();
-  // The date of the print job.
+  // The date of the print job, and the page setup its pages are printed within: for a print
+  // job the one its print dialog left, for a preview the one a print starts with (A4 in the
+  // kind's orientation, GTK's default margins).
   void OnBeginPrinting();
   // Draws page `info` (the CVelmoraPrintout, whose current page is printed) on `dc`.
   void OnPrint(wxDC* dc, wxObject* info) override;
@@ -135,6 +139,8 @@ class CVelmoraView : public wxView, public ViewPrintState {
   PrintRoutineTable m_printRoutines;
   // The page count of the print job, set by OnPreparePrinting.
   int m_nPrintMaxPage = 0;
+  // The page setup of the print job, set by OnBeginPrinting.
+  platform::PageSetup m_pageSetup;
   // Set while the view itself changes the selected tab, which is never refused.
   bool m_bChangingTabs = false;
 

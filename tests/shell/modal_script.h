@@ -26,6 +26,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "platform/wx_text.h"
 #include "shell/dialogs/CLayoutDialog.h"
 
 class ModalScript : public wxModalDialogHook {
@@ -143,6 +144,17 @@ inline void Choose(wxChoice& choice, int line) {
   event.SetInt(line);
   event.SetEventObject(&choice);
   choice.GetEventHandler()->ProcessEvent(event);
+}
+
+// Chooses the first line of `choice` that holds `text`.
+inline void ChooseLineHolding(wxChoice& choice, const std::string& text) {
+  for (unsigned int line = 0; line < choice.GetCount(); ++line) {
+    if (platform::FromWx(choice.GetString(line)).find(text) != std::string::npos) {
+      Choose(choice, static_cast<int>(line));
+      return;
+    }
+  }
+  ADD_FAILURE() << "no line of the choice holds the text";
 }
 
 inline void Select(const CLayoutDialog& dialog, int radioId) {

@@ -1,14 +1,16 @@
 #pragma once
 // Printing a printout for real into a PDF file through the toolkit's GTK printing, without a
-// dialog, and reading the file back with pdfinfo (poppler-utils).
+// dialog, and reading the file back with poppler-utils: its pages, its words, its ink.
 #include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <utility>
+#include <system_error>
+#include <vector>
 
 #include <wx/gtk/print.h>
 #include <wx/print.h>
@@ -73,24 +75,109 @@ inline bool PrintToPdf(wxPrintout& printout, const std::filesystem::path& file,
   return result == GTK_PRINT_OPERATION_RESULT_APPLY;
 }
 
-// The smallest and largest x of the words on page 1 of the PDF file `file`, in points, as
-// pdftotext (poppler-utils) places them.
-inline std::pair<double, double> WordsHorizontalExtent(const std::filesystem::path& file) {
-  std::pair<double, double> extent{1e9, -1e9};
+// A box on page 1 of a PDF file, in points from the paper's top-left corner; empty until
+// something is added to it.
+struct PageBox {
+  double left = 1e9;
+  double top = 1e9;
+  double right = -1e9;
+  double bottom = -1e9;
+
+  bool IsEmpty() const { return right < left; }
+  void Add(double x0, double y0, double x1, double y1) {
+    left = std::min(left, x0);
+    top = std::min(top, y0);
+    right = std::max(right, x1);
+    bottom = std::max(bottom, y1);
+  }
+};
+
+// The box round the words of page 1 of the PDF file `file`, as pdftotext (poppler-utils)
+// places them.
+inline PageBox WordsBox(const std::filesystem::path& file) {
+  PageBox box;
   FILE* pipe = ::popen(("pdftotext -f 1 -l 1 -bbox '" + file.string() + "' - 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return extent;
+  if (pipe == nullptr) return box;
   char buffer[1024];
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
     double xMin = 0;
+    double yMin = 0;
     double xMax = 0;
+    double yMax = 0;
     const char* word = std::strstr(buffer, "<word xMin=\"");
-    if (word != nullptr && std::sscanf(word, "<word xMin=\"%lf\" yMin=\"%*f\" xMax=\"%lf\"", &xMin, &xMax) == 2) {
-      extent.first = std::min(extent.first, xMin);
-      extent.second = std::max(extent.second, xMax);
+    if (word != nullptr &&
+        std::sscanf(word, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &xMin,
+                    &yMin, &xMax, &yMax) == 4) {
+      box.Add(xMin, yMin, xMax, yMax);
     }
   }
   ::pclose(pipe);
-  return extent;
+  return box;
+}
+
+// Page 1 of a PDF file as pdftoppm (poppler-utils) renders it in grey, at half a point a dot.
+struct RenderedPage {
+  static constexpr double kPointsPerDot = 0.5;
+
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> grey;  // rows from the top, 255 white
+
+  bool IsInk(int x, int y) const { return grey[static_cast<std::size_t>(y) * width + x] < 255; }
+  bool IsDark(int x, int y) const { return grey[static_cast<std::size_t>(y) * width + x] < 128; }
+
+  // The box round every dot that is not white.
+  PageBox InkBox() const {
+    PageBox box;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (IsInk(x, y)) {
+          box.Add(x * kPointsPerDot, y * kPointsPerDot, (x + 1) * kPointsPerDot,
+                  (y + 1) * kPointsPerDot);
+        }
+      }
+    }
+    return box;
+  }
+
+  // The longest run of dark dots down column `x`, in points.
+  double LongestDarkRunDown(int x) const {
+    int longest = 0;
+    int run = 0;
+    for (int y = 0; y < height; ++y) {
+      run = IsDark(x, y) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    return longest * kPointsPerDot;
+  }
+};
+
+// Page 1 of the PDF file `file`, rendered; empty when it could not be.
+inline RenderedPage RenderFirstPage(const std::filesystem::path& file) {
+  RenderedPage page;
+  const std::filesystem::path image = file.string() + "-page";
+  const std::string command = "pdftoppm -gray -r 144 -f 1 -l 1 -singlefile '" + file.string() +
+                              "' '" + image.string() + "' 2>/dev/null";
+  if (std::system(command.c_str()) != 0) return page;
+  FILE* in = std::fopen((image.string() + ".pgm").c_str(), "rb");
+  if (in == nullptr) return page;
+  int width = 0;
+  int height = 0;
+  int maximum = 0;
+  if (std::fscanf(in, "P5 %d %d %d", &width, &height, &maximum) == 3 && maximum == 255 &&
+      std::fgetc(in) != EOF) {
+    page.grey.resize(static_cast<std::size_t>(width) * height);
+    if (std::fread(page.grey.data(), 1, page.grey.size(), in) == page.grey.size()) {
+      page.width = width;
+      page.height = height;
+    } else {
+      page.grey.clear();
+    }
+  }
+  std::fclose(in);
+  std::error_code ignored;
+  std::filesystem::remove(image.string() + ".pgm", ignored);
+  return page;
 }
 
 inline std::string PdfInfo(const std::filesystem::path& file) {

@@ -264,12 +264,13 @@ TEST_F(CMainFramePreviewTest, ThePreviewsPagesPrintIntoAPdfFile) {
   EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos)
       << info;
   EXPECT_NE(info.find("841.89 x 595.276 pts (A4)"), std::string::npos) << info;
-  // The page lies on the paper as previewed: the same blank on the left and on the right, none
-  // of it cut off (the toolkit's printer used to move a landscape page right by 22 points).
-  const auto [left, right] = pdf_printing::WordsHorizontalExtent(file);
-  EXPECT_GT(left, 10.0);
-  EXPECT_LT(right, 841.89 - 10.0);
-  EXPECT_NEAR(left, 841.89 - right, 12.0) << left << " " << right;
+  // The page lies inside the page setup's margins, GTK's default ones of A4: 0.56 inch on the
+  // left of a landscape page, a quarter inch on its other sides.
+  const pdf_printing::PageBox words = pdf_printing::WordsBox(file);
+  EXPECT_GE(words.left, 40.32);
+  EXPECT_GE(words.top, 18.0);
+  EXPECT_LE(words.right, 841.89 - 18.0);
+  EXPECT_LE(words.bottom, 595.276 - 18.0);
   std::error_code ignored;
   fs::remove(file, ignored);
 }

@@ -2,7 +2,8 @@
 // open, that they repaint, that the result window a preview hides comes back when the preview
 // closes, whatever the window manager did to it meanwhile, that a preview opens with the
 // focus, so that its keys work at once, has it back when GTK's print dialog closes, counts the
-// page it shows after a print, and opens with its whole page as large as it allows.
+// page it shows after a print, and opens with its whole page as large as it allows; and that
+// every kind of print goes through GTK's print dialog inside the page setup's margins.
 #include "shell/app/CMainFrame.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,18 @@
 #include <utility>
 #include <vector>
 
+#include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/prntbase.h>
 #include <wx/statusbr.h>
+#include <wx/weakref.h>
 
 #include "../gui_test_environment.h"
 #include "comparison/CTotalTableHikaku.h"
 #include "comparison/HikakuTableSet.h"
+#include "datastore/store/CDataListEntry.h"
 #include "main_frame_driving.h"
 #include "modal_script.h"
 #include "pdf_printing.h"
@@ -37,18 +42,22 @@
 #include "screen_reading.h"
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
 #include "shell/aggregation/CDlgCfgSyukei.h"
+#include "shell/aggregation/CDlgCPanelGraphTop.h"
 #include "shell/aggregation/CWndSyukeiGraphSplit.h"
 #include "shell/aggregation/CWndSyukeiTableSplit.h"
 #include "shell/app/CDlgbarMain.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
 #include "shell/comparison/CDlgCPanelHikakuTop.h"
+#include "shell/comparison/CDlgCfgHikakuAway.h"
 #include "shell/comparison/CDlgCfgHikakuIncs.h"
+#include "shell/comparison/CWndHikakuGraphSplit.h"
 #include "shell/comparison/CWndHikakuTable.h"
 #include "shell/comparison/CWndHikakuTableSplit.h"
 #include "shell/controls/CDlgProgress.h"
 #include "shell/details/CWndJigyosyoSyosai.h"
 #include "shell/details/jigyosyo_syosai_layout.h"
+#include "shell/printing/CDlgPrintSelect.h"
 #include "shell/printing/CPreviewFrame.h"
 #include "shell/printing/CPreviewViewCustom.h"
 
@@ -65,16 +74,17 @@ bool PdfWritten(const fs::path& file) {
 // The substance picker's width, its frame included.
 constexpr int kSubstancePickerWidth = 620;
 
-// Picks the second item of a popup menu with real keys once the menu holds the keyboard: keys
-// sent before that go to the window below.
-void PickSecondMenuItem(wxMenuEvent& event) {
+// Picks the first or the second item of a popup menu with real keys once the menu holds the
+// keyboard: keys sent before that go to the window below.
+void PickMenuItem(wxMenuEvent& event, int item) {
   event.Skip();
-  wxTheApp->CallAfter([] {
-    TypeKey(WXK_DOWN);
-    TypeKey(WXK_DOWN);
+  wxTheApp->CallAfter([item] {
+    for (int down = 0; down < item; ++down) TypeKey(WXK_DOWN);
     TypeKey(WXK_RETURN);
   });
 }
+void PickFirstMenuItem(wxMenuEvent& event) { PickMenuItem(event, 1); }
+void PickSecondMenuItem(wxMenuEvent& event) { PickMenuItem(event, 2); }
 
 // Two demo years imported; 2022 is the current page.
 class CMainFrameWindowsTest : public ResultWindowTest {
@@ -86,6 +96,23 @@ class CMainFrameWindowsTest : public ResultWindowTest {
     ModalScript script;
     script.Then<CDlgCfgHikakuIncs>([](CDlgCfgHikakuIncs& dialog) { Click(dialog, IDOK); });
     SendMenuCommand(*Frame(), ID_HIKAKU_INCS);
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_HIKAKU));
+    return ResultOnScreen<CWndHikakuTableSplit>();
+  }
+
+  // 比較 → 経年比較 of the facilities reporting キシレン on both pages → OK: the result
+  // window, on screen, which has the year-trend graph.
+  CWndHikakuTableSplit* CompareFacilitiesOverTheYears() {
+    ModalScript script;
+    script.Then<CDlgCfgHikakuAway>([](CDlgCfgHikakuAway& dialog) {
+      Select(dialog, IDC_CFGAWAY_FACILITY);
+      Toggle(*dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES), 0);
+      Tick(dialog, IDC_CFGAWAY_AWAY_MATTER);
+      ChooseLineHolding(*dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST), "キシレン");
+      Click(dialog, IDOK);
+    });
+    SendMenuCommand(*Frame(), ID_HIKAKU_AWAY);
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_HIKAKU));
     return ResultOnScreen<CWndHikakuTableSplit>();
@@ -170,16 +197,52 @@ class CMainFrameWindowsTest : public ResultWindowTest {
     return Frame()->GetPreviewFrame();
   }
 
+  // 印刷 in a graph window: the preview, on screen.
+  CPreviewFrame* PrintFrom(CGraphHostFrame& graph) {
+    Activate(graph);
+    ClickOn(*graph.GetButtonBand()->Item(IDC_GRAPHPANEL_PRINT));
+    EXPECT_TRUE(WaitUntil([this] { return PreviewOnScreen(); }));
+    return Frame()->GetPreviewFrame();
+  }
+
   // 印刷ﾌﾟﾚﾋﾞｭｰ on the main bar, then 画面一覧を印刷 in its menu: the preview of the list, on
   // screen.
-  CPreviewFrame* PrintList() {
+  CPreviewFrame* PrintList() { return PrintFromMainBar(&PickSecondMenuItem); }
+
+  // 印刷ﾌﾟﾚﾋﾞｭｰ on the main bar with the first facility checked, 個別事業所ごとに帳票印刷 in its
+  // menu and OK in the choice of records: the preview of the facility's notification form, on
+  // screen.
+  CPreviewFrame* PrintForm() {
+    Store().SetPlantListValue(LIST_CHECKED, 0, 1);
+    ModalScript script;
+    script.Then<CDlgPrintSelect>([](CDlgPrintSelect& dialog) { Click(dialog, IDOK); });
+    CPreviewFrame* preview = PrintFromMainBar(&PickFirstMenuItem);
+    EXPECT_TRUE(script.Done());
+    return preview;
+  }
+
+  // 印刷ﾌﾟﾚﾋﾞｭｰ on the main bar, then the item of its menu that `pick` picks: the preview, on
+  // screen.
+  CPreviewFrame* PrintFromMainBar(void (*pick)(wxMenuEvent&)) {
     EXPECT_TRUE(BringToFront(*Frame()));
-    wxTheApp->Bind(wxEVT_MENU_OPEN, &PickSecondMenuItem);
+    wxTheApp->Bind(wxEVT_MENU_OPEN, pick);
     ClickOn(*Frame()->GetDialogBar()->Item(IDC_BAR_PREVIEW));
     const bool opened = WaitUntil([this] { return PreviewOnScreen(); });
-    wxTheApp->Unbind(wxEVT_MENU_OPEN, &PickSecondMenuItem);
-    EXPECT_TRUE(opened) << "画面一覧を印刷 opened no preview";
+    wxTheApp->Unbind(wxEVT_MENU_OPEN, pick);
+    EXPECT_TRUE(opened) << "the main bar's print menu opened no preview";
     return Frame()->GetPreviewFrame();
+  }
+
+  // 印刷 in the preview and Print in GTK's print dialog, with real clicks: the print goes to
+  // GTK's print-to-file printer, into the PDF file `file`.
+  static void PrintToFile(CPreviewFrame& preview, const fs::path& file) {
+    fs::remove(file);
+    print_dialog_driving::PrintToFileFrom(*preview.GetPreview(), file);
+    print_dialog_driving::PrintDialogAnswer dialogAnswer(print_dialog_driving::Answer::Print);
+    ClickOn(*preview.FindWindow(wxID_PREVIEW_PRINT));
+    ASSERT_TRUE(WaitUntil([&] { return dialogAnswer.Given(); }, 20000))
+        << "the print dialog never had the keyboard";
+    ASSERT_TRUE(WaitUntil([&] { return PdfWritten(file); }));
   }
 
   // 閉じる in the preview.
@@ -434,13 +497,7 @@ TEST_F(CMainFrameWindowsTest, AfterAPrintThePreviewCountsThePageItShows) {
   ASSERT_TRUE(WaitUntil([&] { return pageCounted("1"); }));
 
   const fs::path file = fs::temp_directory_path() / "velmora-preview-count.pdf";
-  fs::remove(file);
-  print_dialog_driving::PrintToFileFrom(*preview->GetPreview(), file);
-  print_dialog_driving::PrintDialogAnswer dialogAnswer(print_dialog_driving::Answer::Print);
-  ClickOn(*preview->FindWindow(wxID_PREVIEW_PRINT));
-  ASSERT_TRUE(WaitUntil([&] { return dialogAnswer.Given(); }, 20000))
-      << "the print dialog never had the keyboard";
-  ASSERT_TRUE(WaitUntil([&] { return PdfWritten(file); }));
+  ASSERT_NO_FATAL_FAILURE(PrintToFile(*preview, file));
   const std::string info = pdf_printing::PdfInfo(file);
   EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos)
       << info;
@@ -451,6 +508,105 @@ TEST_F(CMainFrameWindowsTest, AfterAPrintThePreviewCountsThePageItShows) {
   EXPECT_EQ(preview->GetPreview()->GetCurrentPage(), 1);
   ClosePreview(*preview);
   fs::remove(file);
+}
+
+// Every kind of print, printed from its preview through GTK's print dialog into a PDF file,
+// lies inside the margins of the page setup and is whole: no mark in a margin, every word
+// inside them, and the rules of a table to its right edge on the page.
+TEST_F(CMainFrameWindowsTest, APrintLiesInsideThePageSetupsMarginsForEveryKind) {
+  // GTK's default margins of A4, which its print-to-file printer keeps: a quarter inch, and
+  // 0.56 inch at the paper's foot, which GTK turns to the left of a landscape page.
+  struct Margins {
+    double left;
+    double top;
+    double right;
+    double bottom;
+  };
+  constexpr Margins kLandscape{40.32, 18, 18, 18};
+  constexpr Margins kPortrait{18, 18, 18, 40.32};
+  constexpr double kA4Long = 841.89;
+  constexpr double kA4Short = 595.276;
+  // Half a point for the rendering's dots and the toolkit's rounding.
+  constexpr double kTolerance = 0.5;
+
+  // The result window a case opened, closed after its print as its close box does.
+  wxWeakRef<wxTopLevelWindow> result;
+  const auto printFromAggregation = [this, &result](bool graph) -> CPreviewFrame* {
+    CWndSyukeiTableSplit* window = AggregateByPrefecture();
+    result = window;
+    if (window == nullptr || !graph) return window != nullptr ? PrintFrom(*window) : nullptr;
+    Activate(*window);
+    ClickOn(*window->GetButtonBand()->FindWindow(IDC_PANEL_GRAPH));
+    const bool shown = WaitUntil([window] {
+      return window->GetGraphHost() != nullptr && IsOnScreen(*window->GetGraphHost());
+    });
+    return shown ? PrintFrom(*window->GetGraphHost()) : nullptr;
+  };
+  const auto printFromComparison = [this, &result](CWndHikakuTableSplit* window,
+                                                   bool graph) -> CPreviewFrame* {
+    result = window;
+    if (window == nullptr || !graph) return window != nullptr ? PrintFrom(*window) : nullptr;
+    Activate(*window);
+    ClickOn(*window->GetButtonBar()->Item(IDC_HIKAKUPANEL_GRAPH));
+    const bool shown = WaitUntil(
+        [window] { return window->GetGraph() != nullptr && IsOnScreen(*window->GetGraph()); });
+    return shown ? PrintFrom(*window->GetGraph()) : nullptr;
+  };
+
+  struct Case {
+    const char* name;
+    std::function<CPreviewFrame*()> open;
+    bool portrait;
+    bool closedByRules;  // the page's rightmost marks are the rules closing a table or a frame
+  };
+  const Case cases[] = {
+      {"届出書", [this] { return PrintForm(); }, false, true},
+      {"画面一覧", [this] { return PrintList(); }, false, true},
+      {"集計表", [&] { return printFromAggregation(false); }, false, true},
+      {"集計グラフ", [&] { return printFromAggregation(true); }, true, false},
+      {"増減比較", [&] { return printFromComparison(CompareIncreases(), false); }, false, true},
+      {"経年比較グラフ",
+       [&] { return printFromComparison(CompareFacilitiesOverTheYears(), true); }, false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    CPreviewFrame* preview = test.open();
+    ASSERT_NE(preview, nullptr);
+    const fs::path file = folder_ / "print.pdf";
+    ASSERT_NO_FATAL_FAILURE(PrintToFile(*preview, file));
+    ClosePreview(*preview);
+    if (result) CloseResult(*result);
+
+    const std::string info = pdf_printing::PdfInfo(file);
+    EXPECT_NE(info.find(test.portrait ? "595.276 x 841.89 pts (A4)" : "841.89 x 595.276 pts (A4)"),
+              std::string::npos)
+        << info;
+    const double paperWidth = test.portrait ? kA4Short : kA4Long;
+    const double paperHeight = test.portrait ? kA4Long : kA4Short;
+    const Margins& margins = test.portrait ? kPortrait : kLandscape;
+    const pdf_printing::RenderedPage page = pdf_printing::RenderFirstPage(file);
+    ASSERT_GT(page.width, 0) << "page 1 was not rendered";
+    const auto expectInside = [&](const pdf_printing::PageBox& box, const char* what) {
+      ASSERT_FALSE(box.IsEmpty()) << what;
+      EXPECT_GE(box.left, margins.left - kTolerance) << what;
+      EXPECT_GE(box.top, margins.top - kTolerance) << what;
+      EXPECT_LE(box.right, paperWidth - margins.right + kTolerance) << what;
+      EXPECT_LE(box.bottom, paperHeight - margins.bottom + kTolerance) << what;
+    };
+    const pdf_printing::PageBox ink = page.InkBox();
+    expectInside(ink, "ink");
+    expectInside(pdf_printing::WordsBox(file), "words");
+    if (test.closedByRules) {
+      // The rightmost column of ink holds a rule down a third of the page's marks or more.
+      const int rightmost =
+          static_cast<int>(ink.right / pdf_printing::RenderedPage::kPointsPerDot) - 1;
+      double rule = 0;
+      for (int x = std::max(rightmost - 2, 0); x <= rightmost; ++x) {
+        rule = std::max(rule, page.LongestDarkRunDown(x));
+      }
+      EXPECT_GE(rule, (ink.bottom - ink.top) / 3) << "no closing rule at " << ink.right;
+    }
+  }
 }
 
 // A preview opens with its whole page as large as its window allows: the paper fills the

@@ -295,26 +295,28 @@ class CVelmoraViewPrintTest : public CVelmoraViewTest {
   std::unique_ptr<CVelmoraPrintout> printout_;
 };
 
+// Outside a print job, as in a preview, the page lies within GTK's default margins of A4: a
+// quarter inch, 0.56 inch at the paper's foot, which a landscape page has on its left.
 TEST_F(CVelmoraViewPrintTest, EachPageMapsTheLogicalPageOfItsKindOntoThePrintableArea) {
   OpenLoaded(2021);
   struct Case {
     int kind;
-    double scale;  // the printable area over the logical page, the smaller of both axes
+    wxPoint origin;  // the margins' pixels on the left and at the top
   };
-  // Landscape 3408 x 2380 over 2860 x 1990, portrait 2380 x 3408 over 1990 x 2860: the
-  // long side decides both times.
-  for (const Case& c : {Case{PRINT_LIST_MATTER, 3408.0 / 2860},
-                        Case{PRINT_SYUKEI_GRAPH_EXHAUST, 3408.0 / 2860},
-                        Case{PRINT_SYUKEI_GRAPH_MATTER, 3408.0 / 2860},
-                        Case{PRINT_HIKAKU_GRAPH, 3408.0 / 2860}}) {
+  // 3408 x 2380 pixels for 297 x 210 mm, turned for portrait: the printable area is 3171 x
+  // 2236 pixels, and its long side decides the scale both times.
+  constexpr double kScale = 3171.0 / 2860;
+  for (const Case& c :
+       {Case{PRINT_LIST_MATTER, {164, 72}}, Case{PRINT_SYUKEI_GRAPH_EXHAUST, {72, 73}},
+        Case{PRINT_SYUKEI_GRAPH_MATTER, {72, 73}}, Case{PRINT_HIKAKU_GRAPH, {164, 72}}}) {
     SCOPED_TRACE(c.kind);
     PrintPage(c.kind, 3, 2);
     double x = 0;
     double y = 0;
     dc_->GetUserScale(&x, &y);
-    EXPECT_DOUBLE_EQ(x, c.scale);
-    EXPECT_DOUBLE_EQ(y, c.scale);
-    EXPECT_EQ(dc_->GetDeviceOrigin(), wxPoint(0, 0));
+    EXPECT_DOUBLE_EQ(x, kScale);
+    EXPECT_DOUBLE_EQ(y, kScale);
+    EXPECT_EQ(dc_->GetDeviceOrigin(), c.origin);
   }
 }
 

@@ -78,13 +78,7 @@ class CWndHikakuTableSplitTest : public ResultWindowTest {
       auto& pages = *dialog.Control<wxCheckListBox>(IDC_CFGAWAY_PAGES);
       for (unsigned int line = 0; line < pages.GetCount(); ++line) Toggle(pages, line);
       Tick(dialog, IDC_CFGAWAY_AWAY_MATTER);
-      auto& substances = *dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST);
-      for (unsigned int line = 0; line < substances.GetCount(); ++line) {
-        if (platform::FromWx(substances.GetString(line)).find("キシレン") != std::string::npos) {
-          Choose(substances, static_cast<int>(line));
-          break;
-        }
-      }
+      ChooseLineHolding(*dialog.Control<wxChoice>(IDC_HIKAKU_MATTER_LIST), "キシレン");
       Click(dialog, IDOK);
     });
   }
