@@ -11,6 +11,7 @@
 
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/store/EJobState.h"
+#include "output/printing/print_page_setup.h"
 #include "platform/clock.h"
 #include "platform/message_service.h"
 #include "platform/wx_DrawingContext.h"
@@ -30,7 +31,6 @@
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/command_ids.h"
 #include "shell/app/menu_building.h"
-#include "output/printing/print_page_setup.h"
 #include "shell/printing/report_print_routines.h"
 #include "shell/app/window_messages.h"
 
