@@ -16,7 +16,11 @@ namespace {
 // Three basic files per data page; a few pages fit the first block.
 constexpr int kMappingsPerBlock = 64;
 
+// The start and length change together, under slotsMutex, while `sequence` is odd; the handler,
+// which cannot take the mutex, trusts a start and a length only when it saw the same even
+// sequence before and after reading them, so both are one mapping's.
 struct GuardedMapping {
+  std::atomic<std::uint64_t> sequence{0};
   std::atomic<std::uintptr_t> start{0};
   std::atomic<std::size_t> length{0};
   std::atomic<bool> replaced{false};
@@ -29,8 +33,17 @@ struct MappingBlock {
   std::atomic<MappingBlock*> next{nullptr};
 };
 
+// The handler may interrupt any thread anywhere, the guard's own code included: an atomic it
+// touches must never take a lock.
+static_assert(decltype(GuardedMapping::sequence)::is_always_lock_free);
+static_assert(decltype(GuardedMapping::start)::is_always_lock_free);
+static_assert(decltype(GuardedMapping::length)::is_always_lock_free);
+static_assert(decltype(GuardedMapping::replaced)::is_always_lock_free);
+static_assert(decltype(MappingBlock::next)::is_always_lock_free);
+
 MappingBlock firstBlock;
-std::uintptr_t pageSize = 4096;
+// Set from the system before the handler is installed.
+std::uintptr_t pageSize = 0;
 struct sigaction previousAction = {};
 std::once_flag handlerInstalled;
 // Between those who guard, unguard and ask; the handler only reads and sets the flag.
@@ -50,14 +63,46 @@ void PassOn(int signal, siginfo_t* info, void* context) {
   std::raise(signal);
 }
 
+// A guarded mapping's place as one consistent reading of its record; a start of 0 when the
+// record holds no mapping or was changing while it was read.
+struct MappingExtent {
+  std::uintptr_t start = 0;
+  std::size_t length = 0;
+};
+
+MappingExtent ReadExtent(const GuardedMapping& mapping) {
+  const std::uint64_t before = mapping.sequence.load(std::memory_order_acquire);
+  if (before % 2 != 0) {
+    return {};
+  }
+  const MappingExtent extent{mapping.start.load(std::memory_order_relaxed),
+                             mapping.length.load(std::memory_order_relaxed)};
+  std::atomic_thread_fence(std::memory_order_acquire);
+  if (mapping.sequence.load(std::memory_order_relaxed) != before) {
+    return {};
+  }
+  return extent;
+}
+
+// Changes the record under slotsMutex so that the handler reads the old mapping or the new one.
+void Publish(GuardedMapping& mapping, std::uintptr_t start, std::size_t length) {
+  const std::uint64_t sequence = mapping.sequence.load(std::memory_order_relaxed);
+  mapping.sequence.store(sequence + 1, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  mapping.replaced.store(false, std::memory_order_relaxed);
+  mapping.length.store(length, std::memory_order_relaxed);
+  mapping.start.store(start, std::memory_order_relaxed);
+  mapping.sequence.store(sequence + 2, std::memory_order_release);
+}
+
 // Puts a page of zero bytes over the faulting page of a guarded mapping; the read that faulted
 // is then repeated and sees zeros. Only async-signal-safe calls are made here.
 void OnBusError(int signal, siginfo_t* info, void* context) {
   const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
   for (MappingBlock* block = &firstBlock; block != nullptr; block = block->next.load()) {
     for (GuardedMapping& mapping : block->mappings) {
-      const std::uintptr_t start = mapping.start.load();
-      if (start == 0 || address < start || address - start >= mapping.length.load()) {
+      const MappingExtent extent = ReadExtent(mapping);
+      if (extent.start == 0 || address < extent.start || address - extent.start >= extent.length) {
         continue;
       }
       mapping.replaced.store(true);
@@ -111,17 +156,14 @@ bool GuardMapping(const void* start, std::size_t length) {
     last->next.store(block);
     mapping = &block->mappings[0];
   }
-  // The length and flag are in place before the start makes the record visible to the handler.
-  mapping->replaced.store(false);
-  mapping->length.store(length);
-  mapping->start.store(reinterpret_cast<std::uintptr_t>(start));
+  Publish(*mapping, reinterpret_cast<std::uintptr_t>(start), length);
   return true;
 }
 
 void UnguardMapping(const void* start) {
   const std::lock_guard lock(slotsMutex);
   if (GuardedMapping* mapping = FindMapping(reinterpret_cast<std::uintptr_t>(start))) {
-    mapping->start.store(0);
+    Publish(*mapping, 0, 0);
   }
 }
 
