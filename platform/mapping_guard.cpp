@@ -44,6 +44,8 @@ static_assert(decltype(MappingBlock::next)::is_always_lock_free);
 MappingBlock firstBlock;
 // Set from the system before the handler is installed.
 std::uintptr_t pageSize = 0;
+std::atomic<std::uint64_t> faultsAnswered{0};
+static_assert(decltype(faultsAnswered)::is_always_lock_free);
 struct sigaction previousAction = {};
 std::once_flag handlerInstalled;
 // Between those who guard, unguard and ask; the handler only reads and sets the flag.
@@ -95,8 +97,10 @@ void Publish(GuardedMapping& mapping, std::uintptr_t start, std::size_t length) 
   mapping.sequence.store(sequence + 2, std::memory_order_release);
 }
 
-// Puts a page of zero bytes over the faulting page of a guarded mapping; the read that faulted
-// is then repeated and sees zeros. Only async-signal-safe calls are made here.
+// Puts zero bytes over the guarded mapping from the faulting page to its end: the file ends
+// before the faulting page, so every later page would fault too, and one call spares the
+// signal and the split of the mapping each of them would cost. The read that faulted is then
+// repeated and sees zeros. Only async-signal-safe calls are made here.
 void OnBusError(int signal, siginfo_t* info, void* context) {
   const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
   for (MappingBlock* block = &firstBlock; block != nullptr; block = block->next.load()) {
@@ -106,9 +110,11 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
         continue;
       }
       mapping.replaced.store(true);
-      void* page = reinterpret_cast<void*>(address & ~(pageSize - 1));
-      if (::mmap(page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
-          MAP_FAILED) {
+      const std::uintptr_t page = address & ~(pageSize - 1);
+      const std::uintptr_t end = (extent.start + extent.length + pageSize - 1) & ~(pageSize - 1);
+      if (::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
+        faultsAnswered.fetch_add(1, std::memory_order_relaxed);
         return;
       }
     }
@@ -174,6 +180,10 @@ bool MappingPagesReplaced(const void* start) {
   const std::lock_guard lock(slotsMutex);
   const GuardedMapping* mapping = FindMapping(reinterpret_cast<std::uintptr_t>(start));
   return mapping != nullptr && mapping->replaced.load();
+}
+
+std::uint64_t GuardedFaultsAnswered() {
+  return faultsAnswered.load(std::memory_order_relaxed);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // of it; whoever reads the file learns of the change from its size (SharedReadFile::IsUnchanged)
 // and from MappingPagesReplaced.
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
 
@@ -14,5 +15,9 @@ void UnguardMapping(const void* start);
 // True when zero bytes have been put over some page of the guarded mapping at `start`: what
 // was read there is not the file's.
 bool MappingPagesReplaced(const void* start);
+// How many bus errors on guarded mappings have been answered since the program started. One
+// answers every page from the faulting one to the mapping's end, so a reader going through a
+// file cut short meets one signal, not one for every page cut off.
+std::uint64_t GuardedFaultsAnswered();
 
 }  // namespace platform

@@ -7,17 +7,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "datastore/import/CCsvfileFormatException.h"
 #include "datastore/store/CVelmoraData.h"
 #include "import_fixture.h"
+#include "platform/mapping_guard.h"
 #include "platform/paths.h"
+#include "platform/shared_read_file.h"
 #include "platform/text_lines.h"
 #include "repeated_data_set.h"
 #include "scratch_folder.h"
@@ -99,6 +106,76 @@ TEST(CVelmoraDataChangedFiles, AJobThatReadsAFileTruncatedWhileItRunsFails) {
       EXPECT_EQ(error.m_strFile, platform::Cp932FromPath(file));
       EXPECT_EQ(error.m_nLine, 0);
     }
+  }
+}
+
+// A file of many pages is cut short while a job reads it, other threads opening and closing
+// files all the while: the job reads on to the end, zeros only where the file no longer is, for
+// one signal however much was cut, and then names the file.
+TEST(CVelmoraDataChangedFiles, AJobReadsOnThroughAFileCutShortForOneSignal) {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::size_t size = 512 * page + 100;  // the last page partly filled
+  const struct {
+    const char* name;
+    std::size_t newSize;
+  } cases[] = {{"one page cut off", size - page}, {"half the file", size / 2}, {"all of it", 0}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const ScratchFolder files;
+    const fs::path matter = files.path() / "matter.csv";
+    const fs::path other = files.path() / "plant.csv";
+    std::ofstream(matter, std::ios::binary) << std::string(size, 'x');
+    std::ofstream(other, std::ios::binary) << "other";
+    CVelmoraData store;
+    ASSERT_TRUE(store.OpenMatterFile(matter));
+
+    std::atomic<bool> jobEnded{false};
+    std::vector<std::thread> openers;
+    for (int thread = 0; thread < 3; ++thread) {
+      openers.emplace_back([&] {
+        while (!jobEnded) {
+          platform::SharedReadFile file;
+          if (file.Open(other)) {
+            EXPECT_EQ(file.Contents()[0], 'o');
+          }
+        }
+      });
+    }
+    std::atomic<bool> reading{false};
+    std::atomic<bool> cut{false};
+    std::size_t bytesRead = 0;
+    const std::uint64_t faultsBefore = platform::GuardedFaultsAnswered();
+    ASSERT_TRUE(store.StartJob(
+        [&] {
+          const std::string_view contents = store.MatterFileInJob().Contents();
+          EXPECT_EQ(contents.front(), 'x');
+          reading = true;
+          for (int poll = 0; poll < 60000 && !cut; ++poll) {
+            ::usleep(1000);
+          }
+          bytesRead = static_cast<std::size_t>(
+              std::count(contents.begin(), contents.end(), 'x'));
+        },
+        JOB_IDLE));
+    while (!reading && store.GetJobState() == JOB_RUNNING) {
+      ::usleep(100);
+    }
+    fs::resize_file(matter, test.newSize);
+    cut = true;
+    const int state = WaitForJobEnd(store);
+    jobEnded = true;
+    for (std::thread& opener : openers) {
+      opener.join();
+    }
+    EXPECT_EQ(state, JOB_ERROR);
+    EXPECT_EQ(JobErrorOf(store).m_nCode, JOBERR_FILE_OPEN);
+    EXPECT_EQ(JobErrorOf(store).m_strFile, platform::Cp932FromPath(matter));
+    EXPECT_EQ(bytesRead, test.newSize);
+    // What the file still holds reads as the file's afterwards too.
+    const std::string_view contents = store.GetMatterFileHandle()->Contents();
+    EXPECT_EQ(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), 'x')),
+              test.newSize);
+    EXPECT_EQ(platform::GuardedFaultsAnswered() - faultsBefore, 1u);
   }
 }
 
