@@ -177,8 +177,9 @@ void CVelmoraData::CopyList(bool plantList) {
                                    reserved = true;
                                  }
                                });
-  std::lock_guard lock(m_lock);
-  // Lines of a file that changed meanwhile do not reach the clipboard.
+  // Lines of a file that changed meanwhile do not reach the clipboard. The check takes each
+  // store's lock alone, so it runs before this store's lock is taken for the text.
   ThrowIfFilesChanged();
+  std::lock_guard lock(m_lock);
   m_copyText = std::move(text);
 }
