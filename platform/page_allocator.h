@@ -18,6 +18,12 @@ namespace platform {
 
 constexpr std::size_t kLargePageBytes = std::size_t{2} << 20;
 
+// The system's page size, which is not 4 KiB on every machine.
+inline std::size_t SystemPageBytes() {
+  static const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  return page;
+}
+
 template <class T>
 class PageAllocator {
  public:
@@ -66,11 +72,11 @@ inline void AdviseLargePages(void* data, std::size_t bytes) {
 }
 
 // Maps in at once the whole pages inside `bytes` at `data`, for an array about to be written
-// from start to end: one call instead of a page fault per 4 KiB page. Only an optimization:
+// from start to end: one call instead of a page fault per page. Only an optimization:
 // nothing changes where the system cannot do it.
 inline void PrefaultPages(void* data, std::size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
-  AdviseWholePages(data, bytes, 4096, MADV_POPULATE_WRITE);
+  AdviseWholePages(data, bytes, SystemPageBytes(), MADV_POPULATE_WRITE);
 #else
   (void)data;
   (void)bytes;
@@ -157,7 +163,7 @@ class LargeArrayAllocator {
 
  private:
   static std::size_t MappedBytes(std::size_t bytes) {
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t page = SystemPageBytes();
     return (bytes + page - 1) / page * page;
   }
 };
