@@ -1,8 +1,9 @@
 #pragma once
 // Lines of a mapped file that a job's thread is about to read, copied from the file in a few
-// reads of its descriptor instead of through the mapping. Under some virtual machines the
-// first touch of each mapped page costs several microseconds even when the file is cached, and
-// threads touching pages at once wait on each other; reading the same bytes costs a copy. A
+// reads of its descriptor instead of through the mapping. On a KVM guest (8 cores, Linux 6.18)
+// the first touch of a cached file's page through a mapping took 10-15 us against 1-1.4 us to
+// read it, and threads touching pages at once wait on each other; reading the bytes costs a
+// copy, so on a machine where the first touch is cheap this gains little. A
 // page read through the mapping also stays resident with its neighbours until the mapping
 // ends, so lines read there, scattered over a large file, would keep the whole file in memory.
 // A thread lists the lines of its next piece of work, reads the batch, then takes the lines

@@ -39,11 +39,13 @@ constexpr int kChunksPerThread = 4;
 constexpr std::size_t kCheckBytes = 64 << 10;
 constexpr std::size_t kCheckLines = 64;
 // The pass copies a chunk this much at a time (more for a longer line) into its thread's buffer,
-// which stays in the processor's cache: each first touch of a mapped page of the file costs
-// several times what copying the page costs in this system.
+// which stays in the processor's cache. On the KVM guest the program is tuned on (8 cores,
+// Linux 6.18) the first touch of a cached file's page through its mapping took 10-15 us and
+// reading the page 1-1.4 us; where a first touch costs no more than a read, this gains nothing.
 constexpr std::size_t kPieceBytes = 128 << 10;
 // The room of the kept lines is mapped in this much at a time as a chunk's lines are written:
-// one call instead of a page fault per 4 KiB, and fresh pages cost much in this system.
+// one call instead of a page fault per page. On the KVM guest the program is tuned on, a fresh
+// page cost 50-80 us by fault and about 1 us when mapped in by the call.
 constexpr std::size_t kMappedInBytes = 64 << 10;
 // Field starts noted per line: more than any layout has, so a longer line is still counted.
 constexpr int kNotedFieldStarts = kMatterColumnCountFrom2010 + 1;

@@ -140,8 +140,8 @@ class CBasicFileImport {
   void Join();
   std::vector<JoinRange> JoinRanges() const;
   // Maps in at once the part of each new array that range `index` writes when every line has
-  // its facility: one call instead of a page fault per 4 KiB, and fresh pages cost much in this
-  // system.
+  // its facility: one call instead of a page fault per page, which costs far more on a virtual
+  // machine (see kMappedInBytes).
   static void MapInRange(const std::vector<JoinRange>& ranges, std::size_t index,
                          JoinedArrays& arrays);
   void JoinRangeLines(JoinRange& range, std::size_t endPlant, JoinedArrays& arrays);

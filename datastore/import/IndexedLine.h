@@ -60,7 +60,7 @@ inline bool IndexedLineBefore(const IndexedLine& left, const IndexedLine& right,
 // The kept lines of one file: chunks in file order, all in one mapping of their own, and once
 // sorted one chunk in index order. Each chunk has room for the most lines its part of the file
 // can hold, and only the pages its lines are written to become resident. The mapping is let go
-// of in a few large pieces: in this system every release of pages is costly.
+// of in a few large pieces: each release is a call that shoots down the threads' mappings.
 template <class Line>
 class LineChunks {
  public:
