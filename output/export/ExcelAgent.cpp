@@ -25,13 +25,3 @@ bool ExcelAgent::WriteXlsxFile(const std::filesystem::path& fileName,
   }
   return writer.Close();
 }
-
-bool ExcelAgent::WriteXlsxFiles(
-    const std::map<std::filesystem::path, std::vector<std::string>>& files) {
-  for (const auto& [fileName, lines] : files) {
-    if (!WriteXlsxFile(fileName, lines)) {
-      return false;
-    }
-  }
-  return true;
-}

@@ -4,7 +4,6 @@
 // windows hand it all lines of a file at once; the export writes row by row through
 // ExcelWriter, which this writer uses too.
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,4 @@ class ExcelAgent {
   // One workbook with line i as row i. True only when the file was written whole; on any
   // failure no file is left.
   bool WriteXlsxFile(const std::filesystem::path& fileName, const std::vector<std::string>& lines);
-  // WriteXlsxFile for each entry in the order of the names; stops at the first failure.
-  bool WriteXlsxFiles(const std::map<std::filesystem::path, std::vector<std::string>>& files);
 };

@@ -60,17 +60,6 @@ bool ExcelWriter::WriteRow(int row, std::string_view line) {
   return PassOnPiece() && ok;
 }
 
-bool ExcelWriter::WriteCells(int row, const std::vector<std::string>& cells) {
-  if (!HasWorkbook()) {
-    return false;
-  }
-  bool ok = true;
-  for (std::size_t column = 0; column < cells.size(); ++column) {
-    ok = m_sheet.AppendCell(m_piece, row, static_cast<int>(column), cells[column]) && ok;
-  }
-  return PassOnPiece() && ok;
-}
-
 bool ExcelWriter::WriteRowsXml(std::string_view xml) {
   if (!HasWorkbook()) {
     return false;

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "output/export/ParallelDeflate.h"
 #include "output/export/xlsx_package.h"
@@ -29,13 +28,10 @@ class ExcelWriter {
   ExcelWriter& operator=(const ExcelWriter&) = delete;
 
   bool HasWorkbook() const { return m_nFile >= 0; }
-  const std::filesystem::path& GetFileName() const { return m_strFileName; }
 
   // Row `row` (from 0, ascending from call to call) from a UTF-8 line with TABs between
   // cells; an empty piece leaves its cell empty. False when any cell was refused.
   bool WriteRow(int row, std::string_view line);
-  // Row `row` from UTF-8 cells.
-  bool WriteCells(int row, const std::vector<std::string>& cells);
   // Whole rows formatted apart as the sheet's XML (XlsxRowFormat), after the rows written
   // before; false when the file could not be written.
   bool WriteRowsXml(std::string_view xml);

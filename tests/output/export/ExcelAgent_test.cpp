@@ -57,19 +57,13 @@ TEST(ExcelAgentTest, TextThatLooksLikeAnEscapedCharacterReadsBackAsItStands) {
   EXPECT_EQ(ReadXlsxCells(path), Rows{texts});
 }
 
-TEST(ExcelAgentTest, StopsAtTheFirstFileThatCannotBeWritten) {
+TEST(ExcelAgentTest, AFileThatCannotBeCreatedFailsAndLeavesNothing) {
   TemporaryFolder folder;
-  std::ofstream(folder / "b_plain") << "not a folder";
-  // Written in the order of their names: the second lies under a file and cannot be created.
-  const fs::path first = folder / "a.xlsx";
-  const fs::path second = folder / "b_plain" / "b.xlsx";
-  const fs::path third = folder / "c.xlsx";
+  std::ofstream(folder / "plain") << "not a folder";
+  const fs::path path = folder / "plain" / "table.xlsx";
   ExcelAgent agent;
-  EXPECT_FALSE(agent.WriteXlsxFiles({{first, {"1"}}, {second, {"2"}}, {third, {"3"}}}));
-  EXPECT_TRUE(fs::exists(first));
-  EXPECT_FALSE(fs::exists(second));
-  EXPECT_FALSE(fs::exists(third));
-  EXPECT_TRUE(agent.WriteXlsxFiles({}));
+  EXPECT_FALSE(agent.WriteXlsxFile(path, {"1"}));
+  EXPECT_FALSE(fs::exists(path));
 }
 
 TEST(ExcelAgentTest, FailuresAreReported) {

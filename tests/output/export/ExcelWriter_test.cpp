@@ -84,17 +84,15 @@ TEST(ExcelWriterTest, ReadersSeeTheCellsTheLibraryWouldWrite) {
 TEST(ExcelWriterTest, CellsBeyondASheetAreRefused) {
   TemporaryFolder folder;
   ExcelWriter writer(folder / "refused.xlsx");
-  EXPECT_FALSE(writer.WriteCells(0, {std::string(32768, 'x')}));
+  EXPECT_FALSE(writer.WriteRow(0, std::string(32768, 'x')));
   std::string characters;
   for (int count = 0; count < 32767; ++count) {
     characters += Utf8(u8"あ");
   }
-  EXPECT_TRUE(writer.WriteCells(1, {characters}));  // characters count, not bytes
-  std::vector<std::string> wide(16385);
-  wide.back() = "column XFE";
-  EXPECT_FALSE(writer.WriteCells(2, wide));
-  EXPECT_FALSE(writer.WriteCells(1048576, {"row 1048577"}));
-  EXPECT_TRUE(writer.WriteCells(1048575, {"row 1048576"}));
+  EXPECT_TRUE(writer.WriteRow(1, characters));  // characters count, not bytes
+  EXPECT_FALSE(writer.WriteRow(2, std::string(16384, '\t') + "column XFE"));
+  EXPECT_FALSE(writer.WriteRow(1048576, "row 1048577"));
+  EXPECT_TRUE(writer.WriteRow(1048575, "row 1048576"));
   EXPECT_TRUE(writer.Close());
 }
 
