@@ -32,6 +32,18 @@ LocalTime Now() {
   return result;
 }
 
+std::time_t TimeOf(const LocalTime& local) {
+  std::tm parts = {};
+  parts.tm_year = local.year - 1900;
+  parts.tm_mon = local.month - 1;
+  parts.tm_mday = local.day;
+  parts.tm_hour = local.hour;
+  parts.tm_min = local.minute;
+  parts.tm_sec = local.second;
+  parts.tm_isdst = -1;
+  return std::mktime(&parts);
+}
+
 void SetClock(std::optional<LocalTime> fixed) {
   std::lock_guard<std::mutex> lock(clockMutex);
   fixedTime = fixed;

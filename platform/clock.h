@@ -1,5 +1,6 @@
 #pragma once
 // The local time, with a clock that tests can set.
+#include <ctime>
 #include <optional>
 
 namespace platform {
@@ -14,6 +15,9 @@ struct LocalTime {
 };
 
 LocalTime Now();
+// The moment a local time names (in a repeated hour of a change to or from summer time, one
+// of the two).
+std::time_t TimeOf(const LocalTime& local);
 // Tests fix the clock; std::nullopt returns to the real clock.
 void SetClock(std::optional<LocalTime> fixed);
 

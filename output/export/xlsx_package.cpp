@@ -1,106 +1,59 @@
 #include "output/export/xlsx_package.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-#include <xlsxwriter.h>
+#include <zlib.h>
 
-#include <filesystem>
+#include <cstdio>
+#include <ctime>
 
-#include "platform/text_lines.h"
+#include "output/export/zip_fields.h"
+#include "platform/clock.h"
 
 namespace {
 
-constexpr std::string_view kSheetPart = "xl/worksheets/sheet1.xml";
-constexpr std::uint32_t kLocalSignature = 0x04034b50;
-constexpr std::uint32_t kCentralSignature = 0x02014b50;
-constexpr std::size_t kLocalSize = 30;
-constexpr std::size_t kCentralSize = 46;
-constexpr std::size_t kEndSize = 22;
 constexpr std::uint64_t kZip32Limit = 0xFFFFFFFF;
+constexpr std::uint32_t kDeflated = 8;
 
-std::uint32_t Read(std::string_view bytes, std::size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int index = size - 1; index >= 0; --index) {
-    value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
-  }
-  return value;
+// The clock's local time in UTC, as the document properties state a time.
+std::string UtcTime(const platform::LocalTime& local) {
+  const std::time_t time = platform::TimeOf(local);
+  std::tm utc = {};
+  gmtime_r(&time, &utc);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900,
+                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+  return text;
 }
 
-void Write(std::string& bytes, std::size_t at, int size, std::uint64_t value) {
-  for (int index = 0; index < size; ++index) {
-    bytes[at + static_cast<std::size_t>(index)] = static_cast<char>(value >> (8 * index) & 0xFF);
-  }
-}
-
-// The workbook the library writes with one empty sheet, read from a temporary file.
-bool LibraryWorkbook(std::string& bytes) {
-  std::error_code error;
-  std::string name = (std::filesystem::temp_directory_path(error) / "velmora-xlsx-XXXXXX").string();
-  if (error) {
+// `text` as a raw deflate stream, as the library compresses its parts.
+bool Deflate(std::string_view text, std::string& data) {
+  z_stream stream = {};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
+                   Z_DEFAULT_STRATEGY) != Z_OK) {
     return false;
   }
-  const int file = ::mkstemp(name.data());
-  if (file < 0) {
-    return false;
-  }
-  ::close(file);
-  bool written = false;
-  if (lxw_workbook* workbook = workbook_new(name.c_str())) {
-    written = workbook_add_worksheet(workbook, nullptr) != nullptr;
-    written = workbook_close(workbook) == LXW_NO_ERROR && written;
-  }
-  written = platform::ReadWholeFile(name, bytes) && written;
-  ::unlink(name.c_str());
-  return written;
+  data.assign(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  stream.avail_in = static_cast<uInt>(text.size());
+  stream.next_out = reinterpret_cast<Bytef*>(data.data());
+  stream.avail_out = static_cast<uInt>(data.size());
+  const bool whole = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+  data.resize(stream.total_out);
+  deflateEnd(&stream);
+  return whole;
 }
 
 }  // namespace
 
 bool XlsxPackage::Load() {
-  std::string bytes;
-  if (!LibraryWorkbook(bytes) || bytes.size() < kEndSize) {
-    return false;
-  }
-  const std::size_t end = bytes.rfind(std::string_view("PK\x05\x06", 4));
-  if (end == std::string::npos || end + kEndSize > bytes.size()) {
-    return false;
-  }
-  m_endRecord = bytes.substr(end, kEndSize);
-  const std::size_t count = Read(bytes, end + 10, 2);
-  std::size_t central = Read(bytes, end + 16, 4);
-  m_entries.clear();
-  bool sheetFound = false;
-  for (std::size_t index = 0; index < count; ++index) {
-    if (central + kCentralSize > end || Read(bytes, central, 4) != kCentralSignature) {
-      return false;
-    }
-    const std::size_t centralLength = kCentralSize + Read(bytes, central + 28, 2) +
-                                      Read(bytes, central + 30, 2) + Read(bytes, central + 32, 2);
-    const std::string_view name(bytes.data() + central + kCentralSize, Read(bytes, central + 28, 2));
-    const std::size_t local = Read(bytes, central + 42, 4);
-    // Entries with a data descriptor after their data are not read: the library writes none.
-    if (local + kLocalSize > end || Read(bytes, local, 4) != kLocalSignature ||
-        (Read(bytes, local + 6, 2) & 8) != 0) {
-      return false;
-    }
-    const std::size_t localLength = kLocalSize + Read(bytes, local + 26, 2) +
-                                    Read(bytes, local + 28, 2) + Read(bytes, central + 20, 4);
-    if (local + localLength > end || central + centralLength > end) {
-      return false;
-    }
-    if (name == kSheetPart) {
-      m_nSheet = index;
-      sheetFound = true;
-    }
-    m_entries.push_back({bytes.substr(local, localLength), bytes.substr(central, centralLength)});
-    central += centralLength;
-  }
-  return sheetFound;
+  m_template = XlsxTemplate::Library();
+  m_strTime = UtcTime(platform::Now());
+  return m_template != nullptr;
 }
 
 std::string XlsxPackage::SheetLocalHeader() const {
-  const std::string& local = m_entries[m_nSheet].local;
-  std::string header = local.substr(0, kLocalSize + Read(local, 26, 2) + Read(local, 28, 2));
+  const std::string& local = m_template->Parts()[m_template->SheetIndex()].local;
+  std::string header = local.substr(
+      0, XlsxTemplate::kLocalSize + ReadZipField(local, 26, 2) + ReadZipField(local, 28, 2));
   header.replace(kSizeFieldsOffset, 12, SizeFields(0, 0, 0));
   return header;
 }
@@ -108,26 +61,58 @@ std::string XlsxPackage::SheetLocalHeader() const {
 std::string XlsxPackage::SizeFields(std::uint32_t crc, std::uint64_t compressed,
                                     std::uint64_t uncompressed) {
   std::string fields(12, '\0');
-  Write(fields, 0, 4, crc);
-  Write(fields, 4, 4, compressed);
-  Write(fields, 8, 4, uncompressed);
+  WriteZipField(fields, 0, 4, crc);
+  WriteZipField(fields, 4, 4, compressed);
+  WriteZipField(fields, 8, 4, uncompressed);
   return fields;
+}
+
+bool XlsxPackage::StampedProperties(XlsxTemplate::Part& part) const {
+  std::string xml = m_template->PropertiesXml();
+  const std::vector<std::size_t>& times = m_template->PropertiesTimes();
+  // From the last, so that the times before keep their places.
+  for (auto time = times.rbegin(); time != times.rend(); ++time) {
+    xml.replace(*time, XlsxTemplate::kTimeLength, m_strTime);
+  }
+  std::string data;
+  if (ReadZipField(part.local, 8, 2) != kDeflated) {
+    data = xml;
+  } else if (!Deflate(xml, data)) {
+    return false;
+  }
+  const std::string sizes = SizeFields(
+      crc32(0, reinterpret_cast<const Bytef*>(xml.data()), static_cast<uInt>(xml.size())),
+      data.size(), xml.size());
+  part.local.resize(XlsxTemplate::kLocalSize + ReadZipField(part.local, 26, 2) +
+                    ReadZipField(part.local, 28, 2));
+  part.local.replace(XlsxTemplate::kLocalSizeFields, sizes.size(), sizes);
+  part.local += data;
+  part.central.replace(XlsxTemplate::kCentralSizeFields, sizes.size(), sizes);
+  return true;
 }
 
 bool XlsxPackage::Tail(std::uint64_t sheetEnd, std::uint32_t crc, std::uint64_t compressed,
                        std::uint64_t uncompressed, std::string& tail) const {
   tail.clear();
   std::string directory;
-  for (std::size_t index = 0; index < m_entries.size(); ++index) {
-    std::string central = m_entries[index].central;
+  const std::vector<XlsxTemplate::Part>& parts = m_template->Parts();
+  XlsxTemplate::Part properties = parts[m_template->PropertiesIndex()];
+  if (!StampedProperties(properties)) {
+    return false;
+  }
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const XlsxTemplate::Part& part =
+        index == m_template->PropertiesIndex() ? properties : parts[index];
+    std::string central = part.central;
     std::uint64_t offset = 0;  // the sheet's entry opens the file
-    if (index == m_nSheet) {
-      central.replace(16, 12, SizeFields(crc, compressed, uncompressed));
+    if (index == m_template->SheetIndex()) {
+      central.replace(XlsxTemplate::kCentralSizeFields, 12,
+                      SizeFields(crc, compressed, uncompressed));
     } else {
       offset = sheetEnd + tail.size();
-      tail += m_entries[index].local;
+      tail += part.local;
     }
-    Write(central, 42, 4, offset);
+    WriteZipField(central, 42, 4, offset);
     directory += central;
   }
   const std::uint64_t directoryOffset = sheetEnd + tail.size();
@@ -135,9 +120,9 @@ bool XlsxPackage::Tail(std::uint64_t sheetEnd, std::uint32_t crc, std::uint64_t 
       directoryOffset + directory.size() > kZip32Limit) {
     return false;
   }
-  std::string end = m_endRecord;
-  Write(end, 12, 4, directory.size());
-  Write(end, 16, 4, directoryOffset);
+  std::string end = m_template->EndRecord();
+  WriteZipField(end, 12, 4, directory.size());
+  WriteZipField(end, 16, 4, directoryOffset);
   tail += directory;
   tail += end;
   return true;

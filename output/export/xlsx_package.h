@@ -1,24 +1,26 @@
 #pragma once
 // The zip package of a workbook with one sheet whose XML the program writes itself: every
 // other part (content types, relationships, workbook, styles, theme, document properties) is
-// taken as the xlsx library writes it for a workbook with one empty sheet, so the package
-// holds the same parts as one the library writes whole. The sheet's entry comes first in the
-// file, its data written by the caller; the other parts and the central directory follow it.
+// copied from the library's template (XlsxTemplate), so the package holds the same parts as
+// one the library writes whole; the document properties state the time the workbook was
+// begun, as the library's would. The sheet's entry comes first in the file, its data written
+// by the caller; the other parts and the central directory follow it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "output/export/xlsx_template.h"
 
 class XlsxPackage {
  public:
-  // Has the library write its workbook to a temporary file and keeps its parts; false when
-  // that fails.
+  // Takes the library's template and the time; false when there is no template.
   bool Load();
 
   // The sheet entry's local header, with CRC and sizes still zero.
   std::string SheetLocalHeader() const;
   // Where in the local header the CRC and sizes stand, and their bytes.
-  static constexpr std::uint64_t kSizeFieldsOffset = 14;
+  static constexpr std::uint64_t kSizeFieldsOffset = XlsxTemplate::kLocalSizeFields;
   static std::string SizeFields(std::uint32_t crc, std::uint64_t compressed,
                                 std::uint64_t uncompressed);
 
@@ -29,12 +31,9 @@ class XlsxPackage {
             std::uint64_t uncompressed, std::string& tail) const;
 
  private:
-  struct Entry {
-    std::string local;    // local header and data
-    std::string central;  // central directory record
-  };
+  // The document properties' part stating m_strTime; false when it could not be compressed.
+  bool StampedProperties(XlsxTemplate::Part& part) const;
 
-  std::vector<Entry> m_entries;  // in the library's order
-  std::size_t m_nSheet = 0;      // the sheet's entry
-  std::string m_endRecord;       // end of central directory
+  std::shared_ptr<const XlsxTemplate> m_template;
+  std::string m_strTime;  // when the workbook was begun, in UTC as the properties state it
 };

@@ -1,7 +1,8 @@
-// The CSV files and xlsx workbooks of an aggregation result, byte for byte, and what a
-// failed output leaves.
+// The CSV files and xlsx workbooks of an aggregation result, byte for byte, the packages of
+// the workbooks, and what a failed output leaves.
 #include <gtest/gtest.h>
 
+#include "../xlsx_package.h"
 #include "aggregation_fixture.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "platform/paths.h"
@@ -216,4 +217,34 @@ TEST_F(AggregationFilesTest, AFailedOutputLeavesNoFileAndNamesTheOneThatFailed) 
     EXPECT_FALSE(result.WriteFiles(m_folder.Path() / "missing", kStamp, failed));
     EXPECT_EQ(failed.parent_path(), m_folder.Path() / "missing");
   }
+}
+
+// Every kind in one file, and workbooks per area, each written at its own time: each workbook
+// is the package the library writes for its cells.
+TEST_F(AggregationFilesTest, EveryWorkbookIsTheLibrarysPackageForItsCells) {
+  Choose(Item().m_mstPref, {0, 1});
+  int second = 0;
+  const std::vector<std::pair<int, int>> cases = {
+      {SYUKEI_EXHAUST, 1}, {SYUKEI_INDUSTRY, 1}, {SYUKEI_MATTER, 1}, {SYUKEI_EXHAUST, 0}};
+  for (const auto& [kind, oneFile] : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << kind << ", one file " << oneFile);
+    EmptyFolder();
+    CTotalDataSyukei& result =
+        Aggregate(kind, AREA_PREFECTURE, {COLUMN_NOTICE_COUNT, COLUMN_AIR, COLUMN_WASTE,
+                                          COLUMN_TRANSFER_TOTAL, COLUMN_OVERALL_TOTAL});
+    result.m_bOneFile = oneFile;
+    result.m_bExcel = 1;
+    const platform::LocalTime written{2024, 1, 2, 3, 4, ++second};
+    platform::SetClock(written);
+    fs::path failed;
+    ASSERT_TRUE(result.WriteFiles(m_folder.Path(), kStamp, failed)) << failed;
+    const std::vector<std::string> names = FileNames(m_folder.Path());
+    EXPECT_EQ(names.size(), oneFile ? 1u : 2u);
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(XlsxProblemsAgainstLibrary(m_folder.Path() / platform::PathFromCp932(name), written),
+                std::vector<std::string>{});
+    }
+  }
+  platform::SetClock(std::nullopt);
 }

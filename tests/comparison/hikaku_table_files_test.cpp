@@ -2,13 +2,15 @@
 // by the real jobs: the facility multi-year table (a renumbered facility, substances across
 // the three numbering eras, two pages of one year), the increase/decrease tables of all
 // substances and of one, the regional tables one file per region and in one file, their
-// workbooks read back, and the failure path.
+// workbooks read back and their packages, and the failure path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "../datastore/scratch_folder.h"
 #include "../xlsx_cells.h"
+#include "../xlsx_package.h"
 #include "comparison/CTotalTableHikakuAway.h"
 #include "comparison/CTotalTableHikakuIncs.h"
 #include "comparison/CTotalTableHikakuIncsMatter.h"
@@ -90,6 +92,14 @@ Cells CsvCells(const std::string& text) {
     rows.push_back(std::move(cells));
   }
   return rows;
+}
+
+// The regional comparison of substances 1 and 5 by prefecture, two substances a region.
+void ChooseTwoSubstancesByPrefecture(CSyukeiItem& condition) {
+  condition.m_nArea = AREA_PREFECTURE;
+  condition.m_mstChem.SetSelected(kSubstance1, 1);
+  condition.m_mstChem.SetSelected(kSubstance5, 1);
+  condition.m_nPairMatter = 2;
 }
 
 class HikakuTableFilesTest : public ::testing::Test {
@@ -259,10 +269,7 @@ TEST_F(HikakuTableFilesTest, IncreaseDecreaseCsvHeadersKeepThePagesYearTexts) {
 
 TEST_F(HikakuTableFilesTest, RegionalTablesPerRegionAndInOneFile) {
   ComparedTables tables({2015, 2009});
-  tables.Condition().m_nArea = AREA_PREFECTURE;
-  tables.Condition().m_mstChem.SetSelected(kSubstance1, 1);
-  tables.Condition().m_mstChem.SetSelected(kSubstance5, 1);
-  tables.Condition().m_nPairMatter = 2;
+  ChooseTwoSubstancesByPrefecture(tables.Condition());
   ASSERT_TRUE(tables.Run(HIKAKU_PAIR));
   auto models = tables.Models<CTotalTableHikakuPair>(2);
   fs::path failed;
@@ -333,3 +340,64 @@ TEST_F(HikakuTableFilesTest, AFailedOutputLeavesNoFileAndNamesTheFailedOne) {
 }
 
 }  // namespace
+
+// Every comparison table's workbooks, each kind written at its own time: each workbook is the
+// package the library writes for its cells.
+TEST(HikakuTableWorkbooksTest, EveryWorkbookIsTheLibrarysPackageForItsCells) {
+  ComparedTables facilities({2015, 2009});
+  facilities.Condition().m_nPref = kTokyo;
+  ASSERT_TRUE(facilities.Run(HIKAKU_AWAY));
+  ComparedTables increases({2015, 2009});
+  increases.Condition().m_nPref = kHokkaido;
+  increases.Condition().m_nIncsMatter = kSubstance1;
+  ASSERT_TRUE(increases.Run(HIKAKU_INCS));
+  ComparedTables regions({2015, 2009});
+  ChooseTwoSubstancesByPrefecture(regions.Condition());
+  ASSERT_TRUE(regions.Run(HIKAKU_PAIR));
+  struct Kind {
+    const char* name;
+    std::function<bool(const fs::path&, fs::path&)> write;
+  };
+  const std::vector<Kind> kinds = {
+      {"the facility multi-year table",
+       [&](const fs::path& folder, fs::path& failed) {
+         return facilities.Models<CTotalTableHikakuAway>(2)[0]->OutputExcel(folder, kStamp, failed);
+       }},
+      {"the increase/decrease table",
+       [&](const fs::path& folder, fs::path& failed) {
+         return increases.Models<CTotalTableHikakuIncs>(2)[0]->OutputExcel(folder, kStamp, failed);
+       }},
+      {"the one substance's increase/decrease table",
+       [&](const fs::path& folder, fs::path& failed) {
+         return increases.Models<CTotalTableHikakuIncsMatter>(5)[0]->OutputIncsMatterExcel(
+             folder, kStamp, failed);
+       }},
+      {"the regional tables per region",
+       [&](const fs::path& folder, fs::path& failed) {
+         regions.Result().m_bOneFile = 0;
+         return regions.Models<CTotalTableHikakuPair>(2)[0]->OutputExcel(folder, kStamp, failed);
+       }},
+      {"the regional tables in one file",
+       [&](const fs::path& folder, fs::path& failed) {
+         regions.Result().m_bOneFile = 1;
+         return regions.Models<CTotalTableHikakuPair>(2)[0]->OutputExcel(folder, kStamp, failed);
+       }},
+  };
+  int second = 0;
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    ScratchFolder folder;
+    const platform::LocalTime written{2024, 1, 2, 3, 4, ++second};
+    platform::SetClock(written);
+    fs::path failed;
+    ASSERT_TRUE(kind.write(folder.path(), failed)) << failed;
+    const std::vector<std::string> names = FileNames(folder.path());
+    EXPECT_FALSE(names.empty());
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(XlsxProblemsAgainstLibrary(folder.path() / platform::PathFromCp932(name), written),
+                std::vector<std::string>{});
+    }
+  }
+  platform::SetClock(std::nullopt);
+}
