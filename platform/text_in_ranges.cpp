@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/range_window.h"
-#include "platform/work_chunks.h"
 
 namespace platform {
 
@@ -17,18 +16,20 @@ constexpr std::size_t kRangesPerThread = 32;
 
 }  // namespace
 
-void FormatTextInRanges(std::size_t count, std::size_t leastPerRange, const FormatItems& format,
-                        const HandOnText& handOn, std::size_t mostPerRange) {
-  const auto threads = static_cast<std::size_t>(WorkThreads());
+void FormatTextInRanges(WorkCrew& crew, std::size_t count, std::size_t leastPerRange,
+                        const FormatItems& format, const HandOnText& handOn,
+                        std::size_t mostPerRange) {
+  const auto threads = static_cast<std::size_t>(crew.Workers());
   const std::size_t mostPerThread = count / std::max<std::size_t>(mostPerRange, 1) / threads;
-  const ItemRanges ranges(count, leastPerRange, std::max(kRangesPerThread, mostPerThread + 1));
+  const ItemRanges ranges(count, leastPerRange, std::max(kRangesPerThread, mostPerThread + 1),
+                          crew.Workers());
   // Every range before a range's turn has been taken by a thread that is not waiting for a
   // later one, so the turns always come.
   const auto rangeCount = static_cast<std::size_t>(ranges.Count());
   RangeWindow window(rangeCount, rangeCount);
   std::atomic<bool> failed{false};
-  std::vector<std::string> buffers(static_cast<std::size_t>(WorkThreads()));
-  RunChunks(ranges.Count(), [&](int range, int worker) {
+  std::vector<std::string> buffers(threads);
+  crew.RunChunks(ranges.Count(), [&](int range, int worker) {
     const auto index = static_cast<std::size_t>(range);
     try {
       std::string& text = buffers.at(static_cast<std::size_t>(worker));

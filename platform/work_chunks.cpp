@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/job_threads.h"
+
 namespace platform {
 
 namespace {
@@ -26,18 +28,10 @@ void RunChunks(int chunks, const std::function<void(int chunk, int worker)>& wor
   if (chunks <= 0) {
     return;
   }
-  WorkCrew(std::min(WorkThreads(), chunks)).RunChunks(chunks, work);
+  WorkCrew().RunChunks(chunks, work);
 }
 
-WorkCrew::WorkCrew(int threads) {
-  for (int worker = 1; worker < threads; ++worker) {
-    try {
-      m_helpers.emplace_back([this, worker] { Serve(worker); });
-    } catch (const std::system_error&) {
-      break;  // the threads already running and this one share the chunks
-    }
-  }
-}
+WorkCrew::WorkCrew(int threads) : m_nWorkers(std::max(threads, 1)) {}
 
 WorkCrew::~WorkCrew() {
   {
@@ -50,10 +44,26 @@ WorkCrew::~WorkCrew() {
   }
 }
 
+void WorkCrew::StartHelpers(int wanted) {
+  // Room first: a thread once started must reach the list, or nothing could join it.
+  m_helpers.reserve(static_cast<std::size_t>(m_nWorkers - 1));
+  while (!m_bNoFurtherHelpers && static_cast<int>(m_helpers.size()) < wanted) {
+    const int worker = static_cast<int>(m_helpers.size()) + 1;
+    // The helper waits for the next run; m_run changes only on this thread.
+    const std::uint64_t served = m_run;
+    try {
+      m_helpers.push_back(StartJobThread([this, worker, served] { Serve(worker, served); }));
+    } catch (const std::system_error&) {
+      m_bNoFurtherHelpers = true;  // the threads already running and this one share the chunks
+    }
+  }
+}
+
 void WorkCrew::RunChunks(int chunks, const std::function<void(int chunk, int worker)>& work) {
   if (chunks <= 0) {
     return;
   }
+  StartHelpers(std::min(m_nWorkers, chunks) - 1);
   m_next.store(0);
   m_failed.store(false);
   m_failures.assign(static_cast<std::size_t>(chunks), nullptr);
@@ -78,8 +88,7 @@ void WorkCrew::RunChunks(int chunks, const std::function<void(int chunk, int wor
   }
 }
 
-void WorkCrew::Serve(int worker) {
-  std::uint64_t served = 0;
+void WorkCrew::Serve(int worker, std::uint64_t served) {
   for (;;) {
     {
       std::unique_lock lock(m_lock);
@@ -109,10 +118,10 @@ void WorkCrew::Work(int worker) {
 }
 
 ItemRanges::ItemRanges(std::size_t count, std::size_t leastPerRange,
-                       std::size_t rangesPerThread) {
+                       std::size_t rangesPerThread, int threads) {
   const std::size_t ranges =
       std::clamp<std::size_t>(count / std::max<std::size_t>(leastPerRange, 1), 1,
-                              static_cast<std::size_t>(WorkThreads()) * rangesPerThread);
+                              static_cast<std::size_t>(std::max(threads, 1)) * rangesPerThread);
   m_bounds.resize(ranges + 1);
   for (std::size_t range = 0; range <= ranges; ++range) {
     m_bounds[range] = count * range / ranges;

@@ -101,7 +101,7 @@ void CBasicFileImport::Run(const std::filesystem::path& requestedIndustryFile) {
   m_nTotalBytes = std::max<std::uint64_t>(1, m_plantFile.contents.size() +
                                                  m_matterFile.contents.size() +
                                                  m_industryFile.contents.size());
-  m_scratch.resize(static_cast<std::size_t>(platform::WorkThreads()));
+  m_scratch.resize(static_cast<std::size_t>(m_crew.Workers()));
   for (WorkerScratch& scratch : m_scratch) {
     scratch.starts.resize(kNotedFieldStarts);
   }
@@ -181,7 +181,7 @@ CBasicFileImport::FilePass CBasicFileImport::PassOverLines(const BasicFile& file
   const std::string_view contents = file.contents;
   const std::size_t size = std::max(contents.size(), start);
   const std::size_t rest = size - start;
-  const int threads = platform::WorkThreads();
+  const int threads = m_crew.Workers();
   const int count =
       threads == 1 ? 1
                    : static_cast<int>(std::clamp<std::size_t>(

@@ -91,7 +91,7 @@ void CBasicFileImport::Join() {
   // first one still running, so that however the threads are held up, the lines kept beside
   // the new arrays stay few.
   platform::RangeWindow window(
-      ranges.size(), static_cast<std::size_t>(platform::WorkThreads()) * kRangesAheadPerThread);
+      ranges.size(), static_cast<std::size_t>(m_crew.Workers()) * kRangesAheadPerThread);
   const auto endRange = [&](std::size_t index) {
     window.End(index, [&](std::size_t firstRunning) {
       if (firstRunning < ranges.size()) {
@@ -149,7 +149,7 @@ std::vector<CBasicFileImport::JoinRange> CBasicFileImport::JoinRanges() const {
   const std::size_t plants = m_plantLines.TotalSize();
   const std::size_t perRange = std::max(
       kLeastRangeFacilities,
-      plants / (static_cast<std::size_t>(platform::WorkThreads()) * kRangesPerThread) + 1);
+      plants / (static_cast<std::size_t>(m_crew.Workers()) * kRangesPerThread) + 1);
   std::vector<JoinRange> ranges(1);
   for (std::size_t nominal = perRange; nominal < plants; nominal += perRange) {
     // A range begins where the reference number changes.

@@ -118,7 +118,8 @@ void CVelmoraData::CopyList(bool plantList) {
     std::string plantPart;
     int plantPartRecord = -1;
   };
-  std::vector<Scratch> scratches(static_cast<std::size_t>(platform::WorkThreads()));
+  platform::WorkCrew crew;
+  std::vector<Scratch> scratches(static_cast<std::size_t>(crew.Workers()));
   const auto formatLines = [&](std::size_t begin, std::size_t end, int worker,
                                std::string& text) {
     Scratch& scratch = scratches.at(static_cast<std::size_t>(worker));
@@ -162,7 +163,7 @@ void CVelmoraData::CopyList(bool plantList) {
   std::string text;
   std::size_t copied = 0;
   bool reserved = false;
-  platform::FormatTextInRanges(count, kLeastEntriesPerRange, formatLines,
+  platform::FormatTextInRanges(crew, count, kLeastEntriesPerRange, formatLines,
                                [&](const std::string& part, std::size_t lines) {
                                  text += part;
                                  copied += lines;

@@ -68,12 +68,13 @@ template <class RowAt>
 void MatchRows(CVelmoraData& store, const CSearchItem& item, std::size_t count,
                const RowAt& rowAt, std::int8_t* hits) {
   CSearchMatcher matcher(store, item);
-  const platform::ItemRanges chunks(count, kLeastRowsPerChunk);
+  platform::WorkCrew crew;
+  const platform::ItemRanges chunks(count, kLeastRowsPerChunk, 4, crew.Workers());
   std::atomic<std::size_t> tested = 0;
   // One scratch per thread, kept from chunk to chunk: fresh memory is slow to touch the first
   // time, and a buffer freed at the end of every chunk could be fresh again in the next.
-  std::vector<CSearchMatcher::Scratch> scratches(static_cast<std::size_t>(platform::WorkThreads()));
-  platform::RunChunks(chunks.Count(), [&](int chunk, int worker) {
+  std::vector<CSearchMatcher::Scratch> scratches(static_cast<std::size_t>(crew.Workers()));
+  crew.RunChunks(chunks.Count(), [&](int chunk, int worker) {
     CSearchMatcher::Scratch& scratch = scratches.at(static_cast<std::size_t>(worker));
     std::vector<int>& rows = scratch.rows;
     for (std::size_t piece = chunks.Begin(chunk); piece < chunks.End(chunk);

@@ -4,7 +4,8 @@ bool CExcelOutputFile::Open() {
   if (!m_replacement.Begin()) {
     return false;
   }
-  m_writer = std::make_unique<ExcelWriter>(m_replacement.WritePath(), m_whileWorking);
+  m_writer = std::make_unique<ExcelWriter>(m_replacement.WritePath(), m_whileWorking,
+                                           m_nCompressionThreads);
   m_nRow = 0;
   return m_writer->HasWorkbook();
 }

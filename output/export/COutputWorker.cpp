@@ -14,6 +14,10 @@ namespace {
 // Mapped pages the export may keep resident before it lets go of them.
 constexpr std::size_t kResidentReadBudget = 16 << 20;
 
+// Of a workbook's job's threads, those that compress the sheet while the others format its
+// rows: compressing a piece of rows takes about as long as formatting them.
+int CompressionThreads(int threads) { return threads / 2; }
+
 }  // namespace
 
 COutputWorker::COutputWorker(CVelmoraData& store)
@@ -22,6 +26,10 @@ COutputWorker::COutputWorker(CVelmoraData& store)
 void COutputWorker::Run() {
   m_store.GetOutputSettings(m_request);
   m_bNewFormat = m_store.IsNewFormatData() != 0;
+  const int threads = platform::WorkThreads();
+  m_nCompressionThreads =
+      m_request.m_nFormat == OUTPUT_FORMAT_XLSX ? CompressionThreads(threads) : 0;
+  m_crew.emplace(threads - m_nCompressionThreads);
   for (const platform::SharedReadFile* file : {m_store.GetPlantFileHandle(),
                                                m_store.GetMatterFileHandle(),
                                                m_store.GetIndustryFileHandle()}) {
@@ -63,8 +71,8 @@ COutputFile& COutputWorker::OpenOutput(const std::filesystem::path& path) {
   }
   if (m_request.m_nFormat == OUTPUT_FORMAT_XLSX) {
     // A workbook's close takes a while: a cancel is seen during it, too.
-    m_files.push_back(
-        std::make_unique<CExcelOutputFile>(path, [this] { m_store.ThrowIfCancelled(); }));
+    m_files.push_back(std::make_unique<CExcelOutputFile>(
+        path, [this] { m_store.ThrowIfCancelled(); }, m_nCompressionThreads));
   } else {
     m_files.push_back(std::make_unique<CTextOutputFile>(path));
   }
@@ -83,9 +91,9 @@ void COutputWorker::WriteRecord(COutputFile& file, const std::vector<std::string
 void COutputWorker::WriteSheetRows(CExcelOutputFile& file, std::size_t items,
                                    const AppendSheetRow& append) {
   const int firstRow = file.RowsWritten();
-  std::vector<XlsxRowFormat> formats(static_cast<std::size_t>(platform::WorkThreads()));
+  std::vector<XlsxRowFormat> formats(static_cast<std::size_t>(m_crew->Workers()));
   platform::FormatTextInRanges(
-      items, kLeastSheetRowsPerRange,
+      *m_crew, items, kLeastSheetRowsPerRange,
       [&](std::size_t begin, std::size_t end, int worker, std::string& xml) {
         XlsxRowFormat& format = formats.at(static_cast<std::size_t>(worker));
         for (std::size_t item = begin; item < end; ++item) {
@@ -106,6 +114,9 @@ void COutputWorker::WriteSheetRows(CExcelOutputFile& file, std::size_t items,
         CountWritten(rows);
       },
       kMostSheetRowsPerRange);
+  if (!file.PauseCompression()) {
+    FailOn(file.GetPath());
+  }
   for (const XlsxRowFormat& format : formats) {
     file.IncludeCells(format.Sheet());
   }

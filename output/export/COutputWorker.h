@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "datastore/store/COutputSettings.h"
 #include "output/export/COutputFile.h"
 #include "platform/mapped_page_budget.h"
+#include "platform/work_chunks.h"
 
 class CExcelOutputFile;
 class CExportRecordFormat;
@@ -68,11 +70,11 @@ class COutputWorker {
   COutputFile& OpenOutput(const std::filesystem::path& path);
   void WriteRecord(COutputFile& file, const std::vector<std::string>& fields);
   // Appends row `row` of the sheet, made of item `item`, to `xml` with `format`; `worker` names
-  // the thread (RunChunks). False when a cell is refused.
+  // the thread (below the crew's Workers()). False when a cell is refused.
   using AppendSheetRow = std::function<bool(std::size_t item, int worker, int row,
                                             XlsxRowFormat& format, std::string& xml)>;
-  // Items 0 .. items - 1 as the workbook's next rows, formatted in ranges on the job's
-  // threads and written in order.
+  // Items 0 .. items - 1 as the workbook's next rows, formatted in ranges on the crew's
+  // threads and written in order; the workbook's compression threads end with them.
   void WriteSheetRows(CExcelOutputFile& file, std::size_t items, const AppendSheetRow& append);
   // Counts lines written, for the progress.
   void CountWritten(std::size_t lines);
@@ -84,6 +86,10 @@ class COutputWorker {
 
   CVelmoraData& m_store;
   COutputSettings m_request;
+  // The job's threads (made by Run): for a workbook some compress its sheet while the crew's
+  // format the rows, so that together they are no more than the job may use.
+  std::optional<platform::WorkCrew> m_crew;
+  int m_nCompressionThreads = 0;
   bool m_bNewFormat = false;
   std::vector<std::unique_ptr<COutputFile>> m_files;
   COutputFile* m_pPlantFile = nullptr;

@@ -86,9 +86,9 @@ std::size_t COutputWorker::WriteBasicFile(COutputFile& file, std::size_t items,
   std::size_t written = 0;
   auto& text = static_cast<CTextOutputFile&>(file);
   std::vector<std::vector<std::string_view>> threadLines(
-      static_cast<std::size_t>(platform::WorkThreads()));
+      static_cast<std::size_t>(m_crew->Workers()));
   platform::FormatTextInRanges(
-      items, kLeastPlacesPerRange,
+      *m_crew, items, kLeastPlacesPerRange,
       [&](std::size_t begin, std::size_t end, int worker, std::string& formatted) {
         std::vector<std::string_view>& lines = threadLines.at(static_cast<std::size_t>(worker));
         lines.clear();

@@ -42,8 +42,8 @@ std::string COutputWorker::GetStatisticsUnitText() {
   constexpr int kUnitColumns = 5;
   std::atomic<bool> kilograms = false;
   std::atomic<bool> other = false;
-  const platform::ItemRanges ranges(RowPlaces(), kLeastPlacesPerRange);
-  platform::RunChunks(ranges.Count(), [&](int range, int) {
+  const platform::ItemRanges ranges(RowPlaces(), kLeastPlacesPerRange, 4, m_crew->Workers());
+  m_crew->RunChunks(ranges.Count(), [&](int range, int) {
     std::vector<int> rows;
     RowsToWrite(ranges.Begin(range), ranges.End(range), rows);
     CCsvLineFields fields(true);
@@ -77,11 +77,11 @@ std::string COutputWorker::GetStatisticsUnitText() {
 
 // Text lines are formatted in ranges of the rows on the job's threads and written in order.
 void COutputWorker::WriteJoinedText(CTextOutputFile& file, const CExportRecordFormat& format) {
-  const auto threads = static_cast<std::size_t>(platform::WorkThreads());
+  const auto threads = static_cast<std::size_t>(m_crew->Workers());
   std::vector<CExportRecordFormat> formats(threads, format);
   std::vector<std::vector<int>> rows(threads);
   platform::FormatTextInRanges(
-      RowPlaces(), kLeastPlacesPerRange,
+      *m_crew, RowPlaces(), kLeastPlacesPerRange,
       [&](std::size_t begin, std::size_t end, int worker, std::string& text) {
         const auto thread = static_cast<std::size_t>(worker);
         RowsToWrite(begin, end, rows.at(thread));
@@ -120,7 +120,7 @@ void COutputWorker::OutputJoined() {
   // Every row is known before the sheet's rows are numbered.
   std::vector<int> rows;
   RowsToWrite(0, RowPlaces(), rows);
-  const auto threads = static_cast<std::size_t>(platform::WorkThreads());
+  const auto threads = static_cast<std::size_t>(m_crew->Workers());
   std::vector<CExportRecordFormat> formats(threads, format);
   std::vector<std::vector<std::string>> fields(threads);
   WriteSheetRows(

@@ -17,7 +17,7 @@ constexpr std::size_t kPieceBytes = 256 << 10;
 }  // namespace
 
 ExcelWriter::ExcelWriter(const std::filesystem::path& fileName,
-                         std::function<void()> whileWorking)
+                         std::function<void()> whileWorking, int compressionThreads)
     : m_strFileName(fileName), m_whileWorking(std::move(whileWorking)) {
   if (m_strFileName.empty() || !m_package.Load()) {
     return;
@@ -28,7 +28,7 @@ ExcelWriter::ExcelWriter(const std::filesystem::path& fileName,
   }
   // The sheet's entry opens the file; its CRC and sizes are filled in at the close.
   const std::string local = m_package.SheetLocalHeader();
-  m_deflate = std::make_unique<ParallelDeflate>(m_nFile, [this] {
+  m_deflate = std::make_unique<ParallelDeflate>(m_nFile, compressionThreads, [this] {
     if (m_whileWorking) {
       m_whileWorking();
     }
@@ -76,6 +76,14 @@ bool ExcelWriter::WriteRowsXml(std::string_view xml) {
     }
   }
   return true;
+}
+
+bool ExcelWriter::PauseCompression() {
+  if (!HasWorkbook()) {
+    return false;
+  }
+  m_bFailed = m_bFailed || !m_deflate->Finish();
+  return !m_bFailed;
 }
 
 bool ExcelWriter::PassOnPiece() {

@@ -13,15 +13,18 @@
 #include "output/export/ParallelDeflate.h"
 #include "output/export/xlsx_package.h"
 #include "output/export/xlsx_sheet_xml.h"
+#include "platform/work_chunks.h"
 
 class ExcelWriter {
  public:
   // An empty name gives a writer without workbook: it creates and deletes nothing, and every
   // row it is asked to write fails. `whileWorking` is called while the writer waits for its
   // helpers, and at each step of the close; it may throw to stop the writing, which then
-  // removes the file.
+  // removes the file. The sheet is compressed on `compressionThreads` threads beside the
+  // caller's: by default the job's other threads, for a caller that formats every row itself.
   explicit ExcelWriter(const std::filesystem::path& fileName,
-                       std::function<void()> whileWorking = {});
+                       std::function<void()> whileWorking = {},
+                       int compressionThreads = platform::WorkThreads() - 1);
   // Closes the workbook when Close() has not been called (without calling whileWorking).
   virtual ~ExcelWriter();
   ExcelWriter(const ExcelWriter&) = delete;
@@ -35,6 +38,10 @@ class ExcelWriter {
   // Whole rows formatted apart as the sheet's XML (XlsxRowFormat), after the rows written
   // before; false when the file could not be written.
   bool WriteRowsXml(std::string_view xml);
+  // Waits until the rows written so far that make whole pieces are compressed and in the file,
+  // and lets the compression threads go until further rows come, so that the job's threads
+  // may turn to other work; false when the file could not be written.
+  bool PauseCompression();
   // Takes the cells `formatted` formatted into the sheet's range.
   void IncludeCells(const XlsxSheetXml& formatted) { m_sheet.Include(formatted); }
 

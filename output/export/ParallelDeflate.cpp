@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "platform/descriptor_writes.h"
-#include "platform/work_chunks.h"
+#include "platform/job_threads.h"
 
 namespace {
 
@@ -44,21 +44,27 @@ struct DeflateStream {
 
 }  // namespace
 
-ParallelDeflate::ParallelDeflate(int file, std::function<void()> whileWaiting)
-    : m_nFile(file), m_whileWaiting(std::move(whileWaiting)) {
-  // The calling thread formats the pieces; the other threads of the job compress them.
-  const int helpers = std::max(1, platform::WorkThreads() - 1);
-  m_nMostPending = static_cast<std::size_t>(helpers) + 2;
-  for (int helper = 0; helper < helpers; ++helper) {
+ParallelDeflate::ParallelDeflate(int file, int helpers, std::function<void()> whileWaiting)
+    : m_nFile(file),
+      m_whileWaiting(std::move(whileWaiting)),
+      m_nMostHelpers(std::max(helpers, 0)),
+      m_nMostPending(static_cast<std::size_t>(m_nMostHelpers) + 2) {}
+
+ParallelDeflate::~ParallelDeflate() { StopHelpers(); }
+
+void ParallelDeflate::StartHelpers() {
+  // Room first: a thread once started must reach the list, or nothing could join it.
+  m_helpers.reserve(static_cast<std::size_t>(m_nMostHelpers));
+  while (!m_bNoFurtherHelpers && static_cast<int>(m_helpers.size()) < m_nMostHelpers) {
     try {
-      m_helpers.emplace_back([this] { Help(); });
+      m_helpers.push_back(platform::StartJobThread([this] { Help(); }));
     } catch (const std::system_error&) {
-      break;  // fewer helpers; the caller compresses what none has taken
+      m_bNoFurtherHelpers = true;  // fewer helpers; the caller compresses what none has taken
     }
   }
 }
 
-ParallelDeflate::~ParallelDeflate() {
+void ParallelDeflate::StopHelpers() {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = true;
@@ -67,6 +73,8 @@ ParallelDeflate::~ParallelDeflate() {
   for (std::thread& helper : m_helpers) {
     helper.join();
   }
+  m_helpers.clear();
+  m_bStop = false;
 }
 
 void ParallelDeflate::Help() {
@@ -154,6 +162,9 @@ bool ParallelDeflate::Add(std::string& input, bool last) {
   if (m_bFailed) {
     return false;
   }
+  if (m_helpers.empty()) {
+    StartHelpers();
+  }
   auto piece = std::make_unique<Piece>();
   piece->inputSize = input.size();
   piece->input.swap(input);
@@ -167,7 +178,11 @@ bool ParallelDeflate::Add(std::string& input, bool last) {
 }
 
 bool ParallelDeflate::Finish() {
-  return !m_bFailed && WriteFinished(0);
+  if (m_bFailed || !WriteFinished(0)) {
+    return false;
+  }
+  StopHelpers();
+  return true;
 }
 
 bool ParallelDeflate::WriteFinished(std::size_t mostLeft) {

@@ -1,6 +1,7 @@
 #pragma once
 // One raw deflate stream, as a zip entry holds it, compressed piece by piece on helper threads
-// and written to a file in the order of the pieces. Each piece but the last ends on a byte
+// and written to a file in the order of the pieces. The helpers are some of the job's threads:
+// they run while pieces come, and Finish lets them go. Each piece but the last ends on a byte
 // boundary (a sync flush), so the pieces compressed side by side join into one stream. The
 // pieces in flight are bounded: the writer waits for the oldest when too many are pending.
 // The stream opens with a head stored as it is, so that a head of the same length can take
@@ -18,9 +19,10 @@
 
 class ParallelDeflate {
  public:
-  // Writes to the open descriptor `file` from its current offset. `whileWaiting` is called
-  // whenever the caller waits for the helpers, and may throw to stop.
-  ParallelDeflate(int file, std::function<void()> whileWaiting);
+  // Writes to the open descriptor `file` from its current offset, compressing on up to
+  // `helpers` threads beside the caller's (none: the caller compresses every piece).
+  // `whileWaiting` is called whenever the caller waits for the helpers, and may throw to stop.
+  ParallelDeflate(int file, int helpers, std::function<void()> whileWaiting);
   // Stops the helpers; pieces not yet written are dropped.
   ~ParallelDeflate();
   ParallelDeflate(const ParallelDeflate&) = delete;
@@ -32,8 +34,10 @@ class ParallelDeflate {
   bool ReplaceHead(std::string_view head);
   // Hands over the next piece of the stream (taking its bytes; `piece` is left empty);
   // `last` ends the stream. False when the file could not be written or compression failed.
+  // Starts the helpers when none runs; throws std::bad_alloc when memory runs short for one.
   bool Add(std::string& piece, bool last);
-  // Waits until every piece is written; false on any failure.
+  // Waits until every piece is written, then lets the helpers go until the next Add; false on
+  // any failure.
   bool Finish();
 
   // Of the whole stream, head included, once Finish has succeeded: bytes in and out, and the
@@ -55,6 +59,8 @@ class ParallelDeflate {
     bool failed = false;
   };
 
+  void StartHelpers();
+  void StopHelpers();
   void Help();
   static void Compress(Piece& piece);
   // Writes the finished pieces in order until at most `mostLeft` are pending, compressing the
@@ -63,6 +69,8 @@ class ParallelDeflate {
 
   int m_nFile;
   std::function<void()> m_whileWaiting;
+  int m_nMostHelpers;
+  bool m_bNoFurtherHelpers = false;
   std::size_t m_nMostPending;
   std::mutex m_mutex;
   std::condition_variable m_work;

@@ -12,15 +12,15 @@
 namespace {
 
 TEST(TextInRangesTest, RangesOfAtMostTheItemsAskedForHandOnTheTextInOrder) {
-  platform::SetWorkThreads(4);
   constexpr std::size_t kItems = 100000;
+  platform::WorkCrew crew(4);
   for (const std::size_t most : {std::size_t{100}, std::numeric_limits<std::size_t>::max()}) {
     SCOPED_TRACE(most);
     std::string text;
     std::size_t longest = 0;
     std::size_t lines = 0;
     platform::FormatTextInRanges(
-        kItems, 10,
+        crew, kItems, 10,
         [](std::size_t begin, std::size_t end, int, std::string& range) {
           for (std::size_t item = begin; item < end; ++item) {
             range += std::to_string(item) + '\n';
@@ -41,7 +41,6 @@ TEST(TextInRangesTest, RangesOfAtMostTheItemsAskedForHandOnTheTextInOrder) {
     EXPECT_EQ(lines, kItems);
     EXPECT_LE(longest, most);
   }
-  platform::SetWorkThreads(0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "datastore/import/basic_file_layout.h"
 #include "datastore/store/CMatterAmountCache.h"
 #include "datastore/store/CVelmoraData.h"
+#include "job_thread_faults.h"
 #include "platform/work_chunks.h"
 #include "repeated_data_set.h"
 #include "scratch_folder.h"
@@ -70,12 +71,16 @@ std::string Dump(const CVelmoraData& store, int state) {
   return out.str();
 }
 
-std::string ImportOn(int threads, const std::filesystem::path& folder) {
-  platform::SetWorkThreads(threads);
+std::string Import(const std::filesystem::path& folder) {
   CVelmoraData store;
   const int state = RunImport(store, folder / "plant.csv", folder / "matter.csv",
                               folder / "industry.csv");
   return Dump(store, state);
+}
+
+std::string ImportOn(int threads, const std::filesystem::path& folder) {
+  platform::SetWorkThreads(threads);
+  return Import(folder);
 }
 
 }  // namespace
@@ -230,6 +235,52 @@ TEST(CVelmoraDataImportThreads, SplitAcrossThreadsTheImportIsTheSameAsOnOne) {
     for (int split : {8, 3}) {
       const std::string dump = ImportOn(split, scratch);
       EXPECT_TRUE(dump == onOne) << split << " threads: " << dump.substr(0, 200);
+    }
+  }
+}
+
+// The import sizes what each of its threads keeps by the threads it has, whatever the thread
+// count is set to meanwhile; a thread it cannot start leaves the work to fewer, and memory
+// running out for one ends the import with the out-of-memory error, its threads ended.
+TEST(CVelmoraDataImportThreads, ThreadsSetAnewOrNotStartedLeaveTheImportWholeOrFailed) {
+  const ModuleFolderGuard folder(ImportProgramFolder());
+  const WorkThreadsGuard threads;
+  const ScratchFolder scratchFolder;
+  const std::filesystem::path& scratch = scratchFolder.path();
+  constexpr int kCopies = 3000;
+  WriteLines(scratch / "plant.csv", RepeatedBaseLines("plant.csv", kCopies));
+  WriteLines(scratch / "matter.csv", RepeatedBaseLines("matter.csv", kCopies));
+  WriteLines(scratch / "industry.csv", RepeatedBaseLines("industry.csv", kCopies));
+  const std::string onOne = ImportOn(1, scratch);
+  ASSERT_EQ(onOne.substr(0, 15), "state 2 error 0");
+  {
+    const ChangingThreadCount changing;
+    for (int run = 0; run < 8; ++run) {
+      SCOPED_TRACE(run);
+      const std::string dump = Import(scratch);
+      EXPECT_TRUE(dump == onOne) << dump.substr(0, 200);
+    }
+  }
+  struct Case {
+    const char* name;
+    int failingStart;
+    bool memory;
+  };
+  const Case cases[] = {
+      {"the second start finds no thread", 1, false},
+      {"the first start finds no memory", 0, true},
+      {"the fourth start finds no memory", 3, true},
+  };
+  platform::SetWorkThreads(8);
+  const std::string outOfMemory = "state 3 error " + std::to_string(JOBERR_MEMORY) + " :0 ";
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const FailingThreadStart failing(test.failingStart, test.memory);
+    const std::string dump = Import(scratch);
+    if (test.memory) {
+      EXPECT_EQ(dump.substr(0, outOfMemory.size()), outOfMemory);
+    } else {
+      EXPECT_TRUE(dump == onOne) << dump.substr(0, 200);
     }
   }
 }

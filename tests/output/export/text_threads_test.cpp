@@ -2,13 +2,19 @@
 // long enough to be cut into many ranges on the job's threads, ranges ending inside a
 // facility's lines: on eight threads they give, byte for byte, what they give on one, in the
 // store's order and in a list order that scatters each facility's rows. The workbooks of the
-// same exports hold the text files' cells.
+// same exports hold the text files' cells. The jobs keep their bytes while the thread count is
+// set anew under them, go on with fewer threads when no further can be started and fail with
+// the out-of-memory error when memory runs out for one; a workbook's compression threads are
+// among the job's threads, not beside them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "export_fixture.h"
+#include "../../datastore/job_thread_faults.h"
 #include "../../datastore/repeated_data_set.h"
 
 namespace fs = std::filesystem;
@@ -91,10 +97,10 @@ COutputSettings Request(int kind, int order, const fs::path& folder, bool plants
   return request;
 }
 
-// The text files of the export, one after the other.
+// The files of the export, one after the other.
 std::string Exported(CVelmoraData& store, int kind, int order, const fs::path& folder,
-                     bool plantsAlone = false) {
-  const COutputSettings request = Request(kind, order, folder, plantsAlone);
+                     bool plantsAlone = false, int format = OUTPUT_FORMAT_TEXT) {
+  const COutputSettings request = Request(kind, order, folder, plantsAlone, format);
   EXPECT_EQ(RunExport(store, request), JOB_DONE);
   EXPECT_EQ(store.GetProgress(), JOB_PROGRESS_MAX);
   std::string files;
@@ -208,6 +214,143 @@ TEST(WorkbookThreadsTest, WorkbooksFormattedInRangesHoldTheCellsOfTheTextFiles) 
       const std::vector<std::vector<std::string>> cells = ReadXlsxCells(workbook.m_szPath[file]);
       ASSERT_GT(cells.size(), 4000u);  // the rows of several ranges
       EXPECT_TRUE(cells == CsvCells(ReadFile(text.m_szPath[file])));
+    }
+  }
+}
+
+// The jobs that format text or sheet rows on their threads: each runs to its end state, and
+// gives what it wrote (a workbook's cells) or copied.
+struct ThreadedJob {
+  const char* name;
+  std::function<int()> run;
+  std::function<std::string()> result;
+};
+
+std::vector<ThreadedJob> ThreadedJobs(CVelmoraData& store, const fs::path& out) {
+  const auto exported = [&store, out](const char* name, COutputSettings request) {
+    return ThreadedJob{name, [&store, request] { return RunExport(store, request); },
+                       [request] {
+                         // Text byte for byte; a workbook cell for cell.
+                         std::string files;
+                         for (const fs::path& path : request.m_szPath) {
+                           if (path.empty() || !fs::exists(path)) {
+                             continue;
+                           }
+                           if (request.m_nFormat != OUTPUT_FORMAT_XLSX) {
+                             files += ReadFile(path);
+                             continue;
+                           }
+                           for (const std::vector<std::string>& row : ReadXlsxCells(path)) {
+                             for (const std::string& cell : row) {
+                               files += cell + '\t';
+                             }
+                             files += '\n';
+                           }
+                         }
+                         return files;
+                       }};
+  };
+  const auto copied = [&store](const char* name, bool plantList) {
+    return ThreadedJob{name,
+                       [&store, plantList] {
+                         EXPECT_TRUE(plantList ? store.StartCopyPlantList()
+                                               : store.StartCopyRowList());
+                         return WaitForJobEnd(store);
+                       },
+                       [&store] {
+                         std::string text;
+                         store.TakeCopyText(text);
+                         return text;
+                       }};
+  };
+  return {
+      exported("merged, list order", Request(OUTPUT_MERGED, OUTPUT_ORDER_LIST, out)),
+      exported("statistics, list order", Request(OUTPUT_STATISTICS, OUTPUT_ORDER_LIST, out)),
+      exported("basic, key order", Request(OUTPUT_BASIC, OUTPUT_ORDER_KEY, out)),
+      exported("basic workbooks, list order",
+               Request(OUTPUT_BASIC, OUTPUT_ORDER_LIST, out, false, OUTPUT_FORMAT_XLSX)),
+      copied("copy of the rows", false),
+      copied("copy of the facilities", true),
+  };
+}
+
+// The threaded jobs on a data set of many ranges, its list scattered.
+class ThreadedJobsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadRepeatedDataSet(m_store, m_data, 1500);
+    ListRows(m_store, true);
+  }
+
+  const WorkThreadsGuard m_threads;
+  const TemporaryFolder m_data;
+  CVelmoraData m_store;
+  const TemporaryFolder m_out;
+};
+
+// Each job sizes what its threads keep by the threads it has: set anew at any moment, the
+// thread count changes how many do the work, never the bytes.
+TEST_F(ThreadedJobsTest, JobsKeepTheirBytesWhileTheThreadCountIsSetAnew) {
+  for (const ThreadedJob& job : ThreadedJobs(m_store, m_out.Path())) {
+    SCOPED_TRACE(job.name);
+    platform::SetWorkThreads(1);
+    ASSERT_EQ(job.run(), JOB_DONE);
+    const std::string onOne = job.result();
+    ASSERT_GT(onOne.size(), 10000u);
+    const ChangingThreadCount changing;
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(run);
+      ASSERT_EQ(job.run(), JOB_DONE) << JobErrorOf(m_store).m_nCode;
+      EXPECT_TRUE(job.result() == onOne);
+    }
+  }
+}
+
+// A thread that cannot be started leaves the work to fewer; memory running out for one ends
+// the job with the out-of-memory error, its threads ended, and nothing written or copied.
+TEST_F(ThreadedJobsTest, AThreadThatCannotStartLeavesFewerOrFailsTheJobForWantOfMemory) {
+  platform::SetWorkThreads(8);
+  for (const ThreadedJob& job : ThreadedJobs(m_store, m_out.Path())) {
+    ASSERT_EQ(job.run(), JOB_DONE);
+    const std::string whole = job.result();
+    // The facilities' copy has few ranges: it starts three threads.
+    for (const int failingStart : {0, 2}) {
+      SCOPED_TRACE(std::string(job.name) + ", start " + std::to_string(failingStart));
+      {
+        const FailingThreadStart failing(failingStart, false);
+        EXPECT_EQ(job.run(), JOB_DONE);
+        EXPECT_TRUE(job.result() == whole);
+      }
+      for (const fs::directory_entry& file : fs::directory_iterator(m_out.Path())) {
+        fs::remove(file.path());
+      }
+      const FailingThreadStart failing(failingStart, true);
+      EXPECT_EQ(job.run(), JOB_ERROR);
+      EXPECT_EQ(JobErrorOf(m_store).m_nCode, JOBERR_MEMORY);
+      EXPECT_TRUE(job.result().empty());
+      EXPECT_TRUE(fs::is_empty(m_out.Path()));
+    }
+  }
+}
+
+// The sheet's compression threads are among the job's threads: with the threads that format
+// the rows they are as many as the job may use, none beside them, while one workbook is
+// written or three are open at once.
+TEST_F(ThreadedJobsTest, WorkbookCompressionAndFormattingTogetherUseTheJobsThreads) {
+  for (const int kind : {OUTPUT_MERGED, OUTPUT_BASIC}) {
+    for (const int count : {1, 2, 3, 8}) {
+      SCOPED_TRACE((kind == OUTPUT_BASIC ? "basic, " : "merged, ") + std::to_string(count));
+      platform::SetWorkThreads(count);
+      // The job's own thread, then those it starts.
+      std::atomic<int> most{1};
+      platform::SetJobThreadStartCheck([&](int running) {
+        most = std::max(most.load(), running + 2);
+      });
+      const int state = RunExport(
+          m_store, Request(kind, OUTPUT_ORDER_LIST, m_out.Path(), false, OUTPUT_FORMAT_XLSX));
+      platform::SetJobThreadStartCheck({});
+      EXPECT_EQ(state, JOB_DONE);
+      EXPECT_EQ(most.load(), count);
     }
   }
 }
