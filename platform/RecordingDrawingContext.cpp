@@ -1,9 +1,31 @@
 #include "platform/RecordingDrawingContext.h"
 
+#include <stdexcept>
+
 #include "platform/cp932.h"
 #include "platform/text_placement.h"
 
 namespace platform {
+
+namespace {
+
+const char* KindName(RecordingDrawingContext::Kind kind) {
+  using Kind = RecordingDrawingContext::Kind;
+  switch (kind) {
+    case Kind::TextOut: return "TextOut";
+    case Kind::DrawText: return "DrawText";
+    case Kind::Line: return "Line";
+    case Kind::Rectangle: return "Rectangle";
+    case Kind::Ellipse: return "Ellipse";
+    case Kind::Pie: return "Pie";
+    case Kind::FillSolidRect: return "FillSolidRect";
+    case Kind::Edge: return "Edge";
+    case Kind::Pixel: return "Pixel";
+  }
+  return "?";
+}
+
+}  // namespace
 
 std::vector<RecordingDrawingContext::Call> RecordingDrawingContext::CallsOf(Kind kind) const {
   std::vector<Call> found;
@@ -94,6 +116,12 @@ void RecordingDrawingContext::SetPixel(int x, int y, Color color) {
 }
 
 RecordingDrawingContext::Call& RecordingDrawingContext::Record(Kind kind, const Rect& rect) {
+  if (rect.Width() < 0 || rect.Height() < 0) {
+    throw std::invalid_argument(std::string(KindName(kind)) + " of a negative rectangle (" +
+                                std::to_string(rect.left) + ", " + std::to_string(rect.top) +
+                                ")-(" + std::to_string(rect.right) + ", " +
+                                std::to_string(rect.bottom) + ")");
+  }
   Call& call = calls_.emplace_back();
   call.kind = kind;
   call.rect = rect;

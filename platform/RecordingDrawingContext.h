@@ -6,6 +6,10 @@
 // Fixed metrics: a text is as high as its font; a single-byte character is half the font
 // height wide (integer halving), a double-byte character the full height. The text box has
 // no descent, so baseline alignment places its bottom on the reference point.
+//
+// A rectangle whose right lies left of its left or whose bottom lies above its top is refused
+// with std::invalid_argument: the toolkit rejects such a rectangle (and logs it), so drawing
+// code that computes one is a fault the headless tests should find.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,51 @@ TEST(RecordingDrawingContext, RecordsLinesFromTheCurrentPositionAndShapesAsGiven
   EXPECT_EQ(calls[5].color, 0x010203u);
   context.Clear();
   EXPECT_TRUE(context.Calls().empty());
+}
+
+TEST(RecordingDrawingContext, RefusesEveryShapeOfANegativeRectangleAndKeepsEmptyOnes) {
+  using Draw = std::function<void(RecordingDrawingContext&, const Rect&)>;
+  struct Shape {
+    const char* name;
+    Draw draw;
+  };
+  const Shape shapes[] = {
+      {"Rectangle", [](RecordingDrawingContext& context, const Rect& rect) {
+         context.Rectangle(rect);
+       }},
+      {"Ellipse", [](RecordingDrawingContext& context, const Rect& rect) {
+         context.Ellipse(rect);
+       }},
+      {"Pie", [](RecordingDrawingContext& context, const Rect& rect) {
+         context.Pie(rect, {rect.left, rect.top}, {rect.right, rect.bottom});
+       }},
+      {"FillSolidRect", [](RecordingDrawingContext& context, const Rect& rect) {
+         context.FillSolidRect(rect, 0xC0C0C0);
+       }},
+      {"DrawEdge", [](RecordingDrawingContext& context, const Rect& rect) {
+         context.DrawEdge(rect, platform::Edge::Sunken);
+       }},
+      {"DrawText", [](RecordingDrawingContext& context, const Rect& rect) {
+         context.DrawText(rect, "A", platform::FORMAT_LEFT);
+       }},
+  };
+  const Rect negative[] = {{10, 20, 9, 30}, {10, 20, 30, 19}, {10, 20, 0, 0}};
+  const Rect kept[] = {{10, 20, 10, 30}, {10, 20, 30, 20}, {10, 20, 10, 20}, {-5, -5, 5, 5}};
+  for (const Shape& shape : shapes) {
+    for (const Rect& rect : negative) {
+      RecordingDrawingContext context;
+      EXPECT_THROW(shape.draw(context, rect), std::invalid_argument)
+          << shape.name << " (" << rect.left << ", " << rect.top << ")-(" << rect.right << ", "
+          << rect.bottom << ")";
+      EXPECT_TRUE(context.Calls().empty()) << shape.name;
+    }
+    for (const Rect& rect : kept) {
+      RecordingDrawingContext context;
+      EXPECT_NO_THROW(shape.draw(context, rect)) << shape.name;
+      ASSERT_EQ(context.Calls().size(), 1u) << shape.name;
+      EXPECT_EQ(context.Calls()[0].rect, rect) << shape.name;
+    }
+  }
 }
 
 }  // namespace
