@@ -66,8 +66,8 @@ void CPreviewFrame::CreateControlBar() {
 
 void CPreviewFrame::Initialize() {
   wxPreviewFrame::Initialize();
-  // The platform's preview writes an untranslated page text into the first pane, which
-  // stays out of sight: prompts go to the second, the page and page count to the last two.
+  // The first pane, where the platform's preview would write its page text, stays out of
+  // sight: prompts go to the second, the page and page count to the last two.
   const int widths[] = {0, -1, kPagePaneWidth, kPageCountPaneWidth};
   GetStatusBar()->SetFieldsCount(4, widths);
   SetStatusBarPane(1);
@@ -102,6 +102,11 @@ void CPreviewFrame::OnCanvasWheel(wxMouseEvent& event) {
   }
   auto* bar = static_cast<CPreviewControlBar*>(m_controlBar);
   bar->ApplyZoom(bar->GetZoomStep() + (event.GetWheelRotation() > 0 ? 1 : -1));
+}
+
+void CPreviewFrame::SetStatusText(const wxString& text, int number) {
+  if (number == 0) return;
+  wxPreviewFrame::SetStatusText(text, number);
 }
 
 void CPreviewFrame::ShowPageCount(int page, int pageCount) {

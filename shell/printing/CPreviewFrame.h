@@ -33,6 +33,10 @@ class CPreviewFrame : public wxPreviewFrame {
   // is open.
   void Initialize() override;
   void CreateControlBar() override;
+  // The platform's preview writes an untranslated page text into the first pane, which has
+  // no room for it (its field would be refreshed as a rectangle of negative width): that
+  // text is dropped, the frame shows the page in its own panes.
+  void SetStatusText(const wxString& text, int number = 0) override;
 
   CPreviewViewCustom* GetPreview() const { return m_pPreview; }
   CPreviewDialogbar* GetPreviewBar() const { return m_pPreviewBar; }

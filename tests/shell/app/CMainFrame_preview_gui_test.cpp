@@ -219,6 +219,27 @@ TEST_F(CMainFramePreviewTest, AListPreviewHasNoNavigationBar) {
   EXPECT_NE(count.find("レコード"), std::string::npos) << count;
 }
 
+// The platform's preview writes its own page text into the first pane of the status bar,
+// which has no room: the toolkit then refreshes a rectangle of negative width. Every pane
+// that holds a text has room for it, on each page drawn.
+TEST_F(CMainFramePreviewTest, NoStatusPaneHoldsATextWithoutRoomForIt) {
+  ASSERT_NE(OpenForms(3), nullptr);
+  wxStatusBar* statusBar = frame_->GetPreviewFrame()->GetStatusBar();
+  ASSERT_NE(statusBar, nullptr);
+  ASSERT_GE(Preview().GetMaxPage(), 2);
+  for (const int page : {1, 2}) {
+    Preview().RenderPage(page);
+    for (int pane = 0; pane < statusBar->GetFieldsCount(); ++pane) {
+      if (statusBar->GetStatusText(pane).empty()) continue;
+      wxRect rect;
+      ASSERT_TRUE(statusBar->GetFieldRect(pane, rect));
+      EXPECT_GE(rect.GetWidth(), 0) << "page " << page << ", pane " << pane << ": "
+                                    << platform::FromWx(statusBar->GetStatusText(pane));
+      EXPECT_GE(rect.GetHeight(), 0) << "page " << page << ", pane " << pane;
+    }
+  }
+}
+
 TEST_F(CMainFramePreviewTest, MoreThanAHundredPagesAreAnnouncedBeforeThePrint) {
   ASSERT_NE(OpenForms(2), nullptr);
   COutputSettings request;
