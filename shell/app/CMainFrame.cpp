@@ -16,6 +16,7 @@
 #include "resources/string_table.h"
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/controls/CDlgProgress.h"
+#include "shell/controls/CStatusBar.h"
 #include "shell/controls/program_icon.h"
 #include "shell/app/CDlgbarMain.h"
 #include "shell/app/CVelmoraView.h"
@@ -85,6 +86,13 @@ CMainFrame::~CMainFrame() {
   for (wxTimer& timer : m_jobTimers) timer.Stop();
   // A preview still open goes with the frame's windows, after the frame: it must not call it.
   if (m_pPreviewFrame != nullptr) m_pPreviewFrame->ForgetListener();
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id,
+                                           const wxString& name) {
+  auto* statusBar = new CStatusBar(this, id, style, name);
+  statusBar->SetFieldsCount(number);
+  return statusBar;
 }
 
 void CMainFrame::CreateStatusPanes() {

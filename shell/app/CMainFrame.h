@@ -104,6 +104,11 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   // True while the timer of job kind `timer` (EJobTimer) runs.
   bool IsPolling(int timer) const;
 
+ protected:
+  // The frame's status bar is the program's own (CStatusBar).
+  wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id,
+                                 const wxString& name) override;
+
  private:
   void CreateStatusPanes();
   // Panes 1 and 2 with these texts, each as wide as its text needs.
