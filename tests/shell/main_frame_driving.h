@@ -4,9 +4,9 @@
 #include <memory>
 
 #include <wx/app.h>
-#include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "event_waiting.h"
 #include "innertab_fixture.h"
 #include "modal_script.h"
 #include "shell/app/CMainFrame.h"
@@ -50,10 +50,7 @@ inline void SendMenuCommand(CMainFrame& frame, int commandId) {
 
 // Lets the frame's timers and posted events run until job `timer` is no longer polled.
 inline bool WaitUntilPolled(const wxWeakRef<CMainFrame>& frame, int timer) {
-  for (int round = 0; round < 5000 && frame && frame->IsPolling(timer); ++round) {
-    wxMilliSleep(2);
-    wxTheApp->Yield();
-  }
+  WaitUntil([&frame, timer] { return !frame || !frame->IsPolling(timer); }, 30000);
   return frame && !frame->IsPolling(timer);
 }
 

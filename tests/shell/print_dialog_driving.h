@@ -12,6 +12,8 @@
 #include <wx/prntbase.h>
 #include <wx/uiaction.h>
 
+#include "real_input.h"
+
 namespace print_dialog_driving {
 
 enum class Answer { Cancel, Print };
@@ -84,6 +86,9 @@ class PrintDialogAnswer {
     gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(&dialog)), &originX, &originY);
     wxUIActionSimulator input;
     input.MouseMove(originX + x, originY + y);
+    // The window manager may still be restacking: the click waits for a later poll until the
+    // X server has the dialog under the pointer.
+    if (!IsPointerOver(gtk_widget_get_window(GTK_WIDGET(&dialog)))) return false;
     input.MouseClick();
     given_ = true;
     return true;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gdk/gdkx.h>
@@ -19,6 +20,7 @@
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/event.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -26,19 +28,8 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include "event_waiting.h"
 #include "platform/wx_text.h"
-
-// Runs the event loop until `condition` holds, for at most about `milliseconds`; whether it
-// holds.
-inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000) {
-  constexpr int kStep = 5;
-  for (int waited = 0; !condition(); waited += kStep) {
-    if (waited >= milliseconds) return false;
-    wxTheApp->Yield(true);
-    wxMilliSleep(kStep);
-  }
-  return true;
-}
 
 // The top-level window of `window` shown, raised and active. A dialog shown again would set
 // its controls up anew (the toolkit sends it the init event on every Show): only a hidden
@@ -61,18 +52,30 @@ inline void PointAt(wxWindow& window, wxPoint point = wxDefaultPosition) {
   wxTheApp->Yield(true);
 }
 
-// A click of the left button at `point` of `window` (its middle by default). The window
-// manager may still be restacking: the click waits until the X server has the window's own
-// top-level window under the pointer.
-inline void ClickOn(wxWindow& window, wxPoint point = wxDefaultPosition) {
-  PointAt(window, point);
-  GdkWindow* own = gtk_widget_get_window(wxGetTopLevelParent(&window)->GetHandle());
+// Whether the X server has the pointer over `toplevel` (a top-level window) or a window
+// inside it.
+inline bool IsPointerOver(GdkWindow* toplevel) {
   GdkDevice* pointer =
       gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
-  ASSERT_TRUE(WaitUntil([&] {
-    GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
-    return under != nullptr && gdk_window_get_toplevel(under) == own;
-  })) << "another window covers the point clicked";
+  GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+  return under != nullptr && gdk_window_get_toplevel(under) == toplevel;
+}
+
+// The pointer moved to `point` of `window` (its middle by default), where a click or the wheel
+// reaches the window. The window manager may still be restacking: the wait lasts until the X
+// server has the window's own top-level window under the pointer.
+inline ::testing::AssertionResult PointAtUncovered(wxWindow& window,
+                                                   wxPoint point = wxDefaultPosition) {
+  PointAt(window, point);
+  GdkWindow* own = gtk_widget_get_window(wxGetTopLevelParent(&window)->GetHandle());
+  if (WaitUntil([own] { return IsPointerOver(own); })) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "another window covers the point clicked";
+}
+
+// A click of the left button at `point` of `window` (its middle by default), once nothing
+// covers the point.
+inline void ClickOn(wxWindow& window, wxPoint point = wxDefaultPosition) {
+  ASSERT_TRUE(PointAtUncovered(window, point));
   wxUIActionSimulator().MouseClick();
   gdk_display_sync(gdk_display_get_default());
 }
@@ -123,6 +126,40 @@ inline void AskWindowManagerThrough(const std::string& command) {
   wxTheApp->Yield(true);
 }
 
+// Returns once the window manager has handled every request sent to it before, and the program
+// every event that came of them: what has not happened by then does not happen. The window
+// manager handles requests in order and answers a request for the frame of a window it does
+// not manage by writing the frame into a property of that window; the answer is read back
+// through the X server, behind the events that came before it, which the toolkit then handles.
+inline void WaitForTheWindowManager() {
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  // Never mapped, so that the window manager never manages it.
+  static const Window unmanaged =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  const Atom frame = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  XDeleteProperty(display, unmanaged, frame);
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = unmanaged;
+  request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.format = 32;
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureNotifyMask | SubstructureRedirectMask, &request);
+  const auto answered = [display, frame] {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, unmanaged, frame, 0, 4, False, AnyPropertyType, &type, &format,
+                       &count, &remaining, &data);
+    if (data != nullptr) XFree(data);
+    return type != None;
+  };
+  ASSERT_TRUE(WaitUntil(answered)) << "the window manager did not answer";
+  wxTheApp->Yield(true);
+}
+
 // Asks the window manager to act on `window` with wmctrl's `action`.
 inline void AskWindowManager(const wxTopLevelWindow& window, const char* action) {
   AskWindowManagerThrough(std::string("wmctrl -i ") + action + " " + XWindowId(window));
@@ -150,8 +187,9 @@ inline void AskWindowManagerToMinimise(const wxTopLevelWindow& window) {
 }
 
 inline void DoubleClickOn(wxWindow& window, wxPoint point = wxDefaultPosition) {
-  PointAt(window, point);
+  ASSERT_TRUE(PointAtUncovered(window, point));
   wxUIActionSimulator().MouseDblClick();
+  gdk_display_sync(gdk_display_get_default());
 }
 
 // A click into `control` after its window was brought to the front; true once it has the focus.
@@ -164,6 +202,15 @@ inline bool ClickToFocus(wxWindow& control) {
 // A key pressed and released, with `modifiers` held (wxMOD_CONTROL ...).
 inline void TypeKey(int key, int modifiers = wxMOD_NONE) {
   wxUIActionSimulator().Char(key, modifiers);
+}
+
+// For a handler of wxEVT_MENU_OPEN: `keys` pressed in the pop-up menu that opened, once it
+// holds the keyboard; keys sent before that go to the window below.
+inline void TypeKeysIntoOpenedMenu(wxMenuEvent& event, std::vector<int> keys) {
+  event.Skip();
+  wxTheApp->CallAfter([keys = std::move(keys)] {
+    for (const int key : keys) TypeKey(key);
+  });
 }
 
 // Single-byte characters typed one by one.
@@ -279,7 +326,8 @@ inline void ExpectTabGoesRoundEveryControl(wxWindow& first) {
     for (std::size_t press = 0; press < stops.size(); ++press) {
       wxWindow* before = wxWindow::FindFocus();
       TypeKey(WXK_TAB, modifiers);
-      WaitUntil([before] { return wxWindow::FindFocus() != before; }, 2000);
+      ASSERT_TRUE(WaitUntil([before] { return wxWindow::FindFocus() != before; }))
+          << "press " << press + 1 << " left the focus where it was";
       wxWindow* focused = wxWindow::FindFocus();
       ASSERT_TRUE(focused != nullptr && stops.count(focused) != 0)
           << "press " << press + 1 << " put the focus on no control of the window";

@@ -6,7 +6,7 @@
 #include <X11/keysym.h>
 
 void TurnWheelOver(wxWindow& window, bool up, bool control) {
-  PointAt(window);
+  ASSERT_TRUE(PointAtUncovered(window));
   Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
   const unsigned int controlKey = XKeysymToKeycode(display, XK_Control_L);
   const unsigned int button = up ? 4 : 5;
