@@ -66,7 +66,7 @@ TEST_F(CMainFramePromptsTest, ADialogOpeningOverTheBarTakesTheToolTipAndThePromp
   script.Then<CDlgCfgSyukei>([&](CDlgCfgSyukei& dialog) {
     shown = WaitUntil([&] { return IsOnScreen(dialog) && dialog.IsActive(); });
     // The tool tip goes at once; it is waited for a while, as it would stay for good.
-    toolTipStayed = !WaitUntil([] { return !IsToolTipShown(); }, 1000);
+    toolTipStayed = !WaitUntil([] { return !IsToolTipShown(); });
     prompt = PromptPane();
     dialog.EndModal(wxID_CANCEL);
   });
@@ -85,11 +85,7 @@ TEST_F(CMainFramePromptsTest, ThePromptOfThePreviewButtonGoesWhenThePreviewOpens
     event.Skip();
     if (menuOpened) return;
     menuOpened = true;
-    Frame()->CallAfter([] {
-      TypeKey(WXK_DOWN);
-      TypeKey(WXK_DOWN);
-      TypeKey(WXK_RETURN);
-    });
+    TypeKeysIntoOpenedMenu(event, {WXK_DOWN, WXK_DOWN, WXK_RETURN});
   });
   ClickOn(Button(IDC_BAR_PREVIEW));
   ASSERT_TRUE(WaitUntil([this] {
@@ -97,7 +93,7 @@ TEST_F(CMainFramePromptsTest, ThePromptOfThePreviewButtonGoesWhenThePreviewOpens
   }));
   CPreviewFrame& preview = *Frame()->GetPreviewFrame();
   // The pointer rested on the button when the menu closed, and the preview came over it.
-  EXPECT_TRUE(WaitUntil([this] { return PromptPane() == kReadyText; }, 1000))
+  EXPECT_TRUE(WaitUntil([this] { return PromptPane() == kReadyText; }))
       << "under the preview: \"" << PromptPane() << "\"";
 
   ASSERT_TRUE(BringToFront(preview));

@@ -74,14 +74,11 @@ bool PdfWritten(const fs::path& file) {
 // The substance picker's width, its frame included.
 constexpr int kSubstancePickerWidth = 620;
 
-// Picks the first or the second item of a popup menu with real keys once the menu holds the
-// keyboard: keys sent before that go to the window below.
+// Picks the first or the second item of the pop-up menu that opened, with real keys.
 void PickMenuItem(wxMenuEvent& event, int item) {
-  event.Skip();
-  wxTheApp->CallAfter([item] {
-    for (int down = 0; down < item; ++down) TypeKey(WXK_DOWN);
-    TypeKey(WXK_RETURN);
-  });
+  std::vector<int> keys(static_cast<std::size_t>(item), WXK_DOWN);
+  keys.push_back(WXK_RETURN);
+  TypeKeysIntoOpenedMenu(event, std::move(keys));
 }
 void PickFirstMenuItem(wxMenuEvent& event) { PickMenuItem(event, 1); }
 void PickSecondMenuItem(wxMenuEvent& event) { PickMenuItem(event, 2); }
@@ -284,24 +281,6 @@ class CMainFrameWindowsTest : public ResultWindowTest {
       if (auto* details = dynamic_cast<CWndJigyosyoSyosai*>(window)) return details;
     }
     return nullptr;
-  }
-
-  // Returns once the window manager has handled every request sent before. It handles them in
-  // order, so once it has activated the main window on request, it has done what it was asked
-  // earlier. The activation is caught as it arrives, not read afterwards: the main window may
-  // lose the focus at once (openbox minimises a window with its owner and the owner's other
-  // windows; a preview minimised so before it was first drawn asks for the focus when it is).
-  void WaitForTheWindowManager() {
-    bool activated = false;
-    const auto noteActivation = [&activated](wxActivateEvent& event) {
-      event.Skip();
-      activated = activated || event.GetActive();
-    };
-    Frame()->Bind(wxEVT_ACTIVATE, noteActivation);
-    AskWindowManagerToActivate(*Frame());
-    const bool handled = WaitUntil([&activated] { return activated; });
-    Frame()->Unbind(wxEVT_ACTIVATE, noteActivation);
-    ASSERT_TRUE(handled) << "the window manager did not activate the main window";
   }
 
   // Brings `window` to the front as a click on it would, and waits until it has the focus.
@@ -692,7 +671,7 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
     WaitUntil([&] {
       rect = ScreenRectOf(window);
       return IsFramedOnScreen(window) && rect == expected(rect);
-    }, 2000);
+    });
     EXPECT_EQ(rect, expected(rect)) << platform::FromWx(window.GetTitle());
   };
   // A window that covers `owner` stands at its top left corner, no larger than the owner and,
@@ -710,7 +689,7 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
   // A dialog opens in the middle of the window that opened it, wholly on the screen: where it
   // stands once framed, never moved after, as a click at once may find its controls.
   const auto expectOpensCentredOver = [&](const wxTopLevelWindow& dialog, const wxRect& owner) {
-    ASSERT_TRUE(WaitUntil([&dialog] { return IsFramedOnScreen(dialog); }, 2000))
+    ASSERT_TRUE(WaitUntil([&dialog] { return IsFramedOnScreen(dialog); }))
         << platform::FromWx(dialog.GetTitle());
     const wxRect rect = ScreenRectOf(dialog);
     EXPECT_EQ(rect, CentredOver(owner, rect.GetSize())) << platform::FromWx(dialog.GetTitle());
@@ -824,7 +803,7 @@ TEST_F(CMainFrameWindowsTest, TheProgressDialogOpensInTheMiddleOfTheMainWindowUn
       WaitUntil([&] {
         rect = ScreenRectOf(*progress);
         return rect == CentredOver(owner, rect.GetSize()) && rect.GetSize() == progress->GetSize();
-      }, 2000);
+      });
       EXPECT_EQ(rect, CentredOver(owner, rect.GetSize())) << rect << " over " << owner;
       EXPECT_EQ(rect.GetSize(), progress->GetSize()) << rect;
       EXPECT_EQ(progress->GetClientSize(), client);
@@ -844,8 +823,8 @@ TEST_F(CMainFrameWindowsTest, AProgressDialogHiddenBeforeItWasMappedShowsForTheN
     SCOPED_TRACE(job);
     Frame()->ShowProgress(true);
     Frame()->ShowProgress(false);
-    // The window manager maps the dialog after the program hid it, if ever: give it the time.
-    WaitUntil([progress] { return progress->IsShown(); }, 500);
+    // The window manager maps the dialog after the program hid it, if ever: before it answers.
+    WaitForTheWindowManager();
     EXPECT_FALSE(progress->IsShown());
     EXPECT_FALSE(IsOnScreen(*progress));
 
