@@ -3,8 +3,6 @@
 // through the output dialog, previewed, and closed by 戻る or its close box.
 #include "shell/aggregation/CWndSyukeiTableSplit.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,8 +14,6 @@
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include "../gui_test_environment.h"
 #include "band_driving.h"
@@ -152,11 +148,6 @@ TEST_F(CWndSyukeiTableSplitTest, TheConditionsDisplayShowsTheSearchOfTheAggregat
     Aggregate(IDC_CFGSYUKEI_NATION, IDC_CFGSYUKEI_EXHAUST);
     CWndSyukeiTableSplit* window = Window();
     ASSERT_NE(window, nullptr);
-    window->Raise();
-    for (int round = 0; round < 50; ++round) {
-      wxMilliSleep(5);
-      wxTheApp->Yield();
-    }
 
     // The button clicked with the mouse.
     ModalScript script;
@@ -169,22 +160,16 @@ TEST_F(CWndSyukeiTableSplitTest, TheConditionsDisplayShowsTheSearchOfTheAggregat
     });
     wxWindow* button = window->GetButtonBand()->FindWindow(IDC_PANEL_CONDITIONS);
     ASSERT_NE(button, nullptr);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
-    mouse.MouseClick();
-    for (int round = 0; round < 400 && !script.Done(); ++round) {
-      wxMilliSleep(5);
-      wxTheApp->Yield();
-    }
-    EXPECT_TRUE(script.Done()) << "the click opened no display";
+    ASSERT_TRUE(BringToFront(*button));
+    ClickOn(*button);
+    EXPECT_TRUE(WaitUntil([&script] { return script.Done(); })) << "the click opened no display";
     EXPECT_EQ(company, c.shownCompany);
     EXPECT_EQ(submit, "条件指定なし");
     // The page's own conditions stay as the search dialog left them.
     EXPECT_EQ(Store().GetSearchItem().m_arrCompany, std::vector<std::string>{"カディミ株式会社"});
 
     window->Close();
-    for (int round = 0; round < 20; ++round) wxTheApp->Yield();
-    ASSERT_EQ(Window(), nullptr);
+    ASSERT_TRUE(WaitUntil([this] { return Window() == nullptr; }));
   }
 }
 
@@ -358,8 +343,7 @@ TEST_F(CWndSyukeiTableSplitTest, BackOpensTheSetUpAgainAndTheCloseBoxOnlyFreesTh
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(GetAggregateResult(Store()), nullptr);
     EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
-    for (int round = 0; round < 100 && !script.Done(); ++round) wxTheApp->Yield();
-    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(WaitUntil([&script] { return script.Done(); }));
     EXPECT_TRUE(offered);
   }
 
@@ -368,8 +352,7 @@ TEST_F(CWndSyukeiTableSplitTest, BackOpensTheSetUpAgainAndTheCloseBoxOnlyFreesTh
   window = Window();
   ASSERT_NE(window, nullptr);
   window->Close();
-  for (int round = 0; round < 20; ++round) wxTheApp->Yield();
-  EXPECT_EQ(Window(), nullptr);
+  EXPECT_TRUE(WaitUntil([this] { return Window() == nullptr; }));
   EXPECT_EQ(GetAggregateResult(Store()), nullptr);
   EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
 }
@@ -430,9 +413,7 @@ TEST_F(CWndSyukeiTableSplitTest, TheWheelOverTheTableAndTheArrowKeysScrollIt) {
 
   // Narrower than the table, so that it scrolls sideways.
   window->SetSize(wxSize(700, 600));
-  for (int round = 0; round < 100 && canvas.GetVisibleWidth() >= 700; ++round) {
-    wxTheApp->Yield();
-  }
+  ASSERT_TRUE(WaitUntil([&canvas] { return canvas.GetVisibleWidth() < 700; }));
   ASSERT_LT(canvas.GetVisibleWidth(), canvas.GetCanvasWidth());
   const wxPoint barBefore = bar->GetPosition();
   const wxPoint panelBefore = panel->GetPosition();

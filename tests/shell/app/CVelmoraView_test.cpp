@@ -8,12 +8,8 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include <wx/dcmemory.h>
 #include <wx/prntbase.h>
-#include <wx/timer.h>
-#include <wx/uiaction.h>
 
 #include "../gui_test_environment.h"
 #include "datastore/store/CJobError.h"
@@ -24,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/message_service.h"
 #include "platform/wx_text.h"
+#include "real_input.h"
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/printing/CVelmoraPrintout.h"
 #include "shell/pages/CViewTabCtrl.h"
@@ -61,41 +58,32 @@ class CVelmoraViewTest : public ::testing::Test {
     view_->SetTabSheetName();
   }
 
-  // A point of tab `tab` in the tab control; (-1, -1) when it is not on the screen.
+  // A point of tab `tab` in the tab control, once the tabs are laid out; (-1, -1) when it does
+  // not come on the screen.
   wxPoint PointOfTab(int tab) {
-    Settle();
-    const wxSize size = view_->m_tabCtrl->GetClientSize();
-    for (int y = size.GetHeight() - 2; y > size.GetHeight() - 60 && y > 0; y -= 2) {
-      for (int x = 2; x < size.GetWidth(); x += 4) {
-        if (view_->m_tabCtrl->HitTest(wxPoint(x, y)) == tab) return wxPoint(x, y);
+    wxPoint point(-1, -1);
+    WaitUntil([this, tab, &point] {
+      const wxSize size = view_->m_tabCtrl->GetClientSize();
+      for (int y = size.GetHeight() - 2; y > size.GetHeight() - 60 && y > 0; y -= 2) {
+        for (int x = 2; x < size.GetWidth(); x += 4) {
+          if (view_->m_tabCtrl->HitTest(wxPoint(x, y)) != tab) continue;
+          point = wxPoint(x, y);
+          return true;
+        }
       }
-    }
-    return wxPoint(-1, -1);
+      return false;
+    });
+    return point;
   }
 
-  // Clicks tab `tab` as the user does, and lets the toolkit handle the click. A loaded X server
-  // can deliver the click late, so an accepted click is waited for up to two seconds; a refused
-  // one costs the whole wait.
+  // Clicks tab `tab` as the user does, and returns once the program has handled the click,
+  // whether it took it or refused it: the window manager passes a click on before it answers.
   void ClickTab(int tab) {
     const wxPoint point = PointOfTab(tab);
     ASSERT_NE(point, wxPoint(-1, -1)) << "tab " << tab << " is not on the screen";
-    wxUIActionSimulator simulator;
-    simulator.MouseMove(view_->m_tabCtrl->ClientToScreen(point));
-    Settle();
-    simulator.MouseClick();
-    Settle();
-    for (int wait = 0; wait < 200 && view_->m_tabCtrl->GetSelection() != tab; ++wait) {
-      wxYield();
-      ::usleep(10000);
-    }
-  }
-
-  // Lets the toolkit lay out, draw and deliver what is pending.
-  static void Settle() {
-    for (int round = 0; round < 10; ++round) {
-      wxYield();
-      ::usleep(10000);
-    }
+    ASSERT_TRUE(BringToFront(*view_->m_tabCtrl));
+    ClickOn(*view_->m_tabCtrl, point);
+    WaitForTheWindowManager();
   }
 
   std::string Caption(int tab) const {
@@ -250,7 +238,7 @@ TEST_F(CVelmoraViewTest, TabChangesAreRefusedWhileAJobRunsOrTheTabsAreDisabled) 
   EXPECT_EQ(view_->m_pCurrentPage, second);
 }
 
-// The tab menu closes by itself once it has opened: Escape is pressed a little later.
+// The tab menu closes by itself once it has opened: Escape is pressed once it holds the keys.
 TEST_F(CVelmoraViewTest, ARightClickSelectsTheTabBeforeItsMenuOpens) {
   OpenLoaded(2021);
   OpenLoaded(2021);
@@ -264,10 +252,10 @@ TEST_F(CVelmoraViewTest, ARightClickSelectsTheTabBeforeItsMenuOpens) {
   EXPECT_EQ(view_->m_tabCtrl->GetSelection(), 1);
   view_->m_tabCtrl->Enable(true);
 
-  wxTimer escape;
-  escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
-  escape.StartOnce(300);
+  const auto escape = [](wxMenuEvent& event) { TypeKeysIntoOpenedMenu(event, {WXK_ESCAPE}); };
+  wxTheApp->Bind(wxEVT_MENU_OPEN, escape);
   view_->OnTabRightClick(point);
+  wxTheApp->Unbind(wxEVT_MENU_OPEN, escape);
   EXPECT_EQ(view_->m_tabCtrl->GetSelection(), 0);
   EXPECT_EQ(view_->m_pCurrentPage, first);
 }
@@ -359,12 +347,13 @@ TEST_F(CVelmoraViewPrintTest, ThePreviewShowsTheFirstPageOfTheRequestInItsOwnWin
   view_->m_printSettings.m_nPageCount = 2;
   messages_.shown.clear();
   view_->ShowPrintPreview();
-  Settle();
   wxPreviewFrame* preview = nullptr;
-  for (wxWindow* window : wxTopLevelWindows) {
-    if (auto* found = dynamic_cast<wxPreviewFrame*>(window)) preview = found;
-  }
-  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(WaitUntil([this, &preview] {
+    for (wxWindow* window : wxTopLevelWindows) {
+      if (auto* found = dynamic_cast<wxPreviewFrame*>(window)) preview = found;
+    }
+    return preview != nullptr && !frame_->Of(WM_PRINT_PAGE_CHANGED).empty();
+  })) << "no preview showed a page";
   EXPECT_TRUE(messages_.shown.empty());
   ASSERT_FALSE(frame_->Of(WM_PRINT_PAGE_CHANGED).empty());
   EXPECT_EQ(frame_->Of(WM_PRINT_PAGE_CHANGED).front(),

@@ -18,7 +18,6 @@
 #include <wx/checklst.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "../gui_test_environment.h"
 #include "band_driving.h"
@@ -247,8 +246,7 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedScrolled
   EXPECT_EQ(Window(), nullptr);
   EXPECT_EQ(GetCompareResult(Store()), nullptr);
   EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
-  for (int round = 0; round < 100 && !script.Done(); ++round) wxTheApp->Yield();
-  EXPECT_TRUE(script.Done());
+  EXPECT_TRUE(WaitUntil([&script] { return script.Done(); }));
 }
 
 // Real keys and clicks in the top-N field, the one field of the window's bands: it takes digits
@@ -309,9 +307,8 @@ TEST_F(CWndHikakuTableSplitTest, FacilityDetailsOpenFromTheComparedPageAfterATab
   const int key = table.Result().Row(0).m_nKey;
 
   running_->View().m_tabCtrl->SetSelection(0);  // as a click on the tab does
-  wxTheApp->Yield();
+  ASSERT_TRUE(WaitUntil([&] { return &Store() != &compared; }));
   CVelmoraData& current = Store();
-  ASSERT_NE(&current, &compared);
   std::string comparedName;
   std::string currentName;
   compared.GetPlantField(key, 13, 1024, comparedName);  // 事業所名称 of a 2023 sheet
@@ -322,20 +319,15 @@ TEST_F(CWndHikakuTableSplitTest, FacilityDetailsOpenFromTheComparedPageAfterATab
   const wxPoint onName(HikakuTableSet::kMarginLeft + 56 * CTotalTableHikaku::kUnit + 6,
                        table.GetBlockTop(0) + CTotalTableHikaku::kRowHeight + 8);
   ASSERT_EQ(tableWindow.RowAt(onName), 0);
-  window->Raise();
-  wxUIActionSimulator simulator;
-  simulator.MouseMove(tableWindow.ClientToScreen(onName));
-  wxTheApp->Yield();
-  simulator.MouseClick();
+  ASSERT_TRUE(BringToFront(tableWindow));
+  ClickOn(tableWindow, onName);
   CWndJigyosyoSyosai* details = nullptr;
-  for (int wait = 0; wait < 200 && details == nullptr; ++wait) {
-    wxYield();
-    wxMilliSleep(10);
+  ASSERT_TRUE(WaitUntil([&] {
     for (wxWindow* child : Frame()->GetChildren()) {
       if (auto* found = dynamic_cast<CWndJigyosyoSyosai*>(child)) details = found;
     }
-  }
-  ASSERT_NE(details, nullptr);
+    return details != nullptr;
+  })) << "the click opened no details";
   EXPECT_EQ(details->GetJigyosyo().GetText(JIGYOSYO_FACILITY_NAME), comparedName);
   details->Destroy();
 }
@@ -369,8 +361,7 @@ TEST_F(CWndHikakuTableSplitTest, FacilityComparisonOfOneSubstanceSortsByAMediumA
   EXPECT_EQ(window->GetGraph(), graph);
 
   window->Close();
-  for (int round = 0; round < 20; ++round) wxTheApp->Yield();
-  EXPECT_EQ(Window(), nullptr);
+  EXPECT_TRUE(WaitUntil([this] { return Window() == nullptr; }));
   for (wxWindow* other : wxTopLevelWindows) {
     EXPECT_FALSE(other->IsShown() && dynamic_cast<CWndHikakuGraphSplit*>(other) != nullptr);
   }
@@ -426,8 +417,7 @@ TEST_F(CWndHikakuTableSplitTest, RegionalTableSortsItsSubstancesAndTheCloseBoxFr
   EXPECT_EQ(table.Model(0).GetDisplayCount(), 5);
 
   window->Close();
-  for (int round = 0; round < 20; ++round) wxTheApp->Yield();
-  EXPECT_EQ(Window(), nullptr);
+  EXPECT_TRUE(WaitUntil([this] { return Window() == nullptr; }));
   EXPECT_EQ(GetCompareResult(Store()), nullptr);
   EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
 }
