@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include "../gui_test_environment.h"
@@ -119,11 +118,7 @@ class CMainFrameExportTest : public ::testing::Test {
   // Lets the export's timer tick until the progress dialog shows `caption`.
   std::string WaitForProgressCaption(const std::string& caption) {
     CDlgProgress* progress = frame_->GetProgressDialog();
-    for (int round = 0; round < 500 && platform::FromWx(progress->GetTitle()) != caption;
-         ++round) {
-      wxMilliSleep(2);
-      wxTheApp->Yield();
-    }
+    WaitUntil([progress, &caption] { return platform::FromWx(progress->GetTitle()) == caption; });
     return platform::FromWx(progress->GetTitle());
   }
 

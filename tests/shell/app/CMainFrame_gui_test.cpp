@@ -20,7 +20,6 @@
 #include <wx/dataobj.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
-#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include "../gui_test_environment.h"
@@ -28,6 +27,7 @@
 #include "datastore/store/CJobError.h"
 #include "datastore/store/EJobState.h"
 #include "datastore/store/EViewMode.h"
+#include "event_waiting.h"
 #include "innertab_fixture.h"
 #include "main_frame_driving.h"
 #include "modal_script.h"
@@ -108,10 +108,7 @@ class CMainFrameTest : public ::testing::Test {
   // Lets the job's timer tick until the progress dialog shows a caption.
   std::string ProgressCaptionShown() {
     CDlgProgress* progress = frame_->GetProgressDialog();
-    for (int round = 0; round < 500 && progress->GetTitle().empty(); ++round) {
-      wxMilliSleep(2);
-      wxTheApp->Yield();
-    }
+    WaitUntil([progress] { return !progress->GetTitle().empty(); });
     return platform::FromWx(progress->GetTitle());
   }
 
@@ -178,11 +175,7 @@ TEST_F(CMainFrameTest, WithoutUsableMastersTheFrameSaysSoAndClosesWithoutAsking)
     EXPECT_EQ(messages_.shown[0].icon, platform::MessageIcon::Warning);
 
     // The frame closes itself once the start-up is over, and asks nothing.
-    for (int round = 0; round < 100 && frame_; ++round) {
-      wxTheApp->Yield();
-      wxTheApp->ProcessIdle();
-    }
-    EXPECT_FALSE(frame_);
+    EXPECT_TRUE(WaitUntil([this] { return !frame_; }));
     EXPECT_EQ(messages_.shown.size(), 1u);
     view_.reset();
   }
@@ -498,8 +491,7 @@ TEST_F(CMainFrameTest, TheRecordCounterFollowsThePageOnScreen) {
   EXPECT_EQ(StatusText(2), "/ 300 レコード");
 
   view_->m_tabCtrl->SetSelection(0);  // as a click on the tab does
-  wxTheApp->Yield();
-  EXPECT_EQ(StatusText(2), firstPage);
+  EXPECT_TRUE(WaitUntil([&] { return StatusText(2) == firstPage; })) << StatusText(2);
 
   messages_.answers = {MessageResult::Ok};
   Command(ID_CLOSE_TAB);

@@ -83,15 +83,18 @@ class ComparisonCommandTest : public ::testing::Test {
     script.Then<Dialog>(std::move(step));
     SendMenuCommand(*Frame(), command);
     // The items of the bar's pop-up menu post their command.
-    for (int round = 0; round < 100 && !script.Done(); ++round) wxTheApp->Yield();
-    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(WaitUntil([&script] { return script.Done(); }));
   }
 
+  // The result window closed as its close box does, and gone.
   static void CloseResultWindow() {
+    wxWeakRef<wxWindow> result;
     for (wxWindow* window : wxTopLevelWindows) {
-      if (dynamic_cast<CWndHikakuTableSplit*>(window) != nullptr) window->Close();
+      if (dynamic_cast<CWndHikakuTableSplit*>(window) != nullptr) result = window;
     }
-    for (int round = 0; round < 20; ++round) wxTheApp->Yield();
+    ASSERT_TRUE(result);
+    result->Close();
+    EXPECT_TRUE(WaitUntil([&result] { return !result; })) << "the result window stays";
   }
 
   // Waits for the comparison job; true when it found rows (the frame said nothing), false

@@ -11,6 +11,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/image.h>
+#include <wx/weakref.h>
 
 #include "../gui_test_environment.h"
 #include "comparison/CTotalDataHikaku.h"
@@ -48,9 +49,17 @@ constexpr int kHokkaido = 0;
 const std::string kTitle = "物質別経年比較(事業所別) ( 北海道 )";
 const std::string kStamp = "20240305070809";
 
-void LetWindowsSettle() {
-  for (int round = 0; round < 20; ++round) wxTheApp->Yield(true);
-  wxTheApp->ProcessIdle();
+// `host` once the window manager has put it on the screen.
+CWndHikakuGraphSplit& OnScreen(CWndHikakuGraphSplit* host) {
+  EXPECT_TRUE(WaitUntil([host] { return IsOnScreen(*host); })) << "the graph window stays hidden";
+  return *host;
+}
+
+// Destroys `window` and waits until it is gone: the toolkit deletes it when idle.
+void DestroyWindow(wxWindow& window) {
+  const wxWeakRef<wxWindow> gone(&window);
+  window.Destroy();
+  EXPECT_TRUE(WaitUntil([&gone] { return !gone; }));
 }
 
 // Presses a button of the graph window's band as the user does.
@@ -102,8 +111,7 @@ class HikakuGraphWindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (frame_ != nullptr) frame_->Destroy();
-    LetWindowsSettle();
+    if (frame_ != nullptr) DestroyWindow(*frame_);
     fs::current_path(previous_);
     std::error_code error;
     fs::remove_all(folder_, error);
@@ -121,9 +129,7 @@ class HikakuGraphWindowTest : public ::testing::Test {
   }
 
   CWndHikakuGraphSplit& Open(int rows) {
-    CWndHikakuGraphSplit* host = CWndHikakuGraphSplit::Open(frame_, frame_, Stores(), rows);
-    LetWindowsSettle();
-    return *host;
+    return OnScreen(CWndHikakuGraphSplit::Open(frame_, frame_, Stores(), rows));
   }
 
   // Runs ファイル出力 with format `format` (0 BMP, 1 JPEG); the messages shown.
@@ -217,8 +223,7 @@ TEST_F(HikakuGraphWindowTest, OpensSizedToTheMainFrameAndCopiesTheGraphToTheClip
   }
 
   Press(host, IDC_GRAPHPANEL_CLOSE);
-  LetWindowsSettle();
-  EXPECT_GE(frame_->Of(WM_GRAPH_CLOSED).size(), 1u);
+  EXPECT_TRUE(WaitUntil([this] { return !frame_->Of(WM_GRAPH_CLOSED).empty(); }));
 }
 
 TEST_F(HikakuGraphWindowTest, ImageFilesAreReadBackWithTheTitleBand) {
@@ -261,8 +266,7 @@ TEST_F(HikakuGraphWindowTest, RefusedTitleFailedWriteAndTooLargeGraphWriteNothin
   EXPECT_EQ(failed[0], "ファイルの出力に失敗しました。\r\n処理を中止します。\r\n\r\nファイル名：" +
                            platform::Cp932FromPath(ImagePath("bmp")));
   EXPECT_TRUE(fs::is_directory(ImagePath("bmp")));
-  host.Destroy();
-  LetWindowsSettle();
+  DestroyWindow(host);
 
   // A result of 900 facilities over two years is too high for one image.
   CVelmoraData store;
@@ -271,23 +275,21 @@ TEST_F(HikakuGraphWindowTest, RefusedTitleFailedWriteAndTooLargeGraphWriteNothin
   result->Create(2, 900);
   for (int row = 0; row < 900; ++row) result->CreateRow(row, 1);
   store.SetHikakuResult(std::move(result));
-  CWndHikakuGraphSplit* large = CWndHikakuGraphSplit::Open(frame_, frame_, {&store, &store}, 900);
-  LetWindowsSettle();
+  CWndHikakuGraphSplit& large =
+      OnScreen(CWndHikakuGraphSplit::Open(frame_, frame_, {&store, &store}, 900));
   fs::remove(ImagePath("bmp"));
-  const std::vector<std::string> tooLarge = OutputFile(*large, 0);
+  const std::vector<std::string> tooLarge = OutputFile(large, 0);
   EXPECT_EQ(tooLarge, std::vector<std::string>{
                           "ファイルの出力に失敗しました。事業所を絞り込んでからファイルの出力をしてください"});
   EXPECT_TRUE(fs::is_empty(folder_));
-  large->Destroy();
-  LetWindowsSettle();
+  DestroyWindow(large);
 }
 
 TEST_F(HikakuGraphWindowTest, GoesWithTheMainFrame) {
   wxWeakRef<CWndHikakuGraphSplit> host(&Open(Result().GetRowCount()));
-  frame_->Destroy();
+  DestroyWindow(*frame_);
   frame_ = nullptr;
-  LetWindowsSettle();
-  EXPECT_FALSE(host);
+  EXPECT_TRUE(WaitUntil([&host] { return !host; }));
 }
 
 // The print button through the program's main frame: the page of the result comes forward,
@@ -316,9 +318,8 @@ TEST(HikakuGraphPrintTest, PrintOpensThePreviewOfTheGraphsPage) {
     const int rows = static_cast<CTotalDataHikaku*>(first.GetHikakuResult())->GetRowCount();
 
     CMainFrame& frame = *running.Frame();
-    CWndHikakuGraphSplit* host = CWndHikakuGraphSplit::Open(
-        &frame, &frame, {&first, &view.m_arrPages[1]->m_data}, rows);
-    LetWindowsSettle();
+    CWndHikakuGraphSplit* host = &OnScreen(CWndHikakuGraphSplit::Open(
+        &frame, &frame, {&first, &view.m_arrPages[1]->m_data}, rows));
     Press(*host, IDC_GRAPHPANEL_PRINT);
     ASSERT_TRUE(frame.IsPreviewMode());
     EXPECT_EQ(view.m_pCurrentPage, resultPage);
@@ -326,11 +327,9 @@ TEST(HikakuGraphPrintTest, PrintOpensThePreviewOfTheGraphsPage) {
     EXPECT_EQ(view.m_printSettings.m_nDisplayCount, rows);
     EXPECT_FALSE(host->IsShown());
     frame.GetPreviewFrame()->Close(true);
-    LetWindowsSettle();
-    EXPECT_FALSE(frame.IsPreviewMode());
-    EXPECT_TRUE(host->IsShown());
-    host->Destroy();
-    LetWindowsSettle();
+    EXPECT_TRUE(WaitUntil([&] { return !frame.IsPreviewMode() && host->IsShown(); }))
+        << "the preview did not close or left the graph window hidden";
+    DestroyWindow(*host);
   }
   platform::SetModuleFolder({});
   platform::InstallMessageService(nullptr);

@@ -14,7 +14,6 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/utils.h>
 
 #include "../gui_test_environment.h"
 #include "datastore/helpers/shell_helpers.h"
@@ -280,12 +279,10 @@ TEST_F(ListTest, ScrollsAMillionLinesAndPaintsOnlyWhatIsInView) {
   // The window paints through the owner data, asking only for the lines in view.
   data_.asked.clear();
   list_->Refresh();
-  for (int i = 0; i < 50 && data_.asked.empty(); ++i) {
+  ASSERT_TRUE(WaitUntil([this] {
     list_->Update();
-    wxTheApp->Yield();
-    wxMilliSleep(10);
-  }
-  ASSERT_FALSE(data_.asked.empty());
+    return !data_.asked.empty();
+  })) << "the list never painted";
   EXPECT_GE(*data_.asked.begin(), list_->GetTopLine());
   // As many lines as are in view now: the frame gives its only child the client area when a
   // window manager's size reaches it.

@@ -13,12 +13,12 @@
 #include <wx/app.h>
 #include <wx/dnd.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include "../gui_test_environment.h"
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/store/EJobState.h"
+#include "main_frame_driving.h"
 #include "modal_script.h"
 #include "platform/cp932.h"
 #include "platform/message_service.h"
@@ -32,6 +32,8 @@
 #include "shell/app/control_ids.h"
 
 namespace {
+
+using innertab_fixture::WaitForJob;
 
 namespace fs = std::filesystem;
 
@@ -75,12 +77,6 @@ void PressEnter(wxDialog& dialog, int controlId) {
 }
 
 bool OkEnabled(wxDialog& dialog) { return dialog.FindWindow(wxID_OK)->IsEnabled(); }
-
-void WaitForJob(const CVelmoraData& store) {
-  for (int waited = 0; store.GetJobState() == JOB_RUNNING && waited < 30000; waited += 5) {
-    wxMilliSleep(5);
-  }
-}
 
 // A dialog whose file-open dialog answers from a list of prepared choices.
 class ScriptedFileRead : public CDlgFileRead {
@@ -264,11 +260,7 @@ TEST_F(FileReadDialogTest, TheBarsImportButtonImportsTheDroppedFilesIntoANewPage
   });
   pressImport();
   ASSERT_TRUE(script_.Done());
-  for (int round = 0; round < 15000 && frame->IsPolling(TIMER_JOB_IMPORT); ++round) {
-    wxMilliSleep(2);
-    wxTheApp->Yield();
-  }
-  ASSERT_FALSE(frame->IsPolling(TIMER_JOB_IMPORT));
+  ASSERT_TRUE(WaitUntilPolled(frame, TIMER_JOB_IMPORT));
   ASSERT_EQ(view.GetTabCount(), 1);
   ASSERT_NE(view.m_pCurrentPage, nullptr);
   EXPECT_EQ(view.m_pCurrentPage->m_data.GetPlantListCount(), 300);

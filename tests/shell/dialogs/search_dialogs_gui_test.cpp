@@ -17,7 +17,6 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 #include "../gui_test_environment.h"
 #include "datastore/store/CDataListEntry.h"
@@ -30,6 +29,7 @@
 #include "datastore/conditions/CSearchConditionSnapshot.h"
 #include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/EViewMode.h"
+#include "innertab_fixture.h"
 #include "modal_script.h"
 #include "platform/cp932.h"
 #include "platform/message_service.h"
@@ -48,6 +48,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using innertab_fixture::WaitForJob;
 using platform::FromWx;
 using platform::ToWx;
 using Texts = std::vector<std::string>;
@@ -97,13 +98,6 @@ std::vector<int> SelectedRecords(const CSearchTypeMaster& table) {
 
 std::string Name(const CSearchTypeMaster& table, int record) {
   return std::string(table.CellView(1, record));
-}
-
-// Runs a store's job to its end, as the frame's timer would wait for it.
-void WaitForJob(const CVelmoraData& store) {
-  while (store.GetJobState() == JOB_RUNNING) {
-    wxMilliSleep(5);
-  }
 }
 
 class SearchDialogsTest : public ::testing::Test {
