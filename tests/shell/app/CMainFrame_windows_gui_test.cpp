@@ -283,6 +283,24 @@ class CMainFrameWindowsTest : public ResultWindowTest {
     return nullptr;
   }
 
+  // The user goes back to the main window, as a taskbar click does. Returns once the window
+  // manager has activated it, and so has handled every request sent before (it handles them in
+  // order). The activation is caught as it arrives, not read afterwards: the main window may
+  // lose the focus at once (openbox minimises a window with its owner and the owner's other
+  // windows; a preview minimised so before it was first drawn asks for the focus when it is).
+  void BackToTheMainWindow() {
+    bool activated = false;
+    const auto noteActivation = [&activated](wxActivateEvent& event) {
+      event.Skip();
+      activated = activated || event.GetActive();
+    };
+    Frame()->Bind(wxEVT_ACTIVATE, noteActivation);
+    AskWindowManagerToActivate(*Frame());
+    const bool handled = WaitUntil([&activated] { return activated; });
+    Frame()->Unbind(wxEVT_ACTIVATE, noteActivation);
+    ASSERT_TRUE(handled) << "the window manager did not activate the main window";
+  }
+
   // Brings `window` to the front as a click on it would, and waits until it has the focus.
   static void Activate(wxTopLevelWindow& window) {
     AskWindowManagerToActivate(window);
@@ -386,10 +404,10 @@ TEST_F(CMainFrameWindowsTest, TheWindowsAPreviewHidComeBackWhateverTheWindowMana
     ASSERT_TRUE(WaitUntil([&window] { return !IsOnScreen(*window); }));
 
     // The window manager acts on the hidden window and on the details; the user goes back to
-    // the preview and presses 閉じる.
+    // the main window, then to the preview, and presses 閉じる.
     action.act(*window);
     action.act(*details);
-    WaitForTheWindowManager();
+    BackToTheMainWindow();
     ClosePreview(*preview);
 
     // Every window still there is back on screen, the details painted; a window really closed
