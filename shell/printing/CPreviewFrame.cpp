@@ -137,9 +137,9 @@ void CPreviewFrame::OnClose(wxCloseEvent& event) {
 
 void CPreviewFrame::OnCharHook(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
+  // The key's object is the window that has the focus.
+  const wxObject* target = event.GetEventObject();
   if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
-    // The key's object is the window that has the focus.
-    const wxObject* target = event.GetEventObject();
     if (target != nullptr && target == m_pPreviewBar->m_editForm) {
       m_pPreview->ApplyFormEdit();
       return;
@@ -149,7 +149,43 @@ void CPreviewFrame::OnCharHook(wxKeyEvent& event) {
       return;
     }
   }
+  // In the bar's number fields the keys move the caret.
+  if (event.GetModifiers() == wxMOD_NONE && dynamic_cast<const wxTextCtrl*>(target) == nullptr &&
+      TurnPageByKey(key)) {
+    return;
+  }
   event.Skip();
+}
+
+bool CPreviewFrame::TurnPageByKey(int key) {
+  wxPreviewControlBar* bar = m_controlBar;
+  switch (key) {
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN:
+      if (!PageFitsCanvas()) return false;  // the canvas scrolls the page
+      bar->OnNext();
+      return true;
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+      if (!PageFitsCanvas()) return false;
+      bar->OnPrevious();
+      return true;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+      bar->OnFirst();
+      return true;
+    case WXK_END:
+    case WXK_NUMPAD_END:
+      bar->OnLast();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CPreviewFrame::PageFitsCanvas() const {
+  return m_previewCanvas->GetVirtualSize().GetHeight() <=
+         m_previewCanvas->GetClientSize().GetHeight();
 }
 
 void CPreviewFrame::OnNavigationButton(wxCommandEvent& event) {

@@ -6,6 +6,7 @@
 // windows take no input. It tells its owner when it opens and closes (the main frame's
 // OnSetPreviewMode), passes the navigation bar's buttons to the preview, and
 // Enter or leaving a number field of the bar to the preview's ApplyFormEdit or ApplyPageEdit.
+// PageDown, PageUp, Home and End turn the pages from anywhere but the bar's number fields.
 #include <wx/print.h>
 
 class CPreviewDialogbar;
@@ -52,6 +53,12 @@ class CPreviewFrame : public wxPreviewFrame {
   void LeavePreviewMode();
   void OnClose(wxCloseEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  // PageDown and PageUp turn the page while the whole page is in view (a larger page they
+  // scroll); Home and End go to the first and the last page, as the bar's buttons go.
+  // Whether the preview took `key` (a PageDown over a larger page goes on to the canvas).
+  bool TurnPageByKey(int key);
+  // Whether the canvas shows the page's whole height, with nothing to scroll.
+  bool PageFitsCanvas() const;
   // Asks the window manager for the focus the first time the page is drawn.
   void OnFirstCanvasPaint(wxPaintEvent& event);
   // Ctrl with the wheel over the page: the next zoom step up or down.

@@ -477,6 +477,52 @@ TEST_F(CMainFrameWindowsTest, APreviewHasTheKeyboardBackWhenThePrintDialogCloses
   fs::remove(file);
 }
 
+// PageDown and PageUp turn the pages of a preview that shows its whole page, Home and End go
+// to its first and last page, as in the desktop's document viewers; over a page zoomed larger
+// than the canvas PageDown scrolls it instead. Real keys, from the preview as it opened.
+TEST_F(CMainFrameWindowsTest, PageKeysTurnThePagesOfAPreviewAtItsFirstZoomWithRealKeys) {
+  CPreviewFrame* preview = PrintList();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(WaitUntil([preview] { return preview->IsActive(); }));
+  wxPrintPreviewBase& pages = *preview->GetPreview();
+  const int last = pages.GetMaxPage();
+  ASSERT_GE(last, 4) << "the list prints on several pages";
+  const struct {
+    const char* name;
+    int key;
+    int page;  // the page shown afterwards
+  } presses[] = {
+      {"PageDown", WXK_PAGEDOWN, 2},        {"PageDown again", WXK_PAGEDOWN, 3},
+      {"PageUp", WXK_PAGEUP, 2},            {"End", WXK_END, last},
+      {"PageDown on the last page", WXK_PAGEDOWN, last},
+      {"PageUp from the last page", WXK_PAGEUP, last - 1},
+      {"Home", WXK_HOME, 1},                {"PageUp on the first page", WXK_PAGEUP, 1},
+  };
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.name);
+    TypeKey(press.key);
+    // The status bar counts the page shown, as after the bar's buttons.
+    const wxString counted = wxString::Format("%d", press.page);
+    EXPECT_TRUE(WaitUntil([&] {
+      return pages.GetCurrentPage() == press.page &&
+             preview->GetStatusBar()->GetStatusText(2) == counted;
+    })) << "page " << pages.GetCurrentPage() << " shown, "
+        << preview->GetStatusBar()->GetStatusText(2) << " counted";
+  }
+
+  // 拡大: the page runs past the canvas, and PageDown scrolls down the page it stays on.
+  ClickOn(*preview->FindWindow(wxID_PREVIEW_ZOOM_IN));
+  wxScrolledWindow& canvas = *pages.GetCanvas();
+  ASSERT_TRUE(WaitUntil([&canvas] {
+    return canvas.GetVirtualSize().GetHeight() > canvas.GetClientSize().GetHeight();
+  }));
+  TypeKey(WXK_PAGEDOWN);
+  EXPECT_TRUE(WaitUntil([&canvas] { return canvas.GetViewStart().y > 0; }))
+      << "PageDown did not scroll the page";
+  EXPECT_EQ(pages.GetCurrentPage(), 1);
+  ClosePreview(*preview);
+}
+
 // After a print from the preview the status bar counts the page the preview shows, not the
 // last page printed, and the print holds every page.
 TEST_F(CMainFrameWindowsTest, AfterAPrintThePreviewCountsThePageItShows) {
