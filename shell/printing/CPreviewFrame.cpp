@@ -1,7 +1,9 @@
 #include "shell/printing/CPreviewFrame.h"
 
+#include <memory>
 #include <string>
 
+#include <wx/eventfilter.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -25,6 +27,35 @@ constexpr int kPageCountPaneWidth = 120;
 constexpr int kNavigationCommands[] = {
     ID_PREVIEW_FIRST_FORM, ID_PREVIEW_PREVIOUS_FORM, ID_PREVIEW_NEXT_FORM, ID_PREVIEW_LAST_FORM,
     ID_PREVIEW_FIRST_PAGE, ID_PREVIEW_PREVIOUS_PAGE, ID_PREVIEW_NEXT_PAGE, ID_PREVIEW_LAST_PAGE,
+};
+
+// While the preview is open, a window it keeps disabled that the window manager activates
+// (asked by a taskbar, a pager or a tool, even for a window the preview hid) gives the
+// activation back to the preview: the preview's keys go on working without a click.
+class KeyboardKeeper : public wxEventFilter {
+ public:
+  explicit KeyboardKeeper(wxTopLevelWindow& preview) : m_preview(preview) {
+    wxEvtHandler::AddFilter(this);
+  }
+  ~KeyboardKeeper() override { wxEvtHandler::RemoveFilter(this); }
+  KeyboardKeeper(const KeyboardKeeper&) = delete;
+  KeyboardKeeper& operator=(const KeyboardKeeper&) = delete;
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_ACTIVATE ||
+        !static_cast<wxActivateEvent&>(event).GetActive()) {
+      return Event_Skip;
+    }
+    const auto* window = dynamic_cast<const wxTopLevelWindow*>(event.GetEventObject());
+    if (window != nullptr && window != &m_preview && !window->IsEnabled()) {
+      // After the activation has run its course.
+      m_preview.CallAfter([preview = &m_preview] { preview->Raise(); });
+    }
+    return Event_Skip;
+  }
+
+ private:
+  wxTopLevelWindow& m_preview;
 };
 
 }  // namespace
@@ -84,6 +115,7 @@ void CPreviewFrame::Initialize() {
   // manages it.
   m_previewCanvas->Bind(wxEVT_PAINT, &CPreviewFrame::OnFirstCanvasPaint, this);
   m_previewCanvas->Bind(wxEVT_MOUSEWHEEL, &CPreviewFrame::OnCanvasWheel, this);
+  m_pKeyboardKeeper = std::make_unique<KeyboardKeeper>(*this);
   if (m_pListener != nullptr) m_pListener->OnSetPreviewMode(true, this);
 }
 
@@ -126,6 +158,7 @@ void CPreviewFrame::ForgetListener() { m_pListener = nullptr; }
 
 void CPreviewFrame::LeavePreviewMode() {
   m_bClosing = true;
+  m_pKeyboardKeeper.reset();
   if (m_pListener != nullptr) m_pListener->OnSetPreviewMode(false, this);
   m_pListener = nullptr;
 }

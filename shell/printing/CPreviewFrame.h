@@ -3,14 +3,18 @@
 // (CPreviewViewCustom) under the preview's tool bar — "印刷(&P)...", "次ページ(&N)",
 // "前ページ(&V)", "拡大(&I)", "縮小(&O)", "閉じる(&C)" — and, for notification forms, the
 // navigation bar (CPreviewDialogbar) below the tool bar. While it is open the program's other
-// windows take no input. It tells its owner when it opens and closes (the main frame's
+// windows take no input, and one the window manager activates gives the keyboard back to the
+// preview. It tells its owner when it opens and closes (the main frame's
 // OnSetPreviewMode), passes the navigation bar's buttons to the preview, and
 // Enter or leaving a number field of the bar to the preview's ApplyFormEdit or ApplyPageEdit.
 // PageDown, PageUp, Home and End turn the pages from anywhere but the bar's number fields.
+#include <memory>
+
 #include <wx/print.h>
 
 class CPreviewDialogbar;
 class CPreviewFrame;
+class wxEventFilter;
 class CPreviewViewCustom;
 
 // The window a preview reports to when it opens (`entering` true) and when it closes.
@@ -68,6 +72,8 @@ class CPreviewFrame : public wxPreviewFrame {
   CPreviewViewCustom* m_pPreview;
   PreviewModeListener* m_pListener;
   CPreviewDialogbar* m_pPreviewBar = nullptr;
+  // While the preview is open: takes the activation back from the windows it disables.
+  std::unique_ptr<wxEventFilter> m_pKeyboardKeeper;
   // Set once the preview is over: its fields' focus changes no longer reach the preview.
   bool m_bClosing = false;
 };

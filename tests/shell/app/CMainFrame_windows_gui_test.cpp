@@ -523,6 +523,57 @@ TEST_F(CMainFrameWindowsTest, PageKeysTurnThePagesOfAPreviewAtItsFirstZoomWithRe
   ClosePreview(*preview);
 }
 
+// A preview keeps the keyboard when the window manager is asked to activate a window the
+// preview hid, as a taskbar or a pager may ask: its Alt keys work at once, with no click.
+// A result window of each kind, the comparison's with a facility's details open behind.
+TEST_F(CMainFrameWindowsTest, APreviewKeepsTheKeyboardWhenTheWindowManagerActivatesAWindowItHid) {
+  // Each opens its result window into `window` and prints from it: the preview.
+  const struct {
+    const char* name;
+    std::function<CPreviewFrame*(wxWeakRef<wxTopLevelWindow>& window)> print;
+  } cases[] = {
+      {"the comparison table, a facility's details open",
+       [this](wxWeakRef<wxTopLevelWindow>& window) -> CPreviewFrame* {
+         CWndHikakuTableSplit* comparison = CompareIncreases();
+         window = comparison;
+         if (comparison == nullptr || OpenDetails(*comparison) == nullptr) return nullptr;
+         return PrintFrom(*comparison);
+       }},
+      {"the aggregation table",
+       [this](wxWeakRef<wxTopLevelWindow>& window) -> CPreviewFrame* {
+         CWndSyukeiTableSplit* aggregation = AggregateByPrefecture();
+         window = aggregation;
+         return aggregation != nullptr ? PrintFrom(*aggregation) : nullptr;
+       }},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.name);
+    wxWeakRef<wxTopLevelWindow> window;
+    CPreviewFrame* preview = tried.print(window);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(WaitUntil([&window] { return !IsOnScreen(*window); }));
+    ASSERT_TRUE(WaitUntil([preview] { return preview->IsActive(); }));
+
+    // The window manager, asked to activate the hidden window, takes the focus from the
+    // preview; the preview has it back.
+    bool left = false;
+    preview->Bind(wxEVT_ACTIVATE, [&left](wxActivateEvent& event) {
+      event.Skip();
+      left = left || !event.GetActive();
+    });
+    AskWindowManagerToActivate(*window);
+    ASSERT_TRUE(WaitUntil([&left] { return left; })) << "the window manager never took the focus";
+    EXPECT_TRUE(WaitUntil([preview] { return preview->IsActive(); }))
+        << "the preview lost the keyboard";
+    TypeKey('c', wxMOD_ALT);
+    EXPECT_TRUE(WaitUntil([this] { return Frame()->GetPreviewFrame() == nullptr; }))
+        << "閉じる(&C) did not take Alt+C";
+    if (Frame()->GetPreviewFrame() != nullptr) ClosePreview(*Frame()->GetPreviewFrame());
+    ASSERT_TRUE(WaitUntil([&window] { return window && IsOnScreen(*window); }));
+    CloseResult(*window);
+  }
+}
+
 // After a print from the preview the status bar counts the page the preview shows, not the
 // last page printed, and the print holds every page.
 TEST_F(CMainFrameWindowsTest, AfterAPrintThePreviewCountsThePageItShows) {
