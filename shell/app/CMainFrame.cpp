@@ -343,7 +343,7 @@ void CMainFrame::OnViewMatterList() {
   if (page == nullptr) return;
   page->m_nViewMode = VIEWMODE_MATTER;
   page->RebuildColumns();
-  m_pDialogBar->ShowMatterNotes(true);
+  ShowNotesOfListMode();
   UpdateRecordCount();
 }
 
@@ -352,8 +352,14 @@ void CMainFrame::OnViewPlantList() {
   if (page == nullptr) return;
   page->m_nViewMode = VIEWMODE_JIGYOSYO;
   page->RebuildColumns();
-  m_pDialogBar->ShowMatterNotes(false);
+  ShowNotesOfListMode();
   UpdateRecordCount();
+}
+
+void CMainFrame::ShowNotesOfListMode() {
+  if (const CDlgInnerTab* page = CurrentPage()) {
+    m_pDialogBar->ShowMatterNotes(page->m_nViewMode == VIEWMODE_MATTER);
+  }
 }
 
 void CMainFrame::OnViewToolbar() {

@@ -134,6 +134,9 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   void OnCloseAllTabs();
   void OnViewMatterList();
   void OnViewPlantList();
+  // The bar's notes on the substance numbering show with the row list of the page on screen
+  // and hide with its facility list.
+  void ShowNotesOfListMode();
   void OnViewToolbar();
   void OnViewStatusBar();
   void OnCheckSelected(int checked);

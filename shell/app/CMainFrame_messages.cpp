@@ -32,6 +32,8 @@ void CMainFrame::OnWindowMessage(WindowMessageEvent& event) {
       OnShowJigyosyo(event.GetWParam(), reinterpret_cast<const CVelmoraData*>(event.GetLParam()));
       break;
     case WM_INNERTAB_NOTIFY:
+      // Also sent when another tab comes to the front: the bar follows its list.
+      ShowNotesOfListMode();
       UpdateRecordCount();
       break;
     case WM_PRINT_PAGE_CHANGED:

@@ -35,6 +35,7 @@
 #include "platform/message_service.h"
 #include "platform/paths.h"
 #include "platform/wx_text.h"
+#include "real_input.h"
 #include "shell/dialogs/CDlgFileRead.h"
 #include "shell/pages/CDlgInnerTab.h"
 #include "shell/controls/CDlgProgress.h"
@@ -500,6 +501,41 @@ TEST_F(CMainFrameTest, TheRecordCounterFollowsThePageOnScreen) {
   messages_.answers = {MessageResult::Ok};
   Command(ID_CLOSE_TAB);
   EXPECT_EQ(StatusText(2), " ");
+}
+
+// The bar's notes on the substance numbering, their links and the unit note follow the list
+// of the tab clicked, as the view commands set them: shown over a substance list, hidden over
+// a facility list, whichever the tab left showed.
+TEST_F(CMainFrameTest, TheBarsNotesFollowTheListOfTheTabClickedWithRealClicks) {
+  StartWithDemoMasters();
+  ImportLoaded(2021);
+  Import(DemoFiles(2022));
+  ASSERT_TRUE(WaitForPolling(TIMER_JOB_IMPORT));
+  ASSERT_EQ(view_->GetTabCount(), 2);
+  ClickOnTab(*view_->m_tabCtrl, 0);
+  Command(ID_VIEW_MATTER_LIST);  // the second page keeps its facility list
+
+  const struct {
+    const char* name;
+    int left;         // the tab shown first
+    int leftCommand;  // the view command of its list
+    int clicked;
+    bool notes;
+  } switches[] = {
+      {"facility list to substance list", 1, ID_VIEW_PLANT_LIST, 0, true},
+      {"substance list to facility list", 0, ID_VIEW_MATTER_LIST, 1, false},
+  };
+  for (const auto& step : switches) {
+    SCOPED_TRACE(step.name);
+    ClickOnTab(*view_->m_tabCtrl, step.left);
+    Command(step.leftCommand);
+    ClickOnTab(*view_->m_tabCtrl, step.clicked);
+    for (const int id : {IDC_BAR_MATTER_NOTE, IDC_BAR_LINK_RELATION, IDC_BAR_LINK_RELATION2,
+                         IDC_BAR_UNIT_NOTE}) {
+      EXPECT_EQ(frame_->GetDialogBar()->Item(id)->IsShown(), step.notes) << id;
+    }
+    EXPECT_FALSE(frame_->GetDialogBar()->Item(IDC_BAR_LINK_HIDDEN)->IsShown());
+  }
 }
 
 }  // namespace
