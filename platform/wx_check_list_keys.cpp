@@ -26,6 +26,16 @@ void OnKeyDown(wxCheckListBox& list, wxKeyEvent& event) {
     list.HandleWindowEvent(toggled);
     return;
   }
+  // A list that took the focus before it had lines has no keyboard cursor: GTK's Down puts
+  // it on the first line and moves it on at once. The first Down chooses the first line,
+  // through the cursor as a key does.
+  if (key == WXK_DOWN && event.GetModifiers() == wxMOD_NONE &&
+      list.GetSelection() == wxNOT_FOUND && list.GetCount() > 0) {
+    GtkTreePath* first = gtk_tree_path_new_first();
+    gtk_tree_view_set_cursor(GTK_TREE_VIEW(list.GetConnectWidget()), first, nullptr, FALSE);
+    gtk_tree_path_free(first);
+    return;
+  }
   // Enter the dialog left alone would toggle the tick under GTK's keyboard cursor.
   if (!IsEnter(key)) event.Skip();
 }

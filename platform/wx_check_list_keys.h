@@ -6,8 +6,9 @@ class wxCheckListBox;
 
 namespace platform {
 
-// Space toggles the tick of the chosen line; Enter goes to the dialog's key hook like any
-// other key, and the list itself does nothing with it.
+// Space toggles the tick of the chosen line; Down with no line chosen chooses the first;
+// Enter goes to the dialog's key hook like any other key, and the list itself does nothing
+// with it.
 void UseDesktopCheckListKeys(wxCheckListBox& list);
 
 }  // namespace platform

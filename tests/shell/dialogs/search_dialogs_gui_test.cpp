@@ -649,7 +649,21 @@ class DemoPageTest : public ::testing::Test {
 
   void TearDown() override { EXPECT_TRUE(script_.Done()); }
 
+  // The facility picker over the store, in the prefecture of the list's first entry; what it
+  // chooses goes to chosen_.
+  void SetUpFacilityPicker(CDlgSearchPlant& picker) {
+    std::string prefCode;
+    store_.GetPlantIndexText(PLANTIDX_PREF, FirstFacility(), prefCode);
+    CSyukeiItem& condition = store_.GetHikakuItem();
+    picker.m_nPref = condition.m_mstPref.Find(0, prefCode);
+    picker.m_pPages = &pages_;
+    picker.m_pResult = &chosen_;
+    picker.m_pCondition = &condition;
+  }
+
   CVelmoraData store_;
+  const std::vector<CVelmoraData*> pages_ = {&store_};
+  std::vector<std::string> chosen_;
   ModalScript script_;
 };
 
@@ -751,22 +765,13 @@ TEST_F(DemoPageTest, MunicipalityPickedInTheSearchDialogNarrowsTheList) {
 // the desktop's usual dialog keys, as its OK button does; the toolkit gives Enter only to its
 // own default buttons, not to the program's rounded ones.
 TEST_F(DemoPageTest, EnterInAFieldPressesOkWithRealKeys) {
-  std::string prefCode;
-  store_.GetPlantIndexText(PLANTIDX_PREF, FirstFacility(), prefCode);
-  CSyukeiItem& condition = store_.GetHikakuItem();
-  const std::vector<CVelmoraData*> pages = {&store_};
-  std::vector<std::string> chosen;
-
   CDlgSyukeiCsvOut output;
   output.Model().m_nMode = SyukeiCsvOutModel::MODE_RESULT;
   output.Model().m_nUnitCaption = SyukeiCsvOutModel::UNIT_CAPTION_NONE;
   CDlgPrintSelect printChoice;
   printChoice.m_settings.m_nKind = PRINT_FORM_JIGYOSYO;
   CDlgSearchPlant facilities;
-  facilities.m_nPref = condition.m_mstPref.Find(0, prefCode);
-  facilities.m_pPages = &pages;
-  facilities.m_pResult = &chosen;
-  facilities.m_pCondition = &condition;
+  SetUpFacilityPicker(facilities);
 
   const struct {
     CLayoutDialog& dialog;
@@ -786,4 +791,51 @@ TEST_F(DemoPageTest, EnterInAFieldPressesOkWithRealKeys) {
   }
   // The click chose the second kind of records before Enter printed them.
   EXPECT_EQ(printChoice.m_settings.m_nSelection, OUTPUT_SELECT_CHECKED);
+}
+
+// In each kind of picker list that takes the focus as the picker opens, before any line is
+// chosen (codes, substances, facilities), the first Down chooses the first line and the next
+// Down the second, as the desktop's lists do; no line is ticked. (The municipality picker's
+// list takes the focus after it is filled, which chooses its first line.)
+TEST_F(DemoPageTest, TheFirstDownInAPickersListChoosesTheFirstLineWithRealKeys) {
+  CSearchItem& item = store_.GetSearchItem();
+  CDlgSearchListSelect prefectures;
+  prefectures.m_strTitle = "集計範囲 - 都道府県";
+  prefectures.m_pTable = &item.m_mstPref;
+  CDlgSearchListSelect substances;
+  substances.m_strTitle = "検索・抽出条件 - 第一種指定化学物質";
+  substances.m_nCodeMode = 1;
+  substances.m_pTable = &item.m_mstChem;
+  substances.m_pFormatter = &item;
+  CDlgSearchPlant facilities;
+  SetUpFacilityPicker(facilities);
+
+  const struct {
+    CLayoutDialog& dialog;
+    int list;
+  } cases[] = {
+      {prefectures, IDC_LISTSELECT_LIST},
+      {substances, IDC_LISTSELECT_LIST},
+      {facilities, IDC_PLANT_LIST},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.dialog.GetTitle().utf8_string());
+    script_.ThenByUser<CLayoutDialog>([id = tried.list](CLayoutDialog& shown) {
+      auto& list = *shown.Control<wxCheckListBox>(id);
+      ASSERT_TRUE(BringToFront(shown));
+      ASSERT_TRUE(WaitUntil([&list] { return HasKeyboard(list); }))
+          << "the list did not take the focus";
+      ASSERT_EQ(list.GetSelection(), wxNOT_FOUND);
+      for (const int line : {0, 1}) {
+        TypeKey(WXK_DOWN);
+        EXPECT_TRUE(WaitUntil([&list, line] { return list.GetSelection() == line; }))
+            << "Down chose line " << list.GetSelection() << ", not " << line;
+      }
+      for (unsigned int line = 0; line < list.GetCount(); ++line) {
+        EXPECT_FALSE(list.IsChecked(line)) << line;
+      }
+      TypeKey(WXK_ESCAPE);
+    });
+    EXPECT_EQ(tried.dialog.ShowModal(), wxID_CANCEL);
+  }
 }
