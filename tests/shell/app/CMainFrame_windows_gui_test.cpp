@@ -555,15 +555,10 @@ TEST_F(CMainFrameWindowsTest, APreviewKeepsTheKeyboardWhenTheWindowManagerActiva
     ASSERT_TRUE(WaitUntil([preview] { return preview->IsActive(); }));
 
     // The window manager, asked to activate the hidden window, takes the focus from the
-    // preview; the preview has it back.
-    bool left = false;
-    preview->Bind(wxEVT_ACTIVATE, [&left](wxActivateEvent& event) {
-      event.Skip();
-      left = left || !event.GetActive();
-    });
+    // preview; the preview has it back. Openbox does not always act on the request: once it
+    // has handled it, the focus has left the preview if it ever will.
     AskWindowManagerToActivate(*window);
-    // Openbox does not always act on the request; when it does, the focus leaves at once.
-    WaitUntil([&left] { return left; }, 2000);
+    WaitForTheWindowManager();
     EXPECT_TRUE(WaitUntil([preview] { return preview->IsActive(); }))
         << "the preview lost the keyboard";
     TypeKey('c', wxMOD_ALT);
