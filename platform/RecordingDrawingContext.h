@@ -68,6 +68,7 @@ class RecordingDrawingContext : public DrawingContext {
 
   void TextOut(int x, int y, std::string_view text) override;
   Size GetTextExtent(std::string_view text) override;
+  int GetTextDescent() override { return 0; }
   void DrawText(const Rect& rect, std::string_view text, unsigned format) override;
 
   void MoveTo(int x, int y) override { position_ = {x, y}; }

@@ -117,6 +117,8 @@ class DrawingContext {
 
   virtual void TextOut(int x, int y, std::string_view text) = 0;
   virtual Size GetTextExtent(std::string_view text) = 0;
+  // The part of a line of the current font below its baseline.
+  virtual int GetTextDescent() = 0;
   // One line of text placed in `rect` by TextFormat flags, in the current font and colours.
   virtual void DrawText(const Rect& rect, std::string_view text, unsigned format) = 0;
 

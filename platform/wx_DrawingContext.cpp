@@ -187,6 +187,14 @@ Size WxDrawingContext::GetTextExtent(std::string_view text) {
   return Size{width, height};
 }
 
+int WxDrawingContext::GetTextDescent() {
+  wxCoord width = 0;
+  wxCoord height = 0;
+  wxCoord descent = 0;
+  dc_.GetTextExtent("x", &width, &height, &descent);
+  return descent;
+}
+
 void WxDrawingContext::TextOut(int x, int y, std::string_view text) {
   const wxString shown = ToWx(text);
   wxCoord width = 0;

@@ -37,6 +37,7 @@ class WxDrawingContext : public DrawingContext {
 
   void TextOut(int x, int y, std::string_view text) override;
   Size GetTextExtent(std::string_view text) override;
+  int GetTextDescent() override;
   void DrawText(const Rect& rect, std::string_view text, unsigned format) override;
 
   void MoveTo(int x, int y) override;

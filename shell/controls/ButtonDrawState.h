@@ -6,6 +6,7 @@ struct ButtonDrawState {
   bool enabled = true;
   bool focused = false;
   bool pressed = false;
+  bool mnemonicShown = false;  // its window shows mnemonics (the desktop does while Alt is held)
 };
 
 // The desktop's colours the owner-drawn buttons are drawn in.

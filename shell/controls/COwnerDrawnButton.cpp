@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 
 #include "platform/wx_DrawingContext.h"
+#include "platform/wx_mnemonics.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ bool COwnerDrawnButton::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
   // The window's keys reach the button wherever the focus is; the binding ends with the
   // button.
   wxGetTopLevelParent(parent)->Bind(wxEVT_CHAR_HOOK, &COwnerDrawnButton::OnWindowKey, this);
+  platform::RepaintWhenMnemonicsShow(*this);
   return true;
 }
 
@@ -79,6 +81,7 @@ ButtonDrawState COwnerDrawnButton::DrawState() const {
   state.enabled = IsEnabled();
   state.focused = HasFocus();
   state.pressed = pressed_;
+  state.mnemonicShown = platform::MnemonicsShown(*this);
   return state;
 }
 

@@ -4,7 +4,8 @@
 // Enter) like a push button, looks pressed while it is held, and sends wxEVT_BUTTON with its
 // id when it is clicked. The mnemonic of its label ("参照(&R)") presses it as a click does:
 // Alt and the letter wherever the focus is in its top-level window, the letter alone while
-// the focus is on a button there. A subclass draws it in the state DrawState() gives.
+// the focus is on a button there; the button is drawn anew whenever its window starts or stops
+// showing mnemonics. A subclass draws it in the state DrawState() gives.
 #include <wx/control.h>
 
 #include "platform/drawing.h"

@@ -50,8 +50,12 @@ void CVisualButtonRectCornerRound::SetTextColor(platform::Color color) {
 
 void CVisualButtonRectCornerRound::SetLabel(const wxString& label) {
   wxControl::SetLabel(label);
-  // The mnemonic marker is not drawn.
-  painter_.SetCaption(platform::FromWx(RemoveMnemonics(label)));
+  // The mnemonic marker is not drawn; its character is underlined while mnemonics show.
+  wxString caption;
+  const int mnemonic = FindAccelIndex(label, &caption);
+  painter_.SetCaption(platform::FromWx(caption),
+                      mnemonic == wxNOT_FOUND ? std::string::npos
+                                              : platform::FromWx(caption.Left(mnemonic)).size());
   Refresh();
 }
 

@@ -27,7 +27,8 @@ class CVisualButtonRectCornerRound : public COwnerDrawnButton {
   // caption colour 0x8B7301.
   void UseDialogLook();
 
-  // The label becomes the caption, one centred line.
+  // The label becomes the caption, one centred line; its mnemonic is underlined while the
+  // window shows mnemonics.
   void SetLabel(const wxString& label) override;
 
   const RoundButtonPainter& Painter() const { return painter_; }

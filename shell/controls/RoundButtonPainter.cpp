@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/cp932.h"
+#include "platform/text_placement.h"
+
 namespace {
 
 using platform::Rect;
@@ -19,6 +22,23 @@ constexpr platform::Color kBlack = 0x000000;
 // Room kept between a caption and the outline beside it.
 constexpr int kCaptionRoom = 3;
 constexpr platform::Color kWhite = 0xFFFFFF;
+
+// Underlines the mnemonic character of `line`, placed in `rect` by `format`, in `color`: one
+// pixel high on the first row below the baseline, as wide as the character, as the desktop
+// marks the mnemonics of its own buttons.
+void UnderlineMnemonic(platform::DrawingContext& dc, const Rect& rect,
+                       const RoundButtonPainter::CaptionLine& line, unsigned format,
+                       platform::Color color) {
+  if (line.mnemonic >= line.text.size()) return;
+  const std::string_view text = line.text;
+  const Rect box = platform::DrawTextBox(rect, format, dc.GetTextExtent(text));
+  const int left = box.left + dc.GetTextExtent(text.substr(0, line.mnemonic)).width;
+  const int width =
+      dc.GetTextExtent(text.substr(line.mnemonic, platform::CharacterLength(text, line.mnemonic)))
+          .width;
+  const int row = box.bottom - dc.GetTextDescent();
+  dc.FillSolidRect(Rect{left, row, left + width, row + 1}, color);
+}
 
 }  // namespace
 
@@ -60,8 +80,8 @@ void RoundButtonPainter::RebuildShapes() {
   m_shapes[4].SetColors(m_crFaceInner, m_crShadow);
 }
 
-void RoundButtonPainter::SetCaption(std::string_view text) {
-  m_caption.assign(1, CaptionLine{std::string(text), platform::Point{-1, 0}});
+void RoundButtonPainter::SetCaption(std::string_view text, std::size_t mnemonic) {
+  m_caption.assign(1, CaptionLine{std::string(text), platform::Point{-1, 0}, mnemonic});
 }
 
 void RoundButtonPainter::SetTextAt(std::string_view text, platform::Point offset) {
@@ -124,25 +144,27 @@ void RoundButtonPainter::DrawCaption(platform::DrawingContext& dc, const State& 
   // The text rectangle carries each line's move on to the next, as the lines were laid out.
   Rect rect = m_rectClient;
   // A pressed caption moves by `shift`; a disabled one is drawn embossed, white below.
-  const auto drawLine = [&](const std::string& text, unsigned format, int shift) {
+  const auto drawLine = [&](const CaptionLine& line, unsigned format, int shift) {
+    const auto drawAt = [&](const Rect& at, platform::Color color) {
+      dc.SetTextColor(color);
+      dc.DrawText(at, line.text, format);
+      if (state.mnemonicShown) UnderlineMnemonic(dc, at, line, format, color);
+    };
     if (state.enabled) {
       if (state.pressed) rect = Offset(rect, shift, shift);
-      dc.SetTextColor(m_crText);
-      dc.DrawText(rect, text, format);
+      drawAt(rect, m_crText);
     } else {
-      dc.SetTextColor(kWhite);
-      dc.DrawText(Offset(rect, shift, shift), text, format);
-      dc.SetTextColor(m_crTextDisabled);
-      dc.DrawText(rect, text, format);
+      drawAt(Offset(rect, shift, shift), kWhite);
+      drawAt(rect, m_crTextDisabled);
     }
   };
   for (const CaptionLine& line : m_caption) {
     if (line.offset.x == -1) {
-      drawLine(line.text, FORMAT_CENTER | FORMAT_VCENTER, 2);
+      drawLine(line, FORMAT_CENTER | FORMAT_VCENTER, 2);
     } else {
       rect.left += line.offset.x;
       rect.top += line.offset.y;
-      drawLine(line.text, FORMAT_LEFT | FORMAT_TOP, 1);
+      drawLine(line, FORMAT_LEFT | FORMAT_TOP, 1);
     }
   }
 }

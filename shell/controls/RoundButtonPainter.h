@@ -19,6 +19,9 @@ class RoundButtonPainter {
   struct CaptionLine {
     std::string text;  // cp932
     platform::Point offset;
+    // Byte offset in `text` of the mnemonic character, underlined while the button's window
+    // shows mnemonics; npos: none.
+    std::size_t mnemonic = std::string::npos;
   };
 
   explicit RoundButtonPainter(const RoundButtonColors& colors = RoundButtonColors());
@@ -28,8 +31,8 @@ class RoundButtonPainter {
   void SetClientRect(const platform::Rect& rect);
   // Asks for rounded corners; a radius above half the face height minus 1 is limited to that.
   void SetCornerRadius(int radius);
-  // The caption becomes one centred line.
-  void SetCaption(std::string_view text);
+  // The caption becomes one centred line, with its mnemonic character at byte `mnemonic`.
+  void SetCaption(std::string_view text, std::size_t mnemonic = std::string::npos);
   // The caption becomes one line at `offset` from the button's top-left corner.
   void SetTextAt(std::string_view text, platform::Point offset);
   void SetTextColor(platform::Color color) { m_crText = color; }

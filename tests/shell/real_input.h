@@ -365,6 +365,10 @@ inline void TickLineWithSpace(wxCheckListBox& list, int line) {
       << "Space did not tick line " << line;
 }
 
+// The left Alt key pressed (`down`) or released alone, as a user holds it to see the
+// mnemonics of a window; the toolkit's simulation presses a modifier only with another key.
+void HoldAlt(bool down);
+
 // Down (or Up) pressed and released `times` times at once, as a user holding the key does;
 // the toolkit's simulation waits for each key, far too long for a long list.
 void PressArrowKey(bool down, int times);

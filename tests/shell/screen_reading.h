@@ -1,6 +1,7 @@
 #pragma once
 // What the desktop shows, read from the X server rather than from the toolkit: where a window
 // stands with the window manager's frame, and the pixels of a part of the screen.
+#include <algorithm>
 #include <ostream>
 
 #include <gdk/gdk.h>
@@ -62,6 +63,13 @@ inline wxImage ScreenPixels(const wxRect& rect) {
   }
   g_object_unref(pixbuf);
   return image;
+}
+
+// Whether two pictures of the screen hold the same pixels.
+inline bool SamePixels(const wxImage& first, const wxImage& second) {
+  return first.IsOk() && second.IsOk() && first.GetSize() == second.GetSize() &&
+         std::equal(first.GetData(), first.GetData() + first.GetWidth() * first.GetHeight() * 3,
+                    second.GetData());
 }
 
 // Rectangles in a test's messages.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "pixel_canvas.h"
@@ -105,6 +107,70 @@ TEST(RoundButtonPainterTest, CaptionPlacementByState) {
                                            : platform::FORMAT_LEFT | platform::FORMAT_TOP);
     }
     // The context is left as it was found.
+    EXPECT_EQ(dc.State(), platform::DrawingState());
+  }
+}
+
+TEST(RoundButtonPainterTest, TheMnemonicIsUnderlinedWhileTheWindowShowsMnemonics) {
+  // "参照(R)" is 42 wide at height 12, centred in 80 x 30 at (19, 9); "参照(" is 30 wide. The
+  // recording context's text has no descent: the underline lies on the row below the box.
+  struct Drawn {
+    Kind kind;
+    Rect where;  // the text's box or the filled rectangle
+    Color color;
+  };
+  struct Case {
+    const char* name;
+    std::size_t mnemonic;
+    RoundButtonPainter::State state;
+    std::vector<Drawn> drawn;  // from the caption on
+  };
+  constexpr Color kText = 0x8B7301;
+  constexpr Color kGrey = 0x6D6D6D;
+  constexpr Kind kCaption = Kind::DrawText;
+  constexpr Kind kLine = Kind::FillSolidRect;
+  const std::vector<Case> cases = {
+      {"not shown", 5, {true, false, false, false}, {{kCaption, {19, 9, 61, 21}, kText}}},
+      {"shown", 5, {true, false, false, true},
+       {{kCaption, {19, 9, 61, 21}, kText}, {kLine, {49, 21, 55, 22}, kText}}},
+      {"shown, pressed", 5, {true, true, true, true},
+       {{kCaption, {21, 11, 63, 23}, kText}, {kLine, {51, 23, 57, 24}, kText}}},
+      {"shown, disabled", 5, {false, false, false, true},
+       {{kCaption, {21, 11, 63, 23}, 0xFFFFFF},
+        {kLine, {51, 23, 57, 24}, 0xFFFFFF},
+        {kCaption, {19, 9, 61, 21}, kGrey},
+        {kLine, {49, 21, 55, 22}, kGrey}}},
+      {"a double-byte mnemonic", 2, {true, false, false, true},
+       {{kCaption, {19, 9, 61, 21}, kText}, {kLine, {31, 21, 43, 22}, kText}}},
+      {"no mnemonic", std::string::npos, {true, false, false, true},
+       {{kCaption, {19, 9, 61, 21}, kText}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoundButtonPainter painter;
+    painter.SetClientRect({0, 0, 80, 30});
+    painter.SetTextColor(kText);
+    painter.SetCaption("参照(R)", c.mnemonic);
+    platform::RecordingDrawingContext dc;
+    painter.Draw(dc, c.state, kFont);
+    std::vector<platform::RecordingDrawingContext::Call> calls = dc.Calls();
+    const auto caption = std::find_if(calls.begin(), calls.end(), [](const auto& call) {
+      return call.kind == Kind::DrawText;
+    });
+    calls.erase(calls.begin(), caption);
+    ASSERT_EQ(calls.size(), c.drawn.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const auto& call = calls[i];
+      EXPECT_EQ(call.kind, c.drawn[i].kind) << i;
+      if (call.kind == Kind::DrawText) {
+        EXPECT_EQ(call.text, "参照(R)");
+        EXPECT_EQ(call.box, c.drawn[i].where) << i;
+        EXPECT_EQ(call.state.textColor, c.drawn[i].color) << i;
+      } else {
+        EXPECT_EQ(call.rect, c.drawn[i].where) << i;
+        EXPECT_EQ(call.color, c.drawn[i].color) << i;
+      }
+    }
     EXPECT_EQ(dc.State(), platform::DrawingState());
   }
 }
