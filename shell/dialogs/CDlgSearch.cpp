@@ -8,6 +8,7 @@
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/conditions/ESearchMode.h"
 #include "platform/paths.h"
+#include "platform/wx_read_only_field.h"
 #include "platform/wx_text.h"
 #include "shell/dialogs/CDlgSearchCitySelect.h"
 #include "shell/dialogs/CDlgSearchListSelect.h"
@@ -133,7 +134,7 @@ void CDlgSearch::SetReadOnlyMode() {
   }
   for (const TextControls& controls : kTextControls) {
     Item(controls.clear)->Disable();
-    Control<wxTextCtrl>(controls.edit)->SetEditable(false);
+    platform::MakeReadOnly(*Control<wxTextCtrl>(controls.edit));
   }
   for (const int id : kChangingButtons) {
     Item(id)->Disable();

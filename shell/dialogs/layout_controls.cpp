@@ -15,6 +15,7 @@
 
 #include "platform/wx_DrawingContext.h"
 #include "platform/wx_check_list_keys.h"
+#include "platform/wx_read_only_field.h"
 #include "platform/wx_text.h"
 #include "shell/controls/CBmpButton.h"
 #include "shell/controls/CEditInputLimit.h"
@@ -37,9 +38,12 @@ bool Encloses(const platform::Rect& outer, const platform::Rect& inner) {
 }
 
 long TextStyle(const ControlLayout& control) {
-  long style = (control.style & CONTROL_RIGHT_ALIGNED) != 0 ? wxTE_RIGHT : 0;
-  if ((control.style & CONTROL_READ_ONLY) != 0) style |= wxTE_READONLY;
-  return style;
+  return (control.style & CONTROL_RIGHT_ALIGNED) != 0 ? wxTE_RIGHT : 0;
+}
+
+wxTextCtrl* ReadOnlyAsLaidOut(wxTextCtrl* field, const ControlLayout& control) {
+  if ((control.style & CONTROL_READ_ONLY) != 0) platform::MakeReadOnly(*field);
+  return field;
 }
 
 // The template's width is for its own font: a wider text in ours keeps its length.
@@ -64,11 +68,13 @@ wxWindow* CreateControl(wxWindow* parent, const ControlLayout& control) {
     case ControlKind::IconButton:
       return new CBmpButton(parent, id, rect.GetPosition(), rect.GetSize());
     case ControlKind::Edit:
-      return new wxTextCtrl(parent, id, text, rect.GetPosition(), rect.GetSize(),
-                            TextStyle(control));
+      return ReadOnlyAsLaidOut(new wxTextCtrl(parent, id, text, rect.GetPosition(),
+                                              rect.GetSize(), TextStyle(control)),
+                               control);
     case ControlKind::FilteredEdit:
-      return new CEditInputLimit(parent, id, rect.GetPosition(), rect.GetSize(),
-                                 TextStyle(control));
+      return ReadOnlyAsLaidOut(new CEditInputLimit(parent, id, rect.GetPosition(),
+                                                   rect.GetSize(), TextStyle(control)),
+                               control);
     case ControlKind::Display:
       return new wxTextCtrl(parent, id, text, rect.GetPosition(), rect.GetSize(),
                             wxTE_MULTILINE | wxTE_READONLY);
