@@ -237,18 +237,18 @@ void CDlgSearch::LoadConditionFile(const std::filesystem::path& path) {
 }
 
 void CDlgSearch::OnSaveButton(wxCommandEvent&) {
-  wxFileDialog chooser(this, wxEmptyString, platform::WxFromPath(platform::ModuleFolder()),
-                       wxEmptyString, platform::ToWx(kFileFilter),
-                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  wxFileDialog chooser(this, platform::ToWx("名前を付けて保存"),
+                       platform::WxFromPath(platform::ModuleFolder()), wxEmptyString,
+                       platform::ToWx(kFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (chooser.ShowModal() == wxID_OK) {
     SaveConditionFile(platform::PathFromWx(chooser.GetPath()));
   }
 }
 
 void CDlgSearch::OnLoadButton(wxCommandEvent&) {
-  wxFileDialog chooser(this, wxEmptyString, platform::WxFromPath(platform::ModuleFolder()),
-                       wxEmptyString, platform::ToWx(kFileFilter),
-                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  wxFileDialog chooser(this, platform::ToWx("開く"),
+                       platform::WxFromPath(platform::ModuleFolder()), wxEmptyString,
+                       platform::ToWx(kFileFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() == wxID_OK) {
     LoadConditionFile(platform::PathFromWx(chooser.GetPath()));
   }
