@@ -126,9 +126,10 @@ void CDlgFileRead::ShowFiles() {
   };
   for (const auto& [edit, path] : fields) {
     edit->ChangeValue(WxFromPath(*path));
-    // Everything selected with the caret at the end, so that a long path shows its file
-    // name (the toolkit puts the caret at the first of the two positions given).
-    edit->SetSelection(edit->GetLastPosition(), 0);
+    // The caret at the end, so that a long path shows its file name. Nothing is selected:
+    // the desktop shows a selection even in a field without the focus, and a read-only
+    // field all highlighted looks like one to type over.
+    edit->SetInsertionPointEnd();
   }
 }
 

@@ -63,8 +63,12 @@ void ExpectReadOnly(wxTextCtrl& field, const Backgrounds& backgrounds) {
   EXPECT_NE(FieldBackground(field).GetRGB(), backgrounds.entry.GetRGB())
       << "the field looks like an entry";
 
-  // A click shows no caret (GTK draws it in the caret colour its style gives the focused
-  // field) and selects nothing.
+  // Nothing shows selected, and a click shows no caret (GTK draws it in the caret colour its
+  // style gives the focused field) and selects nothing.
+  long from = 0;
+  long to = 0;
+  field.GetSelection(&from, &to);
+  EXPECT_EQ(from, to) << "the field shows its text selected";
   ASSERT_TRUE(ClickToFocus(field));
   GtkStyleContext* style = gtk_widget_get_style_context(field.GetHandle());
   GdkRGBA* caret = nullptr;
@@ -73,8 +77,6 @@ void ExpectReadOnly(wxTextCtrl& field, const Backgrounds& backgrounds) {
   ASSERT_NE(caret, nullptr);
   EXPECT_EQ(caret->alpha, 0.0) << "the click showed a caret";
   gdk_rgba_free(caret);
-  long from = 0;
-  long to = 0;
   field.GetSelection(&from, &to);
   EXPECT_EQ(from, to) << "the click selected text";
 
