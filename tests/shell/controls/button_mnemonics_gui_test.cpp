@@ -12,13 +12,9 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "../gui_test_environment.h"
-#include "datastore/conditions/CSearchItem.h"
 #include "datastore/conditions/ESearchMode.h"
-#include "message_recording_frame.h"
+#include "mnemonic_dialogs_fixture.h"
 #include "modal_script.h"
-#include "platform/message_service.h"
-#include "platform/paths.h"
 #include "real_input.h"
 #include "screen_reading.h"
 #include "shell/app/control_ids.h"
@@ -30,8 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kData = fs::path(VELMORA_SOURCE_DIR) / "data";
 
 // An import dialog whose file-open dialog is cancelled at once; it counts the browses.
 class CountingFileRead : public CDlgFileRead {
@@ -53,26 +47,7 @@ bool FocusOn(wxWindow& control) {
   return WaitUntil([&control] { return wxWindow::FindFocus() == &control; });
 }
 
-class ButtonMnemonicsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::InstallMessageService(&messages_);
-    platform::SetModuleFolder(kData);
-    item_.LoadMasters("2021");
-    ASSERT_TRUE(ShowFramedInTheMiddle(*frame_));
-  }
-  void TearDown() override {
-    EXPECT_TRUE(script_.Done());
-    frame_->Destroy();
-    platform::SetModuleFolder({});
-    platform::InstallMessageService(nullptr);
-  }
-
-  platform::RecordingMessageService messages_;
-  ModalScript script_;
-  CSearchItem item_;
-  MessageRecordingFrame* frame_ = new MessageRecordingFrame;
-};
+using ButtonMnemonicsTest = MnemonicDialogsTest;
 
 }  // namespace
 

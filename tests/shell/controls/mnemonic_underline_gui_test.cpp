@@ -3,18 +3,13 @@
 // show theirs, and the underline goes when Alt is released.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 
-#include "../gui_test_environment.h"
-#include "datastore/conditions/CSearchItem.h"
-#include "message_recording_frame.h"
+#include "mnemonic_dialogs_fixture.h"
 #include "modal_script.h"
-#include "platform/message_service.h"
-#include "platform/paths.h"
 #include "platform/wx_DrawingContext.h"
 #include "platform/wx_text.h"
 #include "real_input.h"
@@ -26,10 +21,6 @@
 #include "shell/dialogs/CDlgSearch.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kData = fs::path(VELMORA_SOURCE_DIR) / "data";
 
 // The rounded button of `window` whose caption ends in "(letter)".
 CVisualButtonRectCornerRound* ButtonWithMnemonic(wxWindow& window, char letter) {
@@ -101,26 +92,13 @@ bool UnderlinesTheLetter(const wxImage& shown, const wxImage& plain, int letterW
   return false;
 }
 
-class MnemonicUnderlineTest : public ::testing::Test {
+// Alt is let go of whatever the test ended with.
+class MnemonicUnderlineTest : public MnemonicDialogsTest {
  protected:
-  void SetUp() override {
-    platform::InstallMessageService(&messages_);
-    platform::SetModuleFolder(kData);
-    item_.LoadMasters("2021");
-    ASSERT_TRUE(ShowFramedInTheMiddle(*frame_));
-  }
   void TearDown() override {
     HoldAlt(false);
-    EXPECT_TRUE(script_.Done());
-    frame_->Destroy();
-    platform::SetModuleFolder({});
-    platform::InstallMessageService(nullptr);
+    MnemonicDialogsTest::TearDown();
   }
-
-  platform::RecordingMessageService messages_;
-  ModalScript script_;
-  CSearchItem item_;
-  MessageRecordingFrame* frame_ = new MessageRecordingFrame;
 };
 
 }  // namespace
