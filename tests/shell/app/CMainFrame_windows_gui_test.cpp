@@ -973,3 +973,118 @@ TEST_F(CMainFrameWindowsTest, TheDetailsRepaintWhereAPreviewCoveredThemUnderTheW
   };
   EXPECT_TRUE(WaitUntil([&] { return same(shown()); }));
 }
+
+// With the main window in any corner of the screen, hanging over both of its edges there,
+// every window it opens lies wholly on the screen, its frame included, and stands where the
+// layout puts it moved the least: a dialog and the details in the middle of their owner, a
+// result, graph and preview window at the owner's top left corner. Geometry as the window
+// manager has it; every window opened by real clicks.
+TEST_F(CMainFrameWindowsTest, EveryWindowOpenedFromAMainWindowInACornerLiesWhollyOnTheScreen) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  const wxSize main = ScreenRectOf(*Frame()).GetSize();
+  // How far the main window reaches over the screen's edges, across and down.
+  const wxSize over(300, 200);
+  struct Corner {
+    const char* name;
+    wxPoint where;
+  };
+  const Corner corners[] = {
+      {"top left", wxPoint(screen.GetLeft() - over.GetWidth(), screen.GetTop())},
+      {"top right", wxPoint(screen.GetRight() + 1 - main.GetWidth() + over.GetWidth(),
+                            screen.GetTop())},
+      {"bottom left", wxPoint(screen.GetLeft() - over.GetWidth(),
+                              screen.GetBottom() + 1 - main.GetHeight() + over.GetHeight())},
+      {"bottom right", wxPoint(screen.GetRight() + 1 - main.GetWidth() + over.GetWidth(),
+                               screen.GetBottom() + 1 - main.GetHeight() + over.GetHeight())},
+  };
+
+  // `window` comes to lie wholly on the screen at `expected` (of its rectangle), as the window
+  // manager has it.
+  const auto expectPlaced = [&screen](const wxTopLevelWindow& window, const char* what,
+                                      const std::function<wxRect(const wxRect&)>& expected) {
+    wxRect rect;
+    WaitUntil([&] {
+      rect = ScreenRectOf(window);
+      return IsFramedOnScreen(window) && screen.Contains(rect) && rect == expected(rect);
+    }, 2000);
+    EXPECT_TRUE(screen.Contains(rect)) << what << ": " << rect << " on " << screen;
+    EXPECT_EQ(rect, expected(rect)) << what;
+  };
+  const auto expectCentredOver = [&](const wxTopLevelWindow& window, const char* what,
+                                     const wxRect& owner) {
+    expectPlaced(window, what,
+                 [&owner](const wxRect& rect) { return CentredOver(owner, rect.GetSize()); });
+  };
+  const auto expectAtTopLeftOf = [&](const wxTopLevelWindow& window, const char* what,
+                                     const wxRect& owner) {
+    expectPlaced(window, what, [&owner](const wxRect& rect) {
+      return OnScreen(wxRect(owner.GetTopLeft(), rect.GetSize()));
+    });
+  };
+  // A real click on `button` whose dialog `check` sees before a click on キャンセル closes it.
+  const auto checkDialogOf = [](wxWindow& button, std::function<void(CLayoutDialog&)> check) {
+    ModalScript script;
+    script.ThenByUser<CLayoutDialog>([&check](CLayoutDialog& dialog) {
+      check(dialog);
+      ClickOn(*dialog.FindWindow(wxID_CANCEL));
+    });
+    ASSERT_TRUE(BringToFront(button));
+    ClickOn(button);
+    EXPECT_TRUE(WaitUntil([&script] { return script.Done(); })) << "no dialog opened";
+  };
+
+  for (const Corner& corner : corners) {
+    SCOPED_TRACE(corner.name);
+    Frame()->Move(corner.where);
+    ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(*Frame()).GetTopLeft() == corner.where; }))
+        << ScreenRectOf(*Frame());
+    const wxRect owner = ScreenRectOf(*Frame());
+
+    // The main bar's dialogs: the import, the search and the aggregation's set-up.
+    for (const int button : {IDC_BAR_IMPORT, IDC_BAR_SEARCH, IDC_BAR_SYUKEI}) {
+      checkDialogOf(*Frame()->GetDialogBar()->Item(button), [&](CLayoutDialog& dialog) {
+        expectCentredOver(dialog, platform::FromWx(dialog.GetTitle()).c_str(), owner);
+      });
+    }
+
+    // An aggregation: its progress dialog while the job waits, then its window, its search
+    // conditions, its output dialog and its graph.
+    CDlgProgress* progress = Frame()->GetProgressDialog();
+    {
+      std::unique_lock<std::recursive_mutex> hold(Store().GetLock());
+      StartAggregatingByPrefecture();
+      ASSERT_TRUE(WaitUntil([progress] { return IsOnScreen(*progress); }));
+      expectCentredOver(*progress, "progress", owner);
+    }
+    ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_SYUKEI));
+    CWndSyukeiTableSplit* aggregation = ResultOnScreen<CWndSyukeiTableSplit>();
+    ASSERT_NE(aggregation, nullptr);
+    expectAtTopLeftOf(*aggregation, "aggregation", owner);
+    const wxRect aggregationRect = ScreenRectOf(*aggregation);
+    for (const int button : {IDC_PANEL_CONDITIONS, IDC_PANEL_FILE}) {
+      checkDialogOf(*aggregation->GetButtonBand()->FindWindow(button), [&](CLayoutDialog& dialog) {
+        expectCentredOver(dialog, platform::FromWx(dialog.GetTitle()).c_str(), aggregationRect);
+      });
+    }
+    ClickOn(*aggregation->GetButtonBand()->FindWindow(IDC_PANEL_GRAPH));
+    ASSERT_TRUE(WaitUntil([aggregation] {
+      return aggregation->GetGraphHost() != nullptr && IsOnScreen(*aggregation->GetGraphHost());
+    }));
+    expectAtTopLeftOf(*aggregation->GetGraphHost(), "aggregation graph", owner);
+    CloseResult(*aggregation);
+
+    // A comparison's window, the details of a facility over it and a preview of it.
+    CWndHikakuTableSplit* comparison = CompareIncreases();
+    ASSERT_NE(comparison, nullptr);
+    expectAtTopLeftOf(*comparison, "comparison", owner);
+    CWndJigyosyoSyosai* details = OpenDetails(*comparison);
+    ASSERT_NE(details, nullptr);
+    expectCentredOver(*details, "details", owner);
+    CPreviewFrame* preview = PrintFrom(*comparison);
+    ASSERT_NE(preview, nullptr);
+    expectAtTopLeftOf(*preview, "preview", owner);
+    ClosePreview(*preview);
+    AskWindowManagerToClose(*details);
+    CloseResult(*comparison);
+  }
+}
