@@ -1021,16 +1021,23 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpenedFromAMainWindowInACornerLiesWholl
       return OnScreen(wxRect(owner.GetTopLeft(), rect.GetSize()));
     });
   };
-  // A real click on `button` whose dialog `check` sees before a click on キャンセル closes it.
-  const auto checkDialogOf = [](wxWindow& button, std::function<void(CLayoutDialog&)> check) {
+  // The dialog `open` opens, which `check` sees before a click on キャンセル closes it.
+  const auto checkDialogOf = [](const std::function<void()>& open,
+                                std::function<void(CLayoutDialog&)> check) {
     ModalScript script;
     script.ThenByUser<CLayoutDialog>([&check](CLayoutDialog& dialog) {
       check(dialog);
       ClickOn(*dialog.FindWindow(wxID_CANCEL));
     });
-    ASSERT_TRUE(BringToFront(button));
-    ClickOn(button);
+    open();
     EXPECT_TRUE(WaitUntil([&script] { return script.Done(); })) << "no dialog opened";
+  };
+  // A real click on `button`, which must lie on the screen: the pointer stops at the screen's
+  // edge, and a click there may press another button, one with a menu that waits for the user.
+  const auto clickOnScreen = [&screen](wxWindow& button) {
+    ASSERT_TRUE(BringToFront(button));
+    ASSERT_TRUE(screen.Contains(button.GetScreenRect())) << button.GetScreenRect();
+    ClickOn(button);
   };
 
   for (const Corner& corner : corners) {
@@ -1040,9 +1047,10 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpenedFromAMainWindowInACornerLiesWholl
         << ScreenRectOf(*Frame());
     const wxRect owner = ScreenRectOf(*Frame());
 
-    // The main bar's dialogs: the import, the search and the aggregation's set-up.
-    for (const int button : {IDC_BAR_IMPORT, IDC_BAR_SEARCH, IDC_BAR_SYUKEI}) {
-      checkDialogOf(*Frame()->GetDialogBar()->Item(button), [&](CLayoutDialog& dialog) {
+    // The main bar's dialogs: the import, the search and the aggregation's set-up, by the
+    // commands of its buttons, some of which lie off the screen with the main window.
+    for (const int command : {ID_FILE_IMPORT, ID_SEARCH, ID_SYUKEI}) {
+      checkDialogOf([&] { SendMenuCommand(*Frame(), command); }, [&](CLayoutDialog& dialog) {
         expectCentredOver(dialog, platform::FromWx(dialog.GetTitle()).c_str(), owner);
       });
     }
@@ -1062,11 +1070,13 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpenedFromAMainWindowInACornerLiesWholl
     expectAtTopLeftOf(*aggregation, "aggregation", owner);
     const wxRect aggregationRect = ScreenRectOf(*aggregation);
     for (const int button : {IDC_PANEL_CONDITIONS, IDC_PANEL_FILE}) {
-      checkDialogOf(*aggregation->GetButtonBand()->FindWindow(button), [&](CLayoutDialog& dialog) {
-        expectCentredOver(dialog, platform::FromWx(dialog.GetTitle()).c_str(), aggregationRect);
-      });
+      checkDialogOf([&] { clickOnScreen(*aggregation->GetButtonBand()->FindWindow(button)); },
+                    [&](CLayoutDialog& dialog) {
+                      expectCentredOver(dialog, platform::FromWx(dialog.GetTitle()).c_str(),
+                                        aggregationRect);
+                    });
     }
-    ClickOn(*aggregation->GetButtonBand()->FindWindow(IDC_PANEL_GRAPH));
+    clickOnScreen(*aggregation->GetButtonBand()->FindWindow(IDC_PANEL_GRAPH));
     ASSERT_TRUE(WaitUntil([aggregation] {
       return aggregation->GetGraphHost() != nullptr && IsOnScreen(*aggregation->GetGraphHost());
     }));
