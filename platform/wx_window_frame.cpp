@@ -120,8 +120,10 @@ std::optional<FrameSides> FrameSidesOf(wxTopLevelWindow& window) {
   GtkWidget* widget = window.GetHandle();
   GdkWindow* gdkWindow = gtk_widget_get_window(widget);
   if (!GDK_IS_X11_WINDOW(gdkWindow)) return std::nullopt;
+  // A window manager clears the frame of a window it no longer shows.
   if (std::optional<FrameSides> known =
-          ReadFrameSides(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow))) {
+          ReadFrameSides(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow));
+      known && known->left + known->right + known->top + known->bottom > 0) {
     return known;
   }
   return RequestFrameSides(widget, window.GetClientSize());
@@ -161,11 +163,11 @@ void PlaceNow(wxTopLevelWindow& window, const Place& place) {
     const wxSize frame(static_cast<int>(sides->left + sides->right),
                        static_cast<int>(sides->top + sides->bottom));
     place(window.GetClientSize() + frame, frame);
-    return;
+  } else {
+    PlaceAsWxKnowsIt(window, place);
   }
-  // Without the frame: wx's guess now, and the frame once the window manager has put it round
-  // the window (never without a window manager).
-  PlaceAsWxKnowsIt(window, place);
+  // Once more when the window manager has put the frame round the window (never without a
+  // window manager) and wx has taken it: wx may size the window again with it.
   GtkWidget* widget = window.GetHandle();
   g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
                                        reinterpret_cast<gpointer>(&OnPropertyNotify), nullptr);
@@ -175,19 +177,20 @@ void PlaceNow(wxTopLevelWindow& window, const Place& place) {
                                         G_CONNECT_AFTER);
 }
 
-struct RealizedCall {
+struct MapCall {
   wxTopLevelWindow* window;
   Place place;
   gulong handler = 0;
 };
 
-void OnRealize(GtkWidget* widget, gpointer data) {
-  auto* call = static_cast<RealizedCall*>(data);
+// On the toolkit's step towards mapping the window the call waits for.
+void OnMapStep(GtkWidget* widget, gpointer data) {
+  auto* call = static_cast<MapCall*>(data);
   PlaceNow(*call->window, call->place);
   g_signal_handler_disconnect(widget, call->handler);  // frees the call
 }
 
-void DeleteRealizedCall(gpointer data, GClosure*) { delete static_cast<RealizedCall*>(data); }
+void DeleteMapCall(gpointer data, GClosure*) { delete static_cast<MapCall*>(data); }
 
 }  // namespace
 
@@ -204,18 +207,21 @@ wxRect FrameRect(const wxWindow& window) {
 void PlaceBeforeMap(wxTopLevelWindow& window, Place place) {
   GtkWidget* widget = window.GetHandle();
   if (widget == nullptr) return;
-  if (gtk_widget_get_realized(widget)) {
+  if (gtk_widget_get_mapped(widget)) {
     PlaceNow(window, place);
     return;
   }
-  // Once GTK has made the X window, before it maps it: realizing it here instead would keep
-  // GTK from choosing the control that takes the focus when the window opens. A call still
-  // waiting from an earlier placement gives way.
+  // A window never shown: once GTK has made the X window, before it maps it; realizing it here
+  // instead would keep GTK from choosing the control that takes the focus when the window
+  // opens. A window shown before: once GTK has asked for the map, as the window manager puts
+  // a window shown again where it stood and takes no move of it before. A call still waiting
+  // from an earlier placement gives way.
   g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
-                                       reinterpret_cast<gpointer>(&OnRealize), nullptr);
-  auto* call = new RealizedCall{&window, std::move(place)};
-  call->handler = g_signal_connect_data(widget, "realize", G_CALLBACK(OnRealize), call,
-                                        DeleteRealizedCall, G_CONNECT_AFTER);
+                                       reinterpret_cast<gpointer>(&OnMapStep), nullptr);
+  auto* call = new MapCall{&window, std::move(place)};
+  call->handler = g_signal_connect_data(widget, gtk_widget_get_realized(widget) ? "map" : "realize",
+                                        G_CALLBACK(OnMapStep), call, DeleteMapCall,
+                                        G_CONNECT_AFTER);
 }
 
 }  // namespace platform
