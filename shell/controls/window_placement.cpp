@@ -22,9 +22,9 @@ void PlaceWindow(wxTopLevelWindow& window, const wxWindow* owner, WindowLayout l
   platform::PlaceBeforeMap(window, [&window, owner, layout = std::move(layout)](
                                        const wxSize& size, const wxSize& frame) {
     const wxRect rect = OnOwnersScreen(owner, layout(size, frame));
-    // The client size, not the window's: wx reckons a window's size with a frame it may not
-    // know yet.
-    if (rect.GetSize() != size) window.SetClientSize(rect.GetSize() - frame);
+    // The window's size as wx reckons it, with a frame it may not know yet: the placement
+    // runs again once wx has the frame.
+    if (rect.GetSize() != size) window.SetSize(rect.GetSize());
     window.Move(rect.GetPosition());
     // Its contents take the placed size, also where the size did not change.
     window.SendSizeEvent();
