@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -60,6 +61,7 @@
 #include "shell/printing/CDlgPrintSelect.h"
 #include "shell/printing/CPreviewFrame.h"
 #include "shell/printing/CPreviewViewCustom.h"
+#include "window_manager_pause.h"
 
 namespace {
 
@@ -1097,4 +1099,66 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpenedFromAMainWindowInACornerLiesWholl
     AskWindowManagerToClose(*details);
     CloseResult(*comparison);
   }
+}
+
+// A window manager that answers late, as on a loaded machine, still gets every window placed
+// before it maps it: the import and search dialogs, the comparison's set-up and its window,
+// each opened from a main window over the screen's bottom right corner while the window
+// manager stands still for longer than it takes to answer at once, stand where the layout puts
+// them, wholly on the screen, as soon as they are framed.
+TEST_F(CMainFrameWindowsTest, WindowsOpenedWhileTheWindowManagerIsSlowStandWhollyOnTheScreen) {
+  const std::optional<pid_t> manager = WindowManagerProcess();
+  if (!manager) GTEST_SKIP() << "the window manager does not tell its process";
+  const int pause = 600;  // milliseconds
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  const wxSize main = ScreenRectOf(*Frame()).GetSize();
+  const wxPoint where(screen.GetRight() + 1 - main.GetWidth() + 300,
+                      screen.GetBottom() + 1 - main.GetHeight() + 200);
+  Frame()->Move(where);
+  ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(*Frame()).GetTopLeft() == where; }))
+      << ScreenRectOf(*Frame());
+  const wxRect owner = ScreenRectOf(*Frame());
+
+  // Where `window` stands once the window manager has framed it.
+  const auto framedRect = [](const wxTopLevelWindow& window) {
+    EXPECT_TRUE(WaitUntil([&window] { return IsFramedOnScreen(window); }))
+        << platform::FromWx(window.GetTitle());
+    return ScreenRectOf(window);
+  };
+  const auto expectCentredOver = [&](const wxTopLevelWindow& window, const wxRect& over) {
+    const wxRect rect = framedRect(window);
+    EXPECT_TRUE(screen.Contains(rect)) << rect << " on " << screen;
+    EXPECT_EQ(rect, CentredOver(over, rect.GetSize())) << platform::FromWx(window.GetTitle());
+  };
+
+  for (const int command : {ID_FILE_IMPORT, ID_SEARCH}) {
+    ModalScript script;
+    script.ThenByUser<CLayoutDialog>([&](CLayoutDialog& dialog) {
+      expectCentredOver(dialog, owner);
+      ClickOn(*dialog.FindWindow(wxID_CANCEL));
+    });
+    const WindowManagerPause still(*manager, pause);
+    SendMenuCommand(*Frame(), command);
+    EXPECT_TRUE(WaitUntil([&script] { return script.Done(); })) << "no dialog opened";
+  }
+
+  std::optional<WindowManagerPause> still;
+  ModalScript script;
+  script.Then<CDlgCfgHikakuIncs>([&](CDlgCfgHikakuIncs& dialog) {
+    expectCentredOver(dialog, owner);
+    still.reset();
+    still.emplace(*manager, pause);
+    Click(dialog, IDOK);
+  });
+  still.emplace(*manager, pause);
+  SendMenuCommand(*Frame(), ID_HIKAKU_INCS);
+  EXPECT_TRUE(script.Done());
+  ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_HIKAKU));
+  CWndHikakuTableSplit* comparison = ResultOnScreen<CWndHikakuTableSplit>();
+  ASSERT_NE(comparison, nullptr);
+  const wxRect rect = framedRect(*comparison);
+  EXPECT_TRUE(screen.Contains(rect)) << rect << " on " << screen;
+  EXPECT_EQ(rect, OnScreen(wxRect(owner.GetTopLeft(), rect.GetSize())));
+  still.reset();
+  CloseResult(*comparison);
 }
