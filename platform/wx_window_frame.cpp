@@ -177,20 +177,20 @@ void PlaceNow(wxTopLevelWindow& window, const Place& place) {
                                         G_CONNECT_AFTER);
 }
 
-struct MapCall {
+struct RealizedCall {
   wxTopLevelWindow* window;
   Place place;
   gulong handler = 0;
 };
 
-// On the toolkit's step towards mapping the window the call waits for.
-void OnMapStep(GtkWidget* widget, gpointer data) {
-  auto* call = static_cast<MapCall*>(data);
+// Once the toolkit has made the X window of the window the call waits for.
+void OnRealize(GtkWidget* widget, gpointer data) {
+  auto* call = static_cast<RealizedCall*>(data);
   PlaceNow(*call->window, call->place);
   g_signal_handler_disconnect(widget, call->handler);  // frees the call
 }
 
-void DeleteMapCall(gpointer data, GClosure*) { delete static_cast<MapCall*>(data); }
+void DeleteRealizedCall(gpointer data, GClosure*) { delete static_cast<RealizedCall*>(data); }
 
 }  // namespace
 
@@ -207,21 +207,18 @@ wxRect FrameRect(const wxWindow& window) {
 void PlaceBeforeMap(wxTopLevelWindow& window, Place place) {
   GtkWidget* widget = window.GetHandle();
   if (widget == nullptr) return;
-  if (gtk_widget_get_mapped(widget)) {
+  if (gtk_widget_get_realized(widget)) {
     PlaceNow(window, place);
     return;
   }
-  // A window never shown: once GTK has made the X window, before it maps it; realizing it here
-  // instead would keep GTK from choosing the control that takes the focus when the window
-  // opens. A window shown before: once GTK has asked for the map, as the window manager puts
-  // a window shown again where it stood and takes no move of it before. A call still waiting
-  // from an earlier placement gives way.
+  // Once GTK has made the X window, before it maps it; realizing it here instead would keep
+  // GTK from choosing the control that takes the focus when the window opens. A call still
+  // waiting from an earlier placement gives way.
   g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
-                                       reinterpret_cast<gpointer>(&OnMapStep), nullptr);
-  auto* call = new MapCall{&window, std::move(place)};
-  call->handler = g_signal_connect_data(widget, gtk_widget_get_realized(widget) ? "map" : "realize",
-                                        G_CALLBACK(OnMapStep), call, DeleteMapCall,
-                                        G_CONNECT_AFTER);
+                                       reinterpret_cast<gpointer>(&OnRealize), nullptr);
+  auto* call = new RealizedCall{&window, std::move(place)};
+  call->handler = g_signal_connect_data(widget, "realize", G_CALLBACK(OnRealize), call,
+                                        DeleteRealizedCall, G_CONNECT_AFTER);
 }
 
 }  // namespace platform

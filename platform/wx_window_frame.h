@@ -18,8 +18,7 @@ wxRect FrameRect(const wxWindow& window);
 
 // Calls `place` with the window's size and the widths the frame the window manager puts round
 // it adds across and down, before the window is next mapped: when the toolkit makes the X
-// window of a window never shown, when it asks for the map of one shown before (a window
-// manager takes no move of a withdrawn window), at once for one on the screen. A window the
+// window of a window never shown, at once for one shown before or on the screen. A window the
 // window manager has not framed yet has its frame asked of the window manager, and the answer
 // awaited asleep; a window manager that gives none leaves wx's own guess. `place` is called
 // once more when the window manager has framed the window and wx has taken the frame, which

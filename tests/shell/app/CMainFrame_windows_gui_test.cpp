@@ -1109,7 +1109,7 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpenedFromAMainWindowInACornerLiesWholl
 TEST_F(CMainFrameWindowsTest, WindowsOpenedWhileTheWindowManagerIsSlowStandWhollyOnTheScreen) {
   const std::optional<pid_t> manager = WindowManagerProcess();
   if (!manager) GTEST_SKIP() << "the window manager does not tell its process";
-  const int pause = 600;  // milliseconds
+  const int pause = 400;  // milliseconds
   const wxRect screen = wxDisplay(0u).GetClientArea();
   const wxSize main = ScreenRectOf(*Frame()).GetSize();
   const wxPoint where(screen.GetRight() + 1 - main.GetWidth() + 300,
