@@ -182,8 +182,6 @@ bool MappingPagesReplaced(const void* start) {
   return mapping != nullptr && mapping->replaced.load();
 }
 
-std::uint64_t GuardedFaultsAnswered() {
-  return faultsAnswered.load(std::memory_order_relaxed);
-}
+std::uint64_t GuardedFaultsAnswered() { return faultsAnswered.load(std::memory_order_relaxed); }
 
 }  // namespace platform

@@ -54,8 +54,7 @@ class PageAllocator {
 };
 
 // Gives `advice` for the whole pages of `pageBytes` inside `bytes` at `data`.
-inline void AdviseWholePages(void* data, std::size_t bytes, std::uintptr_t pageBytes,
-                             int advice) {
+inline void AdviseWholePages(void* data, std::size_t bytes, std::uintptr_t pageBytes, int advice) {
   const auto first = reinterpret_cast<std::uintptr_t>(data);
   const std::uintptr_t start = (first + pageBytes - 1) & ~(pageBytes - 1);
   const std::uintptr_t end = (first + bytes) & ~(pageBytes - 1);

@@ -117,8 +117,8 @@ void WorkCrew::Work(int worker) {
   }
 }
 
-ItemRanges::ItemRanges(std::size_t count, std::size_t leastPerRange,
-                       std::size_t rangesPerThread, int threads) {
+ItemRanges::ItemRanges(std::size_t count, std::size_t leastPerRange, std::size_t rangesPerThread,
+                       int threads) {
   const std::size_t ranges =
       std::clamp<std::size_t>(count / std::max<std::size_t>(leastPerRange, 1), 1,
                               static_cast<std::size_t>(std::max(threads, 1)) * rangesPerThread);

@@ -35,9 +35,8 @@ std::optional<FrameSides> ReadFrameSides(Display* display, Window window) {
   unsigned long count = 0;
   unsigned long remaining = 0;
   unsigned char* data = nullptr;
-  const int status =
-      XGetWindowProperty(display, window, FrameExtentsAtom(display), 0, 4, False, XA_CARDINAL,
-                         &type, &format, &count, &remaining, &data);
+  const int status = XGetWindowProperty(display, window, FrameExtentsAtom(display), 0, 4, False,
+                                        XA_CARDINAL, &type, &format, &count, &remaining, &data);
   std::optional<FrameSides> sides;
   if (status == Success && type == XA_CARDINAL && format == 32 && count == 4) {
     const auto* values = reinterpret_cast<const long*>(data);
@@ -172,9 +171,9 @@ void PlaceNow(wxTopLevelWindow& window, const Place& place) {
   g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
                                        reinterpret_cast<gpointer>(&OnPropertyNotify), nullptr);
   auto* call = new FramedCall{&window, place};
-  call->handler = g_signal_connect_data(widget, "property-notify-event",
-                                        G_CALLBACK(OnPropertyNotify), call, DeleteFramedCall,
-                                        G_CONNECT_AFTER);
+  call->handler =
+      g_signal_connect_data(widget, "property-notify-event", G_CALLBACK(OnPropertyNotify), call,
+                            DeleteFramedCall, G_CONNECT_AFTER);
 }
 
 struct RealizedCall {

@@ -51,8 +51,8 @@ inline void WriteXlsxWithLibrary(const std::filesystem::path& path,
   for (std::size_t row = 0; row < rows.size(); ++row) {
     for (std::size_t column = 0; column < rows[row].size(); ++column) {
       const std::string cell = platform::Cp932ToUtf8(rows[row][column]);
-      worksheet_write_string(worksheet, static_cast<lxw_row_t>(row),
-                             static_cast<lxw_col_t>(column), cell.c_str(), nullptr);
+      worksheet_write_string(worksheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                             cell.c_str(), nullptr);
     }
   }
   ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
@@ -60,8 +60,8 @@ inline void WriteXlsxWithLibrary(const std::filesystem::path& path,
 
 // What is wrong with the workbook at `path`, written while the clock was fixed at `written`:
 // the problems of its package, and every part that differs from the library's workbook of
-// the cells a reader sees in it, written beside it for the while. A cell text that itself holds a run _xHHHH_ would differ,
-// since the program escapes such a run and the library does not.
+// the cells a reader sees in it, written beside it for the while. A cell text that itself holds a
+// run _xHHHH_ would differ, since the program escapes such a run and the library does not.
 inline std::vector<std::string> XlsxProblemsAgainstLibrary(const std::filesystem::path& path,
                                                            const platform::LocalTime& written) {
   std::filesystem::path reference = path;

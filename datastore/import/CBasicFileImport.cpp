@@ -98,9 +98,9 @@ CBasicFileImport::CBasicFileImport(CVelmoraData& store) : m_store(store) {}
 
 void CBasicFileImport::Run(const std::filesystem::path& requestedIndustryFile) {
   OpenFiles(requestedIndustryFile);
-  m_nTotalBytes = std::max<std::uint64_t>(1, m_plantFile.contents.size() +
-                                                 m_matterFile.contents.size() +
-                                                 m_industryFile.contents.size());
+  m_nTotalBytes =
+      std::max<std::uint64_t>(1, m_plantFile.contents.size() + m_matterFile.contents.size() +
+                                     m_industryFile.contents.size());
   m_scratch.resize(static_cast<std::size_t>(m_crew.Workers()));
   for (WorkerScratch& scratch : m_scratch) {
     scratch.starts.resize(kNotedFieldStarts);
@@ -150,8 +150,8 @@ void CBasicFileImport::LoadAnalysisMasters() {
 }
 
 void CBasicFileImport::OpenFiles(const std::filesystem::path& requestedIndustryFile) {
-  const auto take = [](const platform::SharedReadFile* file,
-                       const std::filesystem::path& requested, BasicFile& taken) {
+  const auto take = [](const platform::SharedReadFile* file, const std::filesystem::path& requested,
+                       BasicFile& taken) {
     if (file == nullptr) {
       throw CCsvfileFormatException(platform::Cp932FromPath(requested), 0, JOBERR_FILE_OPEN);
     }
@@ -172,8 +172,7 @@ void CBasicFileImport::OpenFiles(const std::filesystem::path& requestedIndustryF
 }
 
 template <class Line, class ReadLine>
-CBasicFileImport::FilePass CBasicFileImport::PassOverLines(const BasicFile& file,
-                                                           std::size_t start,
+CBasicFileImport::FilePass CBasicFileImport::PassOverLines(const BasicFile& file, std::size_t start,
                                                            const Line* firstLine, bool secondKey,
                                                            std::size_t leastLineBytes,
                                                            LineChunks<Line>& chunks,
@@ -183,10 +182,10 @@ CBasicFileImport::FilePass CBasicFileImport::PassOverLines(const BasicFile& file
   const std::size_t rest = size - start;
   const int threads = m_crew.Workers();
   const int count =
-      threads == 1 ? 1
-                   : static_cast<int>(std::clamp<std::size_t>(
-                         rest / kLeastChunkBytes, 1,
-                         static_cast<std::size_t>(threads * kChunksPerThread)));
+      threads == 1
+          ? 1
+          : static_cast<int>(std::clamp<std::size_t>(
+                rest / kLeastChunkBytes, 1, static_cast<std::size_t>(threads * kChunksPerThread)));
   // What the chunks share while they are read.
   struct Pass {
     std::vector<std::size_t> bounds;
@@ -214,8 +213,10 @@ CBasicFileImport::FilePass CBasicFileImport::PassOverLines(const BasicFile& file
   std::vector<std::size_t>& capacities = pass->capacities;
   capacities.assign(firstChunk, 1);
   for (int chunk = 0; chunk < count; ++chunk) {
-    capacities.push_back((bounds[static_cast<std::size_t>(chunk) + 1] -
-                          bounds[static_cast<std::size_t>(chunk)]) / leastLineBytes + 1);
+    capacities.push_back(
+        (bounds[static_cast<std::size_t>(chunk) + 1] - bounds[static_cast<std::size_t>(chunk)]) /
+            leastLineBytes +
+        1);
   }
   chunks.Allocate(capacities);
   if (firstLine != nullptr) {
@@ -229,8 +230,8 @@ CBasicFileImport::FilePass CBasicFileImport::PassOverLines(const BasicFile& file
 
   FilePass filePass;
   filePass.chunks = count;
-  filePass.readChunk = [this, &file, contents, firstChunk, secondKey, &chunks, readLine,
-                        pass](int chunk, int worker) {
+  filePass.readChunk = [this, &file, contents, firstChunk, secondKey, &chunks, readLine, pass](
+                           int chunk, int worker) {
     const std::vector<std::size_t>& bounds = pass->bounds;
     const std::vector<std::size_t>& capacities = pass->capacities;
     std::vector<ChunkError>& errors = pass->errors;
@@ -320,8 +321,8 @@ CBasicFileImport::FilePass CBasicFileImport::PassOverLines(const BasicFile& file
     for (std::size_t chunk = 0; chunk < chunks.ChunkCount(); ++chunk) {
       if (chunks.Size(chunk) > 0) {
         const Line* lines = chunks.Lines(chunk);
-        sorted = sorted && (previous == nullptr || !IndexedLineBefore(lines[0], *previous,
-                                                                      secondKey));
+        sorted =
+            sorted && (previous == nullptr || !IndexedLineBefore(lines[0], *previous, secondKey));
         previous = &lines[chunks.Size(chunk) - 1];
       }
     }
@@ -390,8 +391,8 @@ std::size_t CBasicFileImport::ReadFirstPlantLine(PlantLine& entry) {
   CsvLineScanner scanner(m_plantFile.contents, 0, m_plantFile.contents.size());
   std::string_view line;
   CsvLineScan scan;
-  if (const int code = scanner.Next(line, scratch.starts.data(),
-                                    static_cast<int>(scratch.starts.size()), scan);
+  if (const int code =
+          scanner.Next(line, scratch.starts.data(), static_cast<int>(scratch.starts.size()), scan);
       code != 0) {
     throw CCsvfileFormatException(m_plantFile.path, 1, code);
   }
@@ -438,21 +439,19 @@ int CBasicFileImport::ReadPlantLine(WorkerScratch& scratch, std::string_view lin
 void CBasicFileImport::FillPlantLine(WorkerScratch& scratch, std::string_view line,
                                      const CsvLineScan& scan, PlantLine& entry) {
   ReadKey(scratch, line, scan, entry);
-  entry.number = platform::AtoI(FieldAt(line, scratch.starts, scan,
-                                        PlantColumn(kPlantMatterCountColumn, m_nYear),
-                                        scratch.field));
+  entry.number = platform::AtoI(FieldAt(
+      line, scratch.starts, scan, PlantColumn(kPlantMatterCountColumn, m_nYear), scratch.field));
   const std::string_view prefName = FieldAt(
       line, scratch.starts, scan, PlantColumn(kPlantPrefectureColumn, m_nYear), scratch.prefName);
-  const std::string_view cityName =
-      FieldAt(line, scratch.starts, scan, PlantColumn(kPlantMunicipalityColumn, m_nYear),
-              scratch.cityName);
+  const std::string_view cityName = FieldAt(
+      line, scratch.starts, scan, PlantColumn(kPlantMunicipalityColumn, m_nYear), scratch.cityName);
   SetAreaCodes(scratch, prefName, cityName, entry);
   // The aggregation by industry reads the code in the layout of the line's own year.
   const bool newFormat = IsYearFrom2023(
       platform::AtoI(FieldAt(line, scratch.starts, scan, kPlantYearColumn, scratch.field)));
   const std::string_view code =
-      FieldAt(line, scratch.starts, scan,
-              PlantColumnInLayout(kPlantIndustryCodeColumn, newFormat), scratch.field);
+      FieldAt(line, scratch.starts, scan, PlantColumnInLayout(kPlantIndustryCodeColumn, newFormat),
+              scratch.field);
   entry.industryCodeLength = -1;
   if (code.size() <= sizeof entry.industryCode) {
     entry.industryCodeLength = static_cast<std::int8_t>(code.size());
@@ -506,9 +505,8 @@ CBasicFileImport::FilePass CBasicFileImport::MatterPass() {
                 MatterLine& entry) {
         const int code = ReadKeyedLine(scratch, line, scan, columns, kMatterAttachNoColumn, entry);
         if (code == 0) {
-          entry.kept =
-              CMatterAmountCache::ReadLine(line, scratch.starts.data(), scan, columns,
-                                           scratch.field);
+          entry.kept = CMatterAmountCache::ReadLine(line, scratch.starts.data(), scan, columns,
+                                                    scratch.field);
         }
         return code;
       });
@@ -519,7 +517,6 @@ CBasicFileImport::FilePass CBasicFileImport::IndustryPass() {
       m_industryFile, 0, nullptr, true, kIndustryColumnCount, m_industryLines,
       [](WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
          IndexedLine& entry) {
-        return ReadKeyedLine(scratch, line, scan, kIndustryColumnCount, kIndustryCodeColumn,
-                             entry);
+        return ReadKeyedLine(scratch, line, scan, kIndustryColumnCount, kIndustryCodeColumn, entry);
       });
 }

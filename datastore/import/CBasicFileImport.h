@@ -103,9 +103,8 @@ class CBasicFileImport {
                     PlantLine& entry);
   // JOBERR_CSV_FIELDS for a line whose field count is not `columns`, else 0 with the key and
   // the number of column `numberColumn` in `entry`.
-  static int ReadKeyedLine(WorkerScratch& scratch, std::string_view line,
-                           const CsvLineScan& scan, int columns, int numberColumn,
-                           IndexedLine& entry);
+  static int ReadKeyedLine(WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
+                           int columns, int numberColumn, IndexedLine& entry);
   static void ReadKey(WorkerScratch& scratch, std::string_view line, const CsvLineScan& scan,
                       IndexedLine& entry);
 
@@ -146,9 +145,8 @@ class CBasicFileImport {
                          JoinedArrays& arrays);
   void JoinRangeLines(JoinRange& range, std::size_t endPlant, JoinedArrays& arrays);
   // The range's entries of the row list and, from `plantEntry` on, of the facility list.
-  static void ListRange(const JoinRange& range, std::size_t endPlant,
-                        const JoinedArrays& arrays, std::size_t plantEntry,
-                        std::vector<CDataListEntry>& rowList,
+  static void ListRange(const JoinRange& range, std::size_t endPlant, const JoinedArrays& arrays,
+                        std::size_t plantEntry, std::vector<CDataListEntry>& rowList,
                         std::vector<CDataListEntry>& plantList);
   // The first line without a facility in file order, as one walk over every facility would
   // meet it, thrown after setting the count warning when that walk would have set it; the

@@ -90,8 +90,8 @@ void CBasicFileImport::Join() {
   // files' pages: no line is read twice. A range waits to begin while it is far ahead of the
   // first one still running, so that however the threads are held up, the lines kept beside
   // the new arrays stay few.
-  platform::RangeWindow window(
-      ranges.size(), static_cast<std::size_t>(m_crew.Workers()) * kRangesAheadPerThread);
+  platform::RangeWindow window(ranges.size(),
+                               static_cast<std::size_t>(m_crew.Workers()) * kRangesAheadPerThread);
   const auto endRange = [&](std::size_t index) {
     window.End(index, [&](std::size_t firstRunning) {
       if (firstRunning < ranges.size()) {
@@ -147,9 +147,9 @@ void CBasicFileImport::Join() {
 
 std::vector<CBasicFileImport::JoinRange> CBasicFileImport::JoinRanges() const {
   const std::size_t plants = m_plantLines.TotalSize();
-  const std::size_t perRange = std::max(
-      kLeastRangeFacilities,
-      plants / (static_cast<std::size_t>(m_crew.Workers()) * kRangesPerThread) + 1);
+  const std::size_t perRange =
+      std::max(kLeastRangeFacilities,
+               plants / (static_cast<std::size_t>(m_crew.Workers()) * kRangesPerThread) + 1);
   std::vector<JoinRange> ranges(1);
   for (std::size_t nominal = perRange; nominal < plants; nominal += perRange) {
     // A range begins where the reference number changes.

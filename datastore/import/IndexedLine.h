@@ -111,12 +111,12 @@ class LineChunks {
     for (const Chunk& chunk : m_chunks) {
       const Line* lines = m_lines + chunk.first;
       if (chunk.size > 0 && std::strcmp(lines[chunk.size - 1].key, key) >= 0) {
-        return before + static_cast<std::size_t>(
-                            std::lower_bound(lines, lines + chunk.size, key,
-                                             [](const Line& line, const char* sought) {
-                                               return std::strcmp(line.key, sought) < 0;
-                                             }) -
-                            lines);
+        return before +
+               static_cast<std::size_t>(std::lower_bound(lines, lines + chunk.size, key,
+                                                         [](const Line& line, const char* sought) {
+                                                           return std::strcmp(line.key, sought) < 0;
+                                                         }) -
+                                        lines);
       }
       before += chunk.size;
     }
@@ -138,12 +138,11 @@ class LineChunks {
   // Lets go of the pages of the lines before line `index` (in index order) once they make up
   // a large piece; nothing reads them again.
   void ReleaseBefore(std::size_t index) {
-    const std::size_t bytes =
-        static_cast<std::size_t>(reinterpret_cast<const char*>(At(index)) -
-                                 reinterpret_cast<const char*>(m_lines));
+    const std::size_t bytes = static_cast<std::size_t>(reinterpret_cast<const char*>(At(index)) -
+                                                       reinterpret_cast<const char*>(m_lines));
     if (bytes >= m_nReleasedBytes + kReleaseBytes) {
-      platform::ReleaseMappedPages({reinterpret_cast<const char*>(m_lines) + m_nReleasedBytes,
-                                    bytes - m_nReleasedBytes});
+      platform::ReleaseMappedPages(
+          {reinterpret_cast<const char*>(m_lines) + m_nReleasedBytes, bytes - m_nReleasedBytes});
       m_nReleasedBytes = bytes;
     }
   }

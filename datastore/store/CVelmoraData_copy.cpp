@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "datastore/import/CCsvLineFields.h"
-#include "datastore/store/CVelmoraData.h"
-#include "datastore/import/basic_file_layout.h"
 #include "datastore/helpers/year_helpers.h"
+#include "datastore/import/CCsvLineFields.h"
+#include "datastore/import/basic_file_layout.h"
+#include "datastore/store/CVelmoraData.h"
 #include "platform/numbers.h"
 #include "platform/text_in_ranges.h"
 #include "platform/work_chunks.h"
@@ -62,9 +62,9 @@ void AppendPlantPart(std::string& text, const CCsvLineFields& plant) {
 
 // The substance fields of a row's attachment line; the last field has no TAB after it.
 void AppendMatterPart(std::string& text, const CCsvLineFields& matter, int columnCount) {
-  for (const int column : {kMatterNumberColumn, kMatterNameColumn, kMatterAirColumn,
-                           kMatterWaterColumn, kMatterSoilColumn, kMatterLandfillColumn,
-                           kMatterSewerColumn}) {
+  for (const int column :
+       {kMatterNumberColumn, kMatterNameColumn, kMatterAirColumn, kMatterWaterColumn,
+        kMatterSoilColumn, kMatterLandfillColumn, kMatterSewerColumn}) {
     AppendField(text, matter.Field(column));
     text += kTab;
   }
@@ -120,8 +120,7 @@ void CVelmoraData::CopyList(bool plantList) {
   };
   platform::WorkCrew crew;
   std::vector<Scratch> scratches(static_cast<std::size_t>(crew.Workers()));
-  const auto formatLines = [&](std::size_t begin, std::size_t end, int worker,
-                               std::string& text) {
+  const auto formatLines = [&](std::size_t begin, std::size_t end, int worker, std::string& text) {
     Scratch& scratch = scratches.at(static_cast<std::size_t>(worker));
     {
       const std::vector<CDataListEntry>& list = plantList ? m_plantList : m_rowList;

@@ -10,8 +10,8 @@
 #include "datastore/conditions/CSearchConditionSnapshot.h"
 #include "datastore/conditions/CSearchItem.h"
 #include "datastore/conditions/CSearchMatcher.h"
-#include "datastore/store/CVelmoraData.h"
 #include "datastore/conditions/ESearchMode.h"
+#include "datastore/store/CVelmoraData.h"
 #include "datastore/store/EViewMode.h"
 #include "platform/page_allocator.h"
 #include "platform/work_chunks.h"
@@ -65,8 +65,8 @@ constexpr std::size_t kRowsPerPiece = 512;
 // Sets hits[row] to 1 for each of the `count` rows rowAt(0 .. count - 1) that passes the search
 // conditions. The rows are tested in chunks on the job's threads.
 template <class RowAt>
-void MatchRows(CVelmoraData& store, const CSearchItem& item, std::size_t count,
-               const RowAt& rowAt, std::int8_t* hits) {
+void MatchRows(CVelmoraData& store, const CSearchItem& item, std::size_t count, const RowAt& rowAt,
+               std::int8_t* hits) {
   CSearchMatcher matcher(store, item);
   platform::WorkCrew crew;
   const platform::ItemRanges chunks(count, kLeastRowsPerChunk, 4, crew.Workers());
@@ -99,8 +99,9 @@ void MatchRows(CVelmoraData& store, const CSearchItem& item, std::size_t count,
 void CVelmoraData::SearchNew() {
   const auto count = static_cast<std::size_t>(GetRowCount());
   platform::LargeArray<std::int8_t> hits = NewSearchFlags(count);
-  MatchRows(*this, *m_searchItem, count, [](std::size_t index) { return static_cast<int>(index); },
-            hits.data());
+  MatchRows(
+      *this, *m_searchItem, count, [](std::size_t index) { return static_cast<int>(index); },
+      hits.data());
   BuildListsFromHits(hits);
 }
 
@@ -122,8 +123,9 @@ void CVelmoraData::SearchNarrow() {
     }
   }
   platform::LargeArray<std::int8_t> hits = NewSearchFlags(static_cast<std::size_t>(GetRowCount()));
-  MatchRows(*this, *m_searchItem, listed.size(),
-            [&listed](std::size_t index) { return listed[index]; }, hits.data());
+  MatchRows(
+      *this, *m_searchItem, listed.size(), [&listed](std::size_t index) { return listed[index]; },
+      hits.data());
   BuildListsFromHits(hits);
 }
 

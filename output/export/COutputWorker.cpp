@@ -20,8 +20,7 @@ int CompressionThreads(int threads) { return threads / 2; }
 
 }  // namespace
 
-COutputWorker::COutputWorker(CVelmoraData& store)
-    : m_store(store), m_pages(kResidentReadBudget) {}
+COutputWorker::COutputWorker(CVelmoraData& store) : m_store(store), m_pages(kResidentReadBudget) {}
 
 void COutputWorker::Run() {
   m_store.GetOutputSettings(m_request);
@@ -30,9 +29,9 @@ void COutputWorker::Run() {
   m_nCompressionThreads =
       m_request.m_nFormat == OUTPUT_FORMAT_XLSX ? CompressionThreads(threads) : 0;
   m_crew.emplace(threads - m_nCompressionThreads);
-  for (const platform::SharedReadFile* file : {m_store.GetPlantFileHandle(),
-                                               m_store.GetMatterFileHandle(),
-                                               m_store.GetIndustryFileHandle()}) {
+  for (const platform::SharedReadFile* file :
+       {m_store.GetPlantFileHandle(), m_store.GetMatterFileHandle(),
+        m_store.GetIndustryFileHandle()}) {
     if (file != nullptr) {
       m_pages.Watch(file->Contents());
     }

@@ -97,8 +97,8 @@ class COutputWorker {
   COutputFile* m_pIndustryFile = nullptr;
   bool m_bIndustryWritten = false;
   std::filesystem::path m_droppedPath;  // the industries file dropped for want of lines
-  int m_nWritten = 0;  // lines written, for the progress
-  int m_nTotal = 0;    // lines the job writes
+  int m_nWritten = 0;                   // lines written, for the progress
+  int m_nTotal = 0;                     // lines the job writes
   // An export reads every line of the mapped basic files; the pages it has read are let go
   // as it goes, so the walk does not raise the process's peak memory.
   platform::MappedPageBudget m_pages;

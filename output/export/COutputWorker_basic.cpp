@@ -133,13 +133,13 @@ void COutputWorker::OutputBasic() {
                    });
   }
   if (m_pIndustryFile != nullptr) {
-    const std::size_t written = WriteBasicFile(
-        *m_pIndustryFile, RecordCount(m_store.GetIndustryCount()),
-        [this](std::size_t item, std::vector<std::string_view>& lines) {
-          const auto record = static_cast<int>(item);
-          TakeMarked(m_store.IndustryEntryInJob(record), m_store.IndustryLineWithEndInJob(record),
-                     lines);
-        });
+    const std::size_t written =
+        WriteBasicFile(*m_pIndustryFile, RecordCount(m_store.GetIndustryCount()),
+                       [this](std::size_t item, std::vector<std::string_view>& lines) {
+                         const auto record = static_cast<int>(item);
+                         TakeMarked(m_store.IndustryEntryInJob(record),
+                                    m_store.IndustryLineWithEndInJob(record), lines);
+                       });
     m_bIndustryWritten = written > 0;
   }
   DropIndustryFileWithoutLines();
@@ -197,11 +197,11 @@ void COutputWorker::OutputBasicInListOrder() {
                    }
                  });
   if (m_pMatterFile != nullptr) {
-    WriteBasicFile(*m_pMatterFile, rows.size(),
-                   [&](std::size_t item, std::vector<std::string_view>& lines) {
-                     lines.push_back(m_store.MatterLineWithEndInJob(
-                         m_store.RowInJob(rows[item])->m_nMatterRecord));
-                   });
+    WriteBasicFile(
+        *m_pMatterFile, rows.size(), [&](std::size_t item, std::vector<std::string_view>& lines) {
+          lines.push_back(
+              m_store.MatterLineWithEndInJob(m_store.RowInJob(rows[item])->m_nMatterRecord));
+        });
   }
   if (m_pIndustryFile != nullptr) {
     const std::size_t written = WriteBasicFile(

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <atomic>
 
-#include "datastore/import/CCsvLineFields.h"
-#include "datastore/store/CVelmoraData.h"
 #include "datastore/helpers/number_helpers.h"
 #include "datastore/helpers/text_helpers.h"
+#include "datastore/import/CCsvLineFields.h"
+#include "datastore/store/CVelmoraData.h"
 #include "output/export/CExcelOutputFile.h"
 #include "output/export/CExportRecordFormat.h"
 #include "output/export/COutputWorker.h"

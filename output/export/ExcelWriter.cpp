@@ -16,8 +16,8 @@ constexpr std::size_t kPieceBytes = 256 << 10;
 
 }  // namespace
 
-ExcelWriter::ExcelWriter(const std::filesystem::path& fileName,
-                         std::function<void()> whileWorking, int compressionThreads)
+ExcelWriter::ExcelWriter(const std::filesystem::path& fileName, std::function<void()> whileWorking,
+                         int compressionThreads)
     : m_strFileName(fileName), m_whileWorking(std::move(whileWorking)) {
   if (m_strFileName.empty() || !m_package.Load()) {
     return;
@@ -142,7 +142,8 @@ bool ExcelWriter::WriteRest() {
   const off_t sheetEnd = ::lseek(m_nFile, 0, SEEK_CUR);
   std::string tail;
   return sheetEnd >= 0 &&
-         m_package.Tail(static_cast<std::uint64_t>(sheetEnd), crc, compressed, uncompressed, tail) &&
+         m_package.Tail(static_cast<std::uint64_t>(sheetEnd), crc, compressed, uncompressed,
+                        tail) &&
          platform::WriteAllBytesAt(m_nFile, sizes, XlsxPackage::kSizeFieldsOffset) &&
          platform::WriteAllBytes(m_nFile, tail);
 }

@@ -85,8 +85,9 @@ void ParallelDeflate::Help() {
       if (m_bStop) {
         return true;
       }
-      const auto found = std::find_if(m_pieces.begin(), m_pieces.end(),
-                                      [](const std::unique_ptr<Piece>& piece) { return !piece->started; });
+      const auto found =
+          std::find_if(m_pieces.begin(), m_pieces.end(),
+                       [](const std::unique_ptr<Piece>& piece) { return !piece->started; });
       next = found == m_pieces.end() ? nullptr : found->get();
       return next != nullptr;
     });
@@ -192,8 +193,8 @@ bool ParallelDeflate::WriteFinished(std::size_t mostLeft) {
       const std::unique_ptr<Piece> piece = std::move(m_pieces.front());
       m_pieces.pop_front();
       lock.unlock();
-      if (piece->failed ||
-          !platform::WriteAllBytes(m_nFile, std::string_view(piece->output.get(), piece->outputSize))) {
+      if (piece->failed || !platform::WriteAllBytes(
+                               m_nFile, std::string_view(piece->output.get(), piece->outputSize))) {
         m_bFailed = true;
         return false;
       }

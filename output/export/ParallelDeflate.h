@@ -83,7 +83,7 @@ class ParallelDeflate {
   std::uint64_t m_nHeadOffset = 0;  // where the head's bytes begin
   std::uint64_t m_nHeadSize = 0;
   std::uint32_t m_nHeadCrc = 0;
-  std::uint64_t m_nInput = 0;       // after the head
+  std::uint64_t m_nInput = 0;  // after the head
   std::uint64_t m_nOutput = 0;
   std::uint32_t m_nCrc = 0;
 };

@@ -27,8 +27,8 @@ std::string UtcTime(const platform::LocalTime& local) {
 // `text` as a raw deflate stream, as the library compresses its parts.
 bool Deflate(std::string_view text, std::string& data) {
   z_stream stream = {};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
-                   Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
+      Z_OK) {
     return false;
   }
   data.assign(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');

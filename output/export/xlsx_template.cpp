@@ -58,8 +58,8 @@ bool Inflate(std::string_view data, std::size_t size, std::string& text) {
   stream.avail_in = static_cast<uInt>(data.size());
   stream.next_out = reinterpret_cast<Bytef*>(text.data());
   stream.avail_out = static_cast<uInt>(text.size());
-  const bool whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_out == 0 &&
-                     stream.avail_in == 0;
+  const bool whole =
+      inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_out == 0 && stream.avail_in == 0;
   inflateEnd(&stream);
   return whole;
 }
@@ -103,8 +103,7 @@ std::unique_ptr<const XlsxTemplate> XlsxTemplate::Read(std::string_view bytes) {
   std::size_t central = ReadZipField(bytes, end + 16, 4);
   if (bytes.substr(end, 4) != std::string_view("PK\x05\x06", 4) ||
       ReadZipField(bytes, end + 4, 4) != 0 || ReadZipField(bytes, end + 8, 2) != count ||
-      ReadZipField(bytes, end + 20, 2) != 0 ||
-      central + ReadZipField(bytes, end + 12, 4) != end) {
+      ReadZipField(bytes, end + 20, 2) != 0 || central + ReadZipField(bytes, end + 12, 4) != end) {
     return nullptr;
   }
   auto result = std::make_unique<XlsxTemplate>();
@@ -137,7 +136,8 @@ std::unique_ptr<const XlsxTemplate> XlsxTemplate::Read(std::string_view bytes) {
         kLocalSize + localNameLength + ReadZipField(bytes, local + 28, 2) + compressed;
     if (ReadZipField(bytes, local, 4) != kLocalSignature ||
         bytes.substr(local + 6, 4) != bytes.substr(central + 8, 4) ||
-        bytes.substr(local + kLocalSizeFields, 12) != bytes.substr(central + kCentralSizeFields, 12) ||
+        bytes.substr(local + kLocalSizeFields, 12) !=
+            bytes.substr(central + kCentralSizeFields, 12) ||
         local + localLength > central || localNameLength != nameLength ||
         bytes.substr(local + kLocalSize, nameLength) != name) {
       return nullptr;
@@ -147,9 +147,8 @@ std::unique_ptr<const XlsxTemplate> XlsxTemplate::Read(std::string_view bytes) {
     } else if (name == kPropertiesPart) {
       read.m_nProperties = index;
     }
-    read.m_parts.push_back(
-        {std::string(name), std::string(bytes.substr(local, localLength)),
-         std::string(bytes.substr(central, centralLength))});
+    read.m_parts.push_back({std::string(name), std::string(bytes.substr(local, localLength)),
+                            std::string(bytes.substr(central, centralLength))});
     localEnd = local + localLength;
     central += centralLength;
   }
@@ -175,7 +174,8 @@ bool XlsxTemplate::ReadProperties() {
   }
   if (m_propertiesXml.size() != size ||
       crc32(0, reinterpret_cast<const Bytef*>(m_propertiesXml.data()),
-            static_cast<uInt>(m_propertiesXml.size())) != ReadZipField(part.local, kLocalSizeFields, 4)) {
+            static_cast<uInt>(m_propertiesXml.size())) !=
+          ReadZipField(part.local, kLocalSizeFields, 4)) {
     return false;
   }
   for (std::size_t type = m_propertiesXml.find(kTimeType); type != std::string::npos;

@@ -14,11 +14,11 @@
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
 #include "shell/aggregation/CWndSyukeiGraph.h"
 #include "shell/aggregation/CWndSyukeiGraphSplit.h"
-#include "shell/controls/CScrolledCanvasWindow.h"
 #include "shell/app/JobErrorMessage.h"
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/control_ids.h"
 #include "shell/app/window_messages.h"
+#include "shell/controls/CScrolledCanvasWindow.h"
 #include "shell/dialogs/CDlgSearch.h"
 #include "shell/dialogs/CDlgSyukeiCsvOut.h"
 
@@ -47,8 +47,7 @@ void CWndSyukeiTableSplit::SetupResult(CTotalDataSyukei& result) {
   m_pBar->SetTitles(m_model.GetTitle1(), m_model.GetTitle2());
   m_pSortPanel = new CDlgCPanelSyukeiSort;
   m_pSortPanel->Create(band);
-  m_pSortPanel->InitPanel(this, m_model.GetFirstColumnCaption(),
-                          m_model.Canvas().GetItemCount());
+  m_pSortPanel->InitPanel(this, m_model.GetFirstColumnCaption(), m_model.Canvas().GetItemCount());
   // A band wider than its place (a large dialog font) starts at the left edge.
   PlaceBand(m_pBar, wxPoint(std::max(0, kBarRight - m_pBar->GetSize().GetWidth()), kBarTop),
             m_pSortPanel, kSortPanelPosition, kMinimumBandHeight);

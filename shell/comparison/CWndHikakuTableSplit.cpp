@@ -136,8 +136,8 @@ void CWndHikakuTableSplit::OnDisplayCount(int count) {
 
 wxSize CWndHikakuTableSplit::GetContentSize() const {
   // The table's scroll bars stay shown.
-  return wxSize(m_table.GetCanvasWidth(), m_table.GetCanvasHeight()) +
-         m_pTableWindow->GetSize() - m_pTableWindow->GetClientSize();
+  return wxSize(m_table.GetCanvasWidth(), m_table.GetCanvasHeight()) + m_pTableWindow->GetSize() -
+         m_pTableWindow->GetClientSize();
 }
 
 void CWndHikakuTableSplit::OnTableSized() { m_pTableWindow->UpdateContentSize(); }

@@ -6,9 +6,9 @@
 #include "platform/wx_window_frame.h"
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/control_ids.h"
-#include "shell/dialogs/dialog_units.h"
 #include "shell/app/window_messages.h"
 #include "shell/controls/window_placement.h"
+#include "shell/dialogs/dialog_units.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ bool CDlgProgress::Create() {
                            wxGA_HORIZONTAL | wxGA_SMOOTH);
   platform::FillGaugeHeight(*m_progress);
   SetDefaultItem(m_btnCancel);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDOK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDOK);
   Bind(wxEVT_CHAR_HOOK, &CDlgProgress::OnCharHook, this);
   Bind(wxEVT_CLOSE_WINDOW, &CDlgProgress::OnClose, this);
   OnInitDialog();

@@ -32,10 +32,10 @@ platform::Color SystemColor(wxSystemColour which) {
 }  // namespace
 
 CGraphHostFrame::CGraphHostFrame(wxWindow* mainFrame, long style)
-    : wxFrame(mainFrame, wxID_ANY, platform::ToWx("排出・移動量 グラフ"),
-              mainFrame != nullptr ? platform::FrameRect(*mainFrame).GetPosition()
-                                   : wxDefaultPosition,
-              wxSize(100, 100), style),
+    : wxFrame(
+          mainFrame, wxID_ANY, platform::ToWx("排出・移動量 グラフ"),
+          mainFrame != nullptr ? platform::FrameRect(*mainFrame).GetPosition() : wxDefaultPosition,
+          wxSize(100, 100), style),
       m_pMainFrame(mainFrame) {
   SetIcon(ProgramIcon(ICON_SYUKEI));
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -101,10 +101,17 @@ void CGraphHostFrame::OnWindowMessage(WindowMessageEvent& event) {
   switch (event.GetMessage()) {
     case WM_CPANEL_COMMAND:
       switch (event.GetWParam()) {
-        case IDC_GRAPHPANEL_CLOSE: CloseGraph(); break;
-        case IDC_GRAPHPANEL_PRINT: PrintGraph(); break;
-        case IDC_GRAPHPANEL_FILE: OutputGraphFiles(); break;
-        default: break;
+        case IDC_GRAPHPANEL_CLOSE:
+          CloseGraph();
+          break;
+        case IDC_GRAPHPANEL_PRINT:
+          PrintGraph();
+          break;
+        case IDC_GRAPHPANEL_FILE:
+          OutputGraphFiles();
+          break;
+        default:
+          break;
       }
       event.SetResult(1);
       return;
@@ -125,11 +132,20 @@ void CGraphHostFrame::OnWindowMessage(WindowMessageEvent& event) {
 bool CGraphHostFrame::ScrollByKey(int key) {
   if (m_pCanvas == nullptr) return false;
   switch (key) {
-    case WXK_LEFT: m_pCanvas->ScrollByLines(wxHORIZONTAL, -1); return true;
-    case WXK_RIGHT: m_pCanvas->ScrollByLines(wxHORIZONTAL, 1); return true;
-    case WXK_UP: m_pCanvas->ScrollByLines(wxVERTICAL, -1); return true;
-    case WXK_DOWN: m_pCanvas->ScrollByLines(wxVERTICAL, 1); return true;
-    default: return false;
+    case WXK_LEFT:
+      m_pCanvas->ScrollByLines(wxHORIZONTAL, -1);
+      return true;
+    case WXK_RIGHT:
+      m_pCanvas->ScrollByLines(wxHORIZONTAL, 1);
+      return true;
+    case WXK_UP:
+      m_pCanvas->ScrollByLines(wxVERTICAL, -1);
+      return true;
+    case WXK_DOWN:
+      m_pCanvas->ScrollByLines(wxVERTICAL, 1);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -165,8 +181,8 @@ void CGraphHostFrame::OnPaint(wxPaintEvent&) {
   dc.TextOut(15 - m_nOffset, 31, GetTitle2());
   // The band's lower edge, as a raised frame ends.
   const platform::Color face = SystemColor(wxSYS_COLOUR_BTNFACE);
-  const platform::Color lines[] = {g_colorWhite, face, face,
-                                   SystemColor(wxSYS_COLOUR_BTNSHADOW), g_colorBlack};
+  const platform::Color lines[] = {g_colorWhite, face, face, SystemColor(wxSYS_COLOUR_BTNSHADOW),
+                                   g_colorBlack};
   for (int line = 0; line < 5; ++line) {
     dc.FillSolidRect({0, kBandHeight - 5 + line, client.GetWidth(), kBandHeight - 4 + line},
                      lines[line]);

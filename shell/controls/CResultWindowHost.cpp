@@ -96,18 +96,16 @@ wxWindow* CResultWindowHost::CreateBand() {
   return m_pBand;
 }
 
-void CResultWindowHost::PlaceBand(wxWindow* bar, const wxPoint& barPosition,
-                                  wxWindow* sortPanel, const wxPoint& sortPanelPosition,
-                                  int minimumHeight) {
+void CResultWindowHost::PlaceBand(wxWindow* bar, const wxPoint& barPosition, wxWindow* sortPanel,
+                                  const wxPoint& sortPanelPosition, int minimumHeight) {
   m_pBar = bar;
   m_pSortPanel = sortPanel;
   m_barPosition = barPosition;
   m_sortPanelPosition =
       wxPoint(sortPanelPosition.x,
               std::max(sortPanelPosition.y, barPosition.y + bar->GetSize().GetHeight() + kBandGap));
-  m_nBandHeight = std::max(minimumHeight, m_sortPanelPosition.y +
-                                              sortPanel->GetSize().GetHeight() + kBandGap +
-                                              kBandEdgeLines);
+  m_nBandHeight = std::max(minimumHeight, m_sortPanelPosition.y + sortPanel->GetSize().GetHeight() +
+                                              kBandGap + kBandEdgeLines);
   m_pBand->SetSize(GetClientSize().GetWidth(), m_nBandHeight);
   PlacePanels();
 }
@@ -143,9 +141,8 @@ void CResultWindowHost::SizeToContent() {
 wxSize CResultWindowHost::LargestSize(const wxSize& frame) {
   const wxSize content = GetContentSize();
   // The panels may reach further right than the table.
-  const int bandWidth =
-      std::max(m_barPosition.x + m_pBar->GetSize().GetWidth(),
-               m_sortPanelPosition.x + m_pSortPanel->GetSize().GetWidth());
+  const int bandWidth = std::max(m_barPosition.x + m_pBar->GetSize().GetWidth(),
+                                 m_sortPanelPosition.x + m_pSortPanel->GetSize().GetWidth());
   const wxSize largest(std::max(content.GetWidth(), bandWidth) + frame.GetWidth(),
                        content.GetHeight() + frame.GetHeight() + m_nBandHeight);
   SetMaxSize(largest);

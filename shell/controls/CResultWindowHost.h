@@ -59,7 +59,10 @@ class CResultWindowHost : public wxFrame {
   virtual void OnSort(int direction, int key) = 0;
   virtual void OnDisplayCount(int count) = 0;
   // Another window message while the window shows its result; false leaves it unhandled.
-  virtual bool OnOtherMessage(WindowMessageEvent& event) { (void)event; return false; }
+  virtual bool OnOtherMessage(WindowMessageEvent& event) {
+    (void)event;
+    return false;
+  }
   // The window starts closing: what shows the result lets go of it.
   virtual void OnClosing() = 0;
 

@@ -42,16 +42,16 @@ wxRect OnOwnersScreen(const wxWindow* owner, wxRect rect) {
 
 wxRect RectCovering(const wxWindow& owner, const wxSize& size) {
   const wxRect frame = platform::FrameRect(owner);
-  return OnOwnersScreen(&owner, wxRect(frame.GetTopLeft(),
-                                       wxSize(std::min(frame.GetWidth(), size.GetWidth()),
-                                              std::min(frame.GetHeight(), size.GetHeight()))));
+  return OnOwnersScreen(
+      &owner, wxRect(frame.GetTopLeft(), wxSize(std::min(frame.GetWidth(), size.GetWidth()),
+                                                std::min(frame.GetHeight(), size.GetHeight()))));
 }
 
 wxRect RectCentredOver(const wxWindow* owner, const wxSize& size) {
   const wxRect frame = owner != nullptr ? platform::FrameRect(*owner) : ScreenOf(nullptr);
   return OnOwnersScreen(owner, wxRect(frame.GetLeft() + (frame.GetWidth() - size.GetWidth()) / 2,
-                                       frame.GetTop() + (frame.GetHeight() - size.GetHeight()) / 2,
-                                       size.GetWidth(), size.GetHeight()));
+                                      frame.GetTop() + (frame.GetHeight() - size.GetHeight()) / 2,
+                                      size.GetWidth(), size.GetHeight()));
 }
 
 WindowLayout CentredOver(const wxWindow* owner) {

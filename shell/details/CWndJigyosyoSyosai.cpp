@@ -32,8 +32,8 @@ wxFont JigyosyoFont() {
 
 // An owned window stays above its owner. It has a fixed size: no sizing border, no maximise.
 long JigyosyoStyle(const wxWindow* owner) {
-  long style = (wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX)) |
-               wxFULL_REPAINT_ON_RESIZE;
+  long style =
+      (wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX)) | wxFULL_REPAINT_ON_RESIZE;
   if (owner != nullptr) style |= wxFRAME_FLOAT_ON_PARENT;
   return style;
 }
@@ -42,8 +42,7 @@ long JigyosyoStyle(const wxWindow* owner) {
 
 CWndJigyosyoSyosai::CWndJigyosyoSyosai(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, platform::ToWx(kJigyosyoTitle), wxDefaultPosition,
-              wxSize(kJigyosyoWindowSize.width, kJigyosyoWindowSize.height),
-              JigyosyoStyle(owner)),
+              wxSize(kJigyosyoWindowSize.width, kJigyosyoWindowSize.height), JigyosyoStyle(owner)),
       m_font(JigyosyoFont()) {
   SetIcon(ProgramIcon(ICON_JIGYOSYO));
   // OnPaint covers the whole client area.
@@ -74,15 +73,14 @@ void CWndJigyosyoSyosai::SetJigyosyo(int width, int height, const CVelmoraData& 
 
 void CWndJigyosyoSyosai::CreateControls() {
   for (const JigyosyoGroupBox& group : kJigyosyoGroupBoxes) {
-    auto* box = new wxStaticBox(this, group.id, platform::ToWx(group.label),
-                                PositionOf(group.rect), SizeOf(group.rect));
+    auto* box = new wxStaticBox(this, group.id, platform::ToWx(group.label), PositionOf(group.rect),
+                                SizeOf(group.rect));
     box->SetFont(m_font);
   }
 
-  m_listIndustries = new wxListCtrl(this, IDC_JIGYOSYO_INDUSTRY_LIST,
-                                    PositionOf(kJigyosyoIndustryListRect),
-                                    SizeOf(kJigyosyoIndustryListRect),
-                                    wxLC_REPORT | wxLC_NO_HEADER | wxBORDER_SIMPLE);
+  m_listIndustries = new wxListCtrl(
+      this, IDC_JIGYOSYO_INDUSTRY_LIST, PositionOf(kJigyosyoIndustryListRect),
+      SizeOf(kJigyosyoIndustryListRect), wxLC_REPORT | wxLC_NO_HEADER | wxBORDER_SIMPLE);
   m_listIndustries->SetFont(m_font);
   for (std::size_t column = 0; column < kJigyosyoIndustryColumnWidths.size(); ++column) {
     m_listIndustries->InsertColumn(static_cast<long>(column), wxString(), wxLIST_FORMAT_LEFT,
@@ -114,7 +112,6 @@ CWndJigyosyoSyosai* ShowJigyosyoWindow(wxWindow* owner, const CVelmoraData& stor
                                        int plantRecord) {
   if (plantRecord < 0 || plantRecord >= store.GetPlantCount()) return nullptr;
   auto* window = new CWndJigyosyoSyosai(owner);
-  window->SetJigyosyo(kJigyosyoWindowSize.width, kJigyosyoWindowSize.height, store,
-                      plantRecord);
+  window->SetJigyosyo(kJigyosyoWindowSize.width, kJigyosyoWindowSize.height, store, plantRecord);
   return window;
 }

@@ -38,10 +38,12 @@ CDlgSearchListSelect::CDlgSearchListSelect(wxWindow* parent)
   Control<CHrefStatic>(IDC_LISTSELECT_LINK_2023)->SetLinkFile("211015reflist.pdf");
   Bind(wxEVT_INIT_DIALOG, &CDlgSearchListSelect::OnInitDialog, this);
   Bind(wxEVT_CHECKLISTBOX, &CDlgSearchListSelect::OnToggle, this, IDC_LISTSELECT_LIST);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { TickByCodeEntry(); }, IDC_LISTSELECT_CHECK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { TickByCodeEntry(); }, IDC_LISTSELECT_CHECK);
   Bind(wxEVT_BUTTON, &CDlgSearchListSelect::OnTickAll, this, IDC_LISTSELECT_CHECK_ALL);
   Bind(wxEVT_BUTTON, &CDlgSearchListSelect::OnClearAll, this, IDC_LISTSELECT_CLEAR_ALL);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
   Bind(wxEVT_SIZE, &CDlgSearchListSelect::OnSize, this);
 }
 
@@ -68,8 +70,8 @@ void CDlgSearchListSelect::OnInitDialog(wxInitDialogEvent& event) {
   // keys; the list takes it then.
   if (!Item(IDC_LISTSELECT_CODE)->IsShown()) m_list->SetFocus();
 
-  m_model = std::make_unique<CSearchListSelectModel>(*m_pTable, m_nCodeMode, m_strTitle,
-                                                     m_pFormatter);
+  m_model =
+      std::make_unique<CSearchListSelectModel>(*m_pTable, m_nCodeMode, m_strTitle, m_pFormatter);
   wxArrayString lines;
   for (const auto& line : m_model->Lines()) {
     lines.Add(platform::ToWx(line.text));

@@ -23,9 +23,9 @@ class CDlgSearchListSelect : public CLayoutDialog {
   ~CDlgSearchListSelect() override;
 
   // Set by the caller before the dialog runs.
-  int m_nCodeMode = 0;                      // nonzero: code and name, codes can be typed
-  std::string m_strTitle;                   // the caption; also selects the substance layout
-  CSearchTypeMaster* m_pTable = nullptr;    // the table whose selection is edited
+  int m_nCodeMode = 0;                        // nonzero: code and name, codes can be typed
+  std::string m_strTitle;                     // the caption; also selects the substance layout
+  CSearchTypeMaster* m_pTable = nullptr;      // the table whose selection is edited
   const CSearchItem* m_pFormatter = nullptr;  // substance numbers of the substance titles
 
   // "チェック" and Enter in the code entry.

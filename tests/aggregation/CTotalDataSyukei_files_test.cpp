@@ -60,29 +60,27 @@ class AggregationFilesTest : public ::testing::Test {
 TEST_F(AggregationFilesTest, DestinationCsvPerAreaAndInOneFile) {
   CTotalDataSyukei& nation =
       Aggregate(SYUKEI_EXHAUST, AREA_NATION, {COLUMN_NOTICE_COUNT, COLUMN_OVERALL_TOTAL});
-  EXPECT_EQ(Write(nation),
-            (Files{{"20240102030405_2023年度_排出量別集計__全国(全データ).csv",
-                    "\"\",\"届出数\",\"排出・移動量合計\"\r\n"
-                    "\"全国(全データ)\",\"5\",\"10031\"\r\n"
-                    "\"割合\",\"\",\"100.0\"\r\n"}}));
+  EXPECT_EQ(Write(nation), (Files{{"20240102030405_2023年度_排出量別集計__全国(全データ).csv",
+                                   "\"\",\"届出数\",\"排出・移動量合計\"\r\n"
+                                   "\"全国(全データ)\",\"5\",\"10031\"\r\n"
+                                   "\"割合\",\"\",\"100.0\"\r\n"}}));
   EmptyFolder();
 
   Choose(Item().m_mstPref, {0, 1});
   CTotalDataSyukei& prefectures =
       Aggregate(SYUKEI_EXHAUST, AREA_PREFECTURE, {COLUMN_NOTICE_COUNT, COLUMN_OVERALL_TOTAL});
   prefectures.m_bOneFile = 1;
-  EXPECT_EQ(Write(prefectures),
-            (Files{{"20240102030405_2023年度_排出量別集計_都道府県別.csv",
-                    "北海道\r\n"
-                    "\"\",\"届出数\",\"排出・移動量合計\"\r\n"
-                    "\"北海道\",\"4\",\"31\"\r\n"
-                    "\"割合\",\"\",\"100.0\"\r\n"
-                    "\r\n"
-                    "東京都\r\n"
-                    "\"\",\"届出数\",\"排出・移動量合計\"\r\n"
-                    "\"東京都\",\"1\",\"10001\"\r\n"
-                    "\"割合\",\"\",\"100.0\"\r\n"
-                    "\r\n"}}));
+  EXPECT_EQ(Write(prefectures), (Files{{"20240102030405_2023年度_排出量別集計_都道府県別.csv",
+                                        "北海道\r\n"
+                                        "\"\",\"届出数\",\"排出・移動量合計\"\r\n"
+                                        "\"北海道\",\"4\",\"31\"\r\n"
+                                        "\"割合\",\"\",\"100.0\"\r\n"
+                                        "\r\n"
+                                        "東京都\r\n"
+                                        "\"\",\"届出数\",\"排出・移動量合計\"\r\n"
+                                        "\"東京都\",\"1\",\"10001\"\r\n"
+                                        "\"割合\",\"\",\"100.0\"\r\n"
+                                        "\r\n"}}));
 }
 
 TEST_F(AggregationFilesTest, IndustryCsvEndsEachAreaWithItsTotalLine) {
@@ -148,9 +146,9 @@ TEST_F(AggregationFilesTest, SlashInAnAreaNameDoesNotNameAFolder) {
 
 TEST_F(AggregationFilesTest, WorkbooksHoldTheSameLinesAsCells) {
   Choose(Item().m_mstPref, {0, 1});
-  CTotalDataSyukei& result = Aggregate(
-      SYUKEI_EXHAUST, AREA_PREFECTURE, {COLUMN_NOTICE_COUNT, COLUMN_SEWAGE, COLUMN_WASTE,
-                                        COLUMN_TRANSFER_TOTAL});
+  CTotalDataSyukei& result =
+      Aggregate(SYUKEI_EXHAUST, AREA_PREFECTURE,
+                {COLUMN_NOTICE_COUNT, COLUMN_SEWAGE, COLUMN_WASTE, COLUMN_TRANSFER_TOTAL});
   // The transfer share 0.02 + 0.13 is 0.2 in the workbook as in the CSV file.
   CSyukeiCell& tokyo = result.Cell(0, 1);
   tokyo.dAmounts[MEDIUM_AIR] = 9985;
@@ -173,9 +171,10 @@ TEST_F(AggregationFilesTest, WorkbooksHoldTheSameLinesAsCells) {
       {"東京都", "1", "2", "13", "15"},
       {"割合", "", "0.0", "0.1", "0.2"},
   };
-  EXPECT_EQ(ReadXlsxCells(m_folder.Path() / platform::PathFromCp932(
-                                                 "20240102030405_2023年度_排出量別集計_都道府県別.xlsx")),
-            expected);
+  EXPECT_EQ(
+      ReadXlsxCells(m_folder.Path() / platform::PathFromCp932(
+                                          "20240102030405_2023年度_排出量別集計_都道府県別.xlsx")),
+      expected);
 
   result.m_bExcel = 0;
   const Files csv = Write(result);
@@ -193,10 +192,11 @@ TEST_F(AggregationFilesTest, PerAreaWorkbooksAreNamedByArea) {
   EXPECT_EQ(FileNames(m_folder.Path()),
             (std::vector<std::string>{"20240102030405_2023年度_物質別集計_01_北海道.xlsx",
                                       "20240102030405_2023年度_物質別集計_13_東京都.xlsx"}));
-  EXPECT_EQ(ReadXlsxCells(m_folder.Path() /
-                          platform::PathFromCp932("20240102030405_2023年度_物質別集計_01_北海道.xlsx")),
-            (std::vector<std::vector<std::string>>{
-                {"", "大気"}, {"  1(  -) 物質1", "14"}, {"合計", "14"}}));
+  EXPECT_EQ(
+      ReadXlsxCells(m_folder.Path() /
+                    platform::PathFromCp932("20240102030405_2023年度_物質別集計_01_北海道.xlsx")),
+      (std::vector<std::vector<std::string>>{
+          {"", "大気"}, {"  1(  -) 物質1", "14"}, {"合計", "14"}}));
 }
 
 TEST_F(AggregationFilesTest, AFailedOutputLeavesNoFileAndNamesTheOneThatFailed) {
@@ -229,8 +229,8 @@ TEST_F(AggregationFilesTest, EveryWorkbookIsTheLibrarysPackageForItsCells) {
   for (const auto& [kind, oneFile] : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << kind << ", one file " << oneFile);
     EmptyFolder();
-    CTotalDataSyukei& result =
-        Aggregate(kind, AREA_PREFECTURE, {COLUMN_NOTICE_COUNT, COLUMN_AIR, COLUMN_WASTE,
+    CTotalDataSyukei& result = Aggregate(kind, AREA_PREFECTURE,
+                                         {COLUMN_NOTICE_COUNT, COLUMN_AIR, COLUMN_WASTE,
                                           COLUMN_TRANSFER_TOTAL, COLUMN_OVERALL_TOTAL});
     result.m_bOneFile = oneFile;
     result.m_bExcel = 1;
@@ -242,8 +242,9 @@ TEST_F(AggregationFilesTest, EveryWorkbookIsTheLibrarysPackageForItsCells) {
     EXPECT_EQ(names.size(), oneFile ? 1u : 2u);
     for (const std::string& name : names) {
       SCOPED_TRACE(name);
-      EXPECT_EQ(XlsxProblemsAgainstLibrary(m_folder.Path() / platform::PathFromCp932(name), written),
-                std::vector<std::string>{});
+      EXPECT_EQ(
+          XlsxProblemsAgainstLibrary(m_folder.Path() / platform::PathFromCp932(name), written),
+          std::vector<std::string>{});
     }
   }
   platform::SetClock(std::nullopt);

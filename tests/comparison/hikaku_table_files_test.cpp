@@ -128,7 +128,8 @@ TEST_F(HikakuTableFilesTest, FacilityTableAcrossErasWithRenumberedFacility) {
   ASSERT_TRUE(tables.Run(HIKAKU_AWAY));
   auto models = tables.Models<CTotalTableHikakuAway>(2);
   const std::string facility4 =
-      "\"経済産業大臣\",\"北海道経済産業局\",\"アイ工業\",\"丸の内事業所\",\"東京都千代田区丸の内\","
+      "\"経済産業大臣\",\"北海道経済産業局\",\"アイ工業\",\"丸の内事業所\","
+      "\"東京都千代田区丸の内\","
       "\"2000 化学工業\"";
   const std::string facility2 =
       "\"経済産業大臣\",\"北海道経済産業局\",\"化学Ｂ\",\"新宿工場\",\"東京都新宿区新宿一丁目\","
@@ -142,10 +143,10 @@ TEST_F(HikakuTableFilesTest, FacilityTableAcrossErasWithRenumberedFacility) {
                 // F2 was renumbered since 2009: 7 has no old counterpart, 9 is not
                 // comparable ("-"), 10 was 11; 250 is in no table. The numbers carry their
                 // counterparts of the 2023 list.
-                facility2 + ",\"  7(  7) 物質7\"" + kEmptySix + Six("20") + "\r\n" +
-                facility2 + ",\"  9(  9) 物質9\"" + Six("-", "-") + Six("30") + "\r\n" +
-                facility2 + ",\" 10( 10) 物質10\"" + Six("35") + Six("40") + "\r\n" +
-                facility2 + ",\"250(  -) 謎物質\"" + kEmptySix + Six("1") + "\r\n");
+                facility2 + ",\"  7(  7) 物質7\"" + kEmptySix + Six("20") + "\r\n" + facility2 +
+                ",\"  9(  9) 物質9\"" + Six("-", "-") + Six("30") + "\r\n" + facility2 +
+                ",\" 10( 10) 物質10\"" + Six("35") + Six("40") + "\r\n" + facility2 +
+                ",\"250(  -) 謎物質\"" + kEmptySix + Six("1") + "\r\n");
 }
 
 TEST_F(HikakuTableFilesTest, FacilityTableOfTheThreeErasHoldsTheShownRowsOnly) {
@@ -161,13 +162,13 @@ TEST_F(HikakuTableFilesTest, FacilityTableOfTheThreeErasHoldsTheShownRowsOnly) {
   EXPECT_EQ(WriteBoth(*models[0], kStamp + "_物質別経年比較(事業所別)( 北海道 )"),
             "\"届出先\",\"提出先\",\"事業者名称\",\"事業所名称\",\"事業所所在地\",\"主たる業種\","
             "\"第一種指定化学物質\"" +
-                YearHeads(2009) + YearHeads(2015) + YearHeads(2023) + "\r\n" +
-                facility1 + ",\"  1(  1) 物質1\"" + Six("9") +
-                ",\"11\",\"1\",\"0\",\"0\",\"2\",\"3\"" + Six("11") + "\r\n" +
+                YearHeads(2009) + YearHeads(2015) + YearHeads(2023) + "\r\n" + facility1 +
+                ",\"  1(  1) 物質1\"" + Six("9") + ",\"11\",\"1\",\"0\",\"0\",\"2\",\"3\"" +
+                Six("11") + "\r\n" +
                 // 3 of 2023 is 5 of 2010 and 2 of the old list; the dioxins 167 / 243 / 179.
-                facility1 + ",\"  3(  5) 物質3\"" + Six("90") + Six("100") + Six("110") +
-                "\r\n" + facility1 + ",\"167(243) ダイオキシン類\"" + Six("3") + Six("5") +
-                Six("6") + "\r\n");
+                facility1 + ",\"  3(  5) 物質3\"" + Six("90") + Six("100") + Six("110") + "\r\n" +
+                facility1 + ",\"167(243) ダイオキシン類\"" + Six("3") + Six("5") + Six("6") +
+                "\r\n");
 }
 
 TEST_F(HikakuTableFilesTest, PagesOfOneYearKeepTheirOwnColumnsInTheFile) {
@@ -202,11 +203,11 @@ TEST_F(HikakuTableFilesTest, IncreaseDecreaseTableTargetFirstWithDifferences) {
                 YearHeads(2015) + YearHeads(2009) + kDifferenceHeads + "\r\n" +
                 "\"経済産業大臣\",\"北海道経済産業局\",\"アイ工業\",\"丸の内事業所\","
                 "\"東京都千代田区丸の内\",\"2000 化学工業\",\"1\",\"  1(  1) 物質1\"" +
-                Six("8") + kEmptySix + Six("8") + "\r\n" + facility2 +
-                ",\"  7(  7) 物質7\"" + Six("20") + kEmptySix + Six("20") + "\r\n" + facility2 +
-                ",\"  9(  9) 物質9\"" + Six("30") + Six("-", "-") + Six("-", "-") + "\r\n" +
-                facility2 + ",\" 10( 10) 物質10\"" + Six("40") + Six("35") + Six("5") + "\r\n" +
-                facility2 + ",\"250(  -) 謎物質\"" + Six("1") + kEmptySix + Six("1") + "\r\n");
+                Six("8") + kEmptySix + Six("8") + "\r\n" + facility2 + ",\"  7(  7) 物質7\"" +
+                Six("20") + kEmptySix + Six("20") + "\r\n" + facility2 + ",\"  9(  9) 物質9\"" +
+                Six("30") + Six("-", "-") + Six("-", "-") + "\r\n" + facility2 +
+                ",\" 10( 10) 物質10\"" + Six("40") + Six("35") + Six("5") + "\r\n" + facility2 +
+                ",\"250(  -) 謎物質\"" + Six("1") + kEmptySix + Six("1") + "\r\n");
 }
 
 TEST_F(HikakuTableFilesTest, OneSubstanceIncreaseDecreaseTable) {
@@ -223,13 +224,14 @@ TEST_F(HikakuTableFilesTest, OneSubstanceIncreaseDecreaseTable) {
   EXPECT_EQ(ReadXlsxCells(m_folder.path() / platform::PathFromCp932(name + ".xlsx")),
             CsvCells(csv));
   // F5 did not report substance 1: no row. 10.54 and 9 differ by 10.5 - 9 = 1.5, shown 2.
-  EXPECT_EQ(csv, "\"届出先\",\"提出先\",\"事業者名称\",\"事業所名称\",\"第一種指定化学物質\"" +
-                     YearHeads(2015) + YearHeads(2009) + kDifferenceHeads + "\r\n" +
-                     "\"経済産業大臣\",\"北海道経済産業局\",\"会社Ａ\",\"札幌工場\",\"  1(  1) 物質1\","
-                     "\"11\",\"1\",\"0\",\"0\",\"2\",\"3\"" +
-                     Six("9") + ",\"2\",\"1\",\"0\",\"0\",\"2\",\"3\"\r\n" +
-                     "\"経済産業大臣\",\"北海道経済産業局\",\"食品Ｃ\",\"函館工場\",\"  1(  1) 物質1\"" +
-                     Six("7") + kEmptySix + Six("7") + "\r\n");
+  EXPECT_EQ(csv,
+            "\"届出先\",\"提出先\",\"事業者名称\",\"事業所名称\",\"第一種指定化学物質\"" +
+                YearHeads(2015) + YearHeads(2009) + kDifferenceHeads + "\r\n" +
+                "\"経済産業大臣\",\"北海道経済産業局\",\"会社Ａ\",\"札幌工場\",\"  1(  1) 物質1\","
+                "\"11\",\"1\",\"0\",\"0\",\"2\",\"3\"" +
+                Six("9") + ",\"2\",\"1\",\"0\",\"0\",\"2\",\"3\"\r\n" +
+                "\"経済産業大臣\",\"北海道経済産業局\",\"食品Ｃ\",\"函館工場\",\"  1(  1) 物質1\"" +
+                Six("7") + kEmptySix + Six("7") + "\r\n");
 }
 
 // The increase/decrease files' CSV headers carry each page's year text as it stands (a text the
@@ -313,7 +315,8 @@ TEST_F(HikakuTableFilesTest, AFailedOutputLeavesNoFileAndNamesTheFailedOne) {
   // The second prefecture's file cannot be created: a folder stands in its place.
   for (const char* extension : {".csv", ".xlsx"}) {
     const fs::path blocked =
-        m_folder.path() / platform::PathFromCp932(kStamp + "_排出先別排出量経年比較_13_東京都" + extension);
+        m_folder.path() /
+        platform::PathFromCp932(kStamp + "_排出先別排出量経年比較_13_東京都" + extension);
     fs::create_directories(blocked);
     fs::path failed;
     const bool written = std::string(extension) == ".csv"
@@ -333,7 +336,8 @@ TEST_F(HikakuTableFilesTest, AFailedOutputLeavesNoFileAndNamesTheFailedOne) {
   const fs::path missing = m_folder.path() / "missing";
   fs::path failed;
   EXPECT_FALSE(away[0]->OutputCsv(missing, kStamp, failed));
-  EXPECT_EQ(failed, missing / platform::PathFromCp932(kStamp + "_物質別経年比較(事業所別)( 東京都 ).csv"));
+  EXPECT_EQ(failed,
+            missing / platform::PathFromCp932(kStamp + "_物質別経年比較(事業所別)( 東京都 ).csv"));
   EXPECT_FALSE(away[0]->OutputExcel(missing, kStamp, failed));
   EXPECT_EQ(failed.extension(), ".xlsx");
   EXPECT_FALSE(fs::exists(missing));

@@ -32,12 +32,12 @@ TEST(Clock, TestsFixTheClockAndReturnToTheRealOne) {
 
 // Seconds since 1970 back from the local time they name, across a year's and a leap day's end.
 TEST(Clock, TheMomentALocalTimeNames) {
-  for (const std::time_t moment : {std::time_t{0}, std::time_t{951868799}, std::time_t{1704067199},
-                                   std::time_t{1704164645}}) {
+  for (const std::time_t moment :
+       {std::time_t{0}, std::time_t{951868799}, std::time_t{1704067199}, std::time_t{1704164645}}) {
     std::tm parts = {};
     localtime_r(&moment, &parts);
     const platform::LocalTime local{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                                    parts.tm_hour, parts.tm_min, parts.tm_sec};
+                                    parts.tm_hour,        parts.tm_min,     parts.tm_sec};
     EXPECT_EQ(platform::TimeOf(local), moment);
   }
 }

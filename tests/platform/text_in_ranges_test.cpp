@@ -118,8 +118,8 @@ TEST(TextInRangesTest, AFailedRangeOrACancelEndsTheTextBeforeTheGapAndIsRethrown
       return end - begin;
     };
     const auto handOn = [&](const std::string& text, std::size_t) {
-      if (test.failure == Failure::kHandOn && text.find(FacilityLine(test.failingItem)) !=
-                                                      std::string::npos) {
+      if (test.failure == Failure::kHandOn &&
+          text.find(FacilityLine(test.failingItem)) != std::string::npos) {
         throw std::runtime_error("write");
       }
       file += text;

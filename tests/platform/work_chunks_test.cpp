@@ -83,9 +83,9 @@ TEST(WorkCrewTest, AFailedThreadStartLeavesFewerThreadsOrEndsTheRunWithBadAlloc)
   platform::SetWorkThreads(8);
   struct Case {
     const char* name;
-    bool crew;          // a WorkCrew's run, or the free function's
-    int failingStart;   // from 0
-    bool memory;        // std::bad_alloc, or std::system_error
+    bool crew;         // a WorkCrew's run, or the free function's
+    int failingStart;  // from 0
+    bool memory;       // std::bad_alloc, or std::system_error
   };
   const Case cases[] = {
       {"free function, first start, no thread", false, 0, false},

@@ -59,9 +59,9 @@ class BoxRecorder : public wxModalDialogHook {
 
 TEST(WxMessageService, ABoxShowsTheIconAskedForAndNoneWithoutOne) {
   // A failed check of the toolkit fails the test instead of waiting in its own box.
-  const wxAssertHandler_t previous = wxSetAssertHandler(
-      [](const wxString& file, int line, const wxString&, const wxString& condition,
-         const wxString& message) {
+  const wxAssertHandler_t previous =
+      wxSetAssertHandler([](const wxString& file, int line, const wxString&,
+                            const wxString& condition, const wxString& message) {
         ADD_FAILURE_AT(file.utf8_string().c_str(), line)
             << condition.utf8_string() << " " << message.utf8_string();
       });
@@ -102,8 +102,9 @@ TEST(WxMessageService, AnswersAreButtonsOfTheSetShown) {
 }
 
 TEST(WxMessageService, CarriageReturnLineFeedBecomesOneLineBreak) {
-  EXPECT_EQ(WxMessageService::WithPlainLineBreaks("マスターファイルが存在しません。\r\n終了します。"),
-            "マスターファイルが存在しません。\n終了します。");
+  EXPECT_EQ(
+      WxMessageService::WithPlainLineBreaks("マスターファイルが存在しません。\r\n終了します。"),
+      "マスターファイルが存在しません。\n終了します。");
   EXPECT_EQ(WxMessageService::WithPlainLineBreaks("a\r\n\r\nb\nc\rd\r"), "a\n\nb\nc\rd\r");
 }
 

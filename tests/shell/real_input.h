@@ -91,8 +91,7 @@ inline GdkWindowState ScreenStateOf(const wxTopLevelWindow& window) {
 inline bool IsOnScreen(const wxTopLevelWindow& window) {
   GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
   return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) &&
-         (ScreenStateOf(window) &
-          (GDK_WINDOW_STATE_WITHDRAWN | GDK_WINDOW_STATE_ICONIFIED)) == 0;
+         (ScreenStateOf(window) & (GDK_WINDOW_STATE_WITHDRAWN | GDK_WINDOW_STATE_ICONIFIED)) == 0;
 }
 
 // Whether a tool tip is on screen.
@@ -335,8 +334,7 @@ inline void ExpectTabGoesRoundEveryControl(wxWindow& first) {
     }
     for (wxWindow* stop : stops) {
       EXPECT_TRUE(reached.count(stop) != 0)
-          << "never reached: id " << stop->GetId() << " "
-          << platform::FromWx(stop->GetLabel());
+          << "never reached: id " << stop->GetId() << " " << platform::FromWx(stop->GetLabel());
     }
   }
 }
@@ -359,7 +357,8 @@ inline void TickLineWithSpace(wxCheckListBox& list, int line) {
   ClickOn(list, wxPoint(x, (top + bottom) / 2));
   ASSERT_TRUE(WaitUntil([&] {
     return wxWindow::FindFocus() == &list && list.GetSelection() == line;
-  })) << "the click did not select line " << line;
+  })) << "the click did not select line "
+      << line;
   TypeKey(WXK_SPACE);
   ASSERT_TRUE(WaitUntil([&] { return list.IsChecked(static_cast<unsigned int>(line)); }))
       << "Space did not tick line " << line;
@@ -383,10 +382,9 @@ inline bool IsDroppedDown(wxChoice& choice) {
 // Whether the keyboard goes to `window` or a widget inside it. The toolkit does not report the
 // focus of a drop-down field's own button as the field's.
 inline bool HasKeyboard(wxWindow& window) {
-  GtkWidget* focused =
-      gtk_window_get_focus(GTK_WINDOW(wxGetTopLevelParent(&window)->GetHandle()));
-  return focused != nullptr && (focused == window.GetHandle() ||
-                                gtk_widget_is_ancestor(focused, window.GetHandle()));
+  GtkWidget* focused = gtk_window_get_focus(GTK_WINDOW(wxGetTopLevelParent(&window)->GetHandle()));
+  return focused != nullptr &&
+         (focused == window.GetHandle() || gtk_widget_is_ancestor(focused, window.GetHandle()));
 }
 
 // Line `line` of `choice` chosen as a keyboard user does: a click gives the field the focus

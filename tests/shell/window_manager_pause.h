@@ -19,8 +19,8 @@ inline std::optional<long> WindowManagerCardinal(Display* display, Window window
   unsigned long count = 0;
   unsigned long remaining = 0;
   unsigned char* data = nullptr;
-  XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False,
-                     XA_CARDINAL, &type, &format, &count, &remaining, &data);
+  XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False, XA_CARDINAL,
+                     &type, &format, &count, &remaining, &data);
   std::optional<long> value;
   if (type == XA_CARDINAL && format == 32 && count == 1) {
     value = *reinterpret_cast<const long*>(data);
@@ -42,8 +42,8 @@ inline std::optional<pid_t> WindowManagerProcess() {
   unsigned long count = 0;
   unsigned long remaining = 0;
   unsigned char* data = nullptr;
-  XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0,
-                     1, False, XA_WINDOW, &type, &format, &count, &remaining, &data);
+  XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
+                     False, XA_WINDOW, &type, &format, &count, &remaining, &data);
   std::optional<pid_t> process;
   if (type == XA_WINDOW && format == 32 && count == 1) {
     const Window check = *reinterpret_cast<const Window*>(data);

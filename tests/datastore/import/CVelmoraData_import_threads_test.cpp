@@ -22,8 +22,8 @@ std::string Dump(const CVelmoraData& store, int state) {
   std::ostringstream out;
   const CJobError error = JobErrorOf(store);
   out << "state " << state << " error " << error.m_nCode << ' ' << error.m_strFile << ':'
-      << error.m_nLine << " year " << store.GetDataYear() << " warning "
-      << store.GetCountWarning() << '\n';
+      << error.m_nLine << " year " << store.GetDataYear() << " warning " << store.GetCountWarning()
+      << '\n';
   std::string text;
   for (int record = 0; record < store.GetPlantCount(); ++record) {
     out << "plant";
@@ -73,8 +73,8 @@ std::string Dump(const CVelmoraData& store, int state) {
 
 std::string Import(const std::filesystem::path& folder) {
   CVelmoraData store;
-  const int state = RunImport(store, folder / "plant.csv", folder / "matter.csv",
-                              folder / "industry.csv");
+  const int state =
+      RunImport(store, folder / "plant.csv", folder / "matter.csv", folder / "industry.csv");
   return Dump(store, state);
 }
 

@@ -153,8 +153,7 @@ TEST(CVelmoraDataChangedFiles, AJobReadsOnThroughAFileCutShortForOneSignal) {
           for (int poll = 0; poll < 60000 && !cut; ++poll) {
             ::usleep(1000);
           }
-          bytesRead = static_cast<std::size_t>(
-              std::count(contents.begin(), contents.end(), 'x'));
+          bytesRead = static_cast<std::size_t>(std::count(contents.begin(), contents.end(), 'x'));
         },
         JOB_IDLE));
     while (!reading && store.GetJobState() == JOB_RUNNING) {

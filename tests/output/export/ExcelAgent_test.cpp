@@ -19,9 +19,9 @@ TEST(ExcelAgentTest, CutsEachLineAtItsTabsIntoStringCells) {
   const fs::path path = folder / "table.xlsx";
   ExcelAgent agent;
   const std::vector<std::string> lines = {
-      "a\tb\t\tc",              // an empty piece leaves its cell empty
-      "only column A",          // no TAB: one cell
-      "",                       // an empty line: an empty row
+      "a\tb\t\tc",            // an empty piece leaves its cell empty
+      "only column A",        // no TAB: one cell
+      "",                     // an empty line: an empty row
       "0012\t1e3\tlast\r\n",  // numbers stay text; CR LF stays in the last cell
   };
   ASSERT_TRUE(agent.WriteXlsxFile(path, lines));
@@ -42,8 +42,8 @@ TEST(ExcelAgentTest, WritesUtf8CellsAndFileNames) {
 // read back as the text it holds.
 TEST(ExcelAgentTest, TextThatLooksLikeAnEscapedCharacterReadsBackAsItStands) {
   const std::vector<std::string> texts = {
-      "AB_x0041_CD",    "_x0041_",  "_x00e9_x0042_", "_x005F_", "__x0041__",
-      "_x004_",         "_x0041",   "x0041_",        "_X0041_", "_x004G_",
+      "AB_x0041_CD",   "_x0041_", "_x00e9_x0042_", "_x005F_", "__x0041__",
+      "_x004_",        "_x0041",  "x0041_",        "_X0041_", "_x004G_",
       "a\x01b_x0001_",  // a control character is still escaped beside the run
   };
   std::string line;

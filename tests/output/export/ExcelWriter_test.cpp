@@ -44,7 +44,7 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(ExcelWriterTest, ReadersSeeTheCellsTheLibraryWouldWrite) {
   std::vector<std::string> lines = {
-      "",                                       // rows and columns before the first cell
+      "",  // rows and columns before the first cell
       "\t\tfirst cell in C2",
       "a&b<c>d\"e'f\tTAB-free\r\ncontrol\x01\x1f\x7f",
       " leading\ttrailing \t\ttab\tinside\n",  // space at either end is kept
@@ -59,7 +59,8 @@ TEST(ExcelWriterTest, ReadersSeeTheCellsTheLibraryWouldWrite) {
     for (int word = 0; word < 60; ++word) {
       text += " " + std::to_string(row * word);
     }
-    lines.push_back(std::to_string(row) + "\t" + text + "\t" + std::string(static_cast<std::size_t>(row % 50), 'y'));
+    lines.push_back(std::to_string(row) + "\t" + text + "\t" +
+                    std::string(static_cast<std::size_t>(row % 50), 'y'));
   }
   lines.back() += "\tthe last cell";
   TemporaryFolder folder;

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "export_fixture.h"
 #include "../../datastore/job_thread_faults.h"
 #include "../../datastore/repeated_data_set.h"
+#include "export_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace output_test;
@@ -173,8 +173,7 @@ TEST(TextThreadsTest, ExportsAndCopiesGiveOnEightThreadsTheBytesTheyGiveOnOne) {
   }
   // The store's order on eight threads is the fixture's expected file, repeated, and the basic
   // files are the loaded files' lines under their headers.
-  EXPECT_TRUE(Exported(store, OUTPUT_MERGED, OUTPUT_ORDER_KEY, out.Path()) ==
-              RepeatedMergedFile());
+  EXPECT_TRUE(Exported(store, OUTPUT_MERGED, OUTPUT_ORDER_KEY, out.Path()) == RepeatedMergedFile());
   Exported(store, OUTPUT_BASIC, OUTPUT_ORDER_KEY, out.Path());
   for (const char* name : {"youshiki", "besshi", "tagyousyu"}) {
     SCOPED_TRACE(name);
@@ -251,17 +250,17 @@ std::vector<ThreadedJob> ThreadedJobs(CVelmoraData& store, const fs::path& out) 
                        }};
   };
   const auto copied = [&store](const char* name, bool plantList) {
-    return ThreadedJob{name,
-                       [&store, plantList] {
-                         EXPECT_TRUE(plantList ? store.StartCopyPlantList()
-                                               : store.StartCopyRowList());
-                         return WaitForJobEnd(store);
-                       },
-                       [&store] {
-                         std::string text;
-                         store.TakeCopyText(text);
-                         return text;
-                       }};
+    return ThreadedJob{
+        name,
+        [&store, plantList] {
+          EXPECT_TRUE(plantList ? store.StartCopyPlantList() : store.StartCopyRowList());
+          return WaitForJobEnd(store);
+        },
+        [&store] {
+          std::string text;
+          store.TakeCopyText(text);
+          return text;
+        }};
   };
   return {
       exported("merged, list order", Request(OUTPUT_MERGED, OUTPUT_ORDER_LIST, out)),
@@ -343,9 +342,8 @@ TEST_F(ThreadedJobsTest, WorkbookCompressionAndFormattingTogetherUseTheJobsThrea
       platform::SetWorkThreads(count);
       // The job's own thread, then those it starts.
       std::atomic<int> most{1};
-      platform::SetJobThreadStartCheck([&](int running) {
-        most = std::max(most.load(), running + 2);
-      });
+      platform::SetJobThreadStartCheck(
+          [&](int running) { most = std::max(most.load(), running + 2); });
       const int state = RunExport(
           m_store, Request(kind, OUTPUT_ORDER_LIST, m_out.Path(), false, OUTPUT_FORMAT_XLSX));
       platform::SetJobThreadStartCheck({});

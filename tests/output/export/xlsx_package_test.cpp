@@ -41,14 +41,20 @@ TEST(XlsxTemplateTest, TheLibrarysTemplateHasTheShapeTheWorkbooksCopy) {
     EXPECT_EQ(ReadZipField(part.central, 8, 2) & 8, 0u) << part.name << " has a data descriptor";
   }
   const std::vector<std::string> expected = {
-      "[Content_Types].xml", "_rels/.rels",         "xl/_rels/workbook.xml.rels",
-      "xl/worksheets/sheet1.xml", "xl/workbook.xml", "xl/theme/theme1.xml",
-      "xl/styles.xml",       "docProps/core.xml",   "docProps/app.xml",
+      "[Content_Types].xml",
+      "_rels/.rels",
+      "xl/_rels/workbook.xml.rels",
+      "xl/worksheets/sheet1.xml",
+      "xl/workbook.xml",
+      "xl/theme/theme1.xml",
+      "xl/styles.xml",
+      "docProps/core.xml",
+      "docProps/app.xml",
   };
   EXPECT_EQ(names, expected);
   EXPECT_EQ(library->Parts()[library->SheetIndex()].name, "xl/worksheets/sheet1.xml");
   EXPECT_EQ(library->PropertiesTimes().size(), 2u);  // created and modified
-  EXPECT_EQ(XlsxTemplate::Library(), library);        // read once per process
+  EXPECT_EQ(XlsxTemplate::Library(), library);       // read once per process
 
   TemporaryFolder folder;
   LibraryTemplateBytes(folder);
@@ -69,22 +75,34 @@ TEST(XlsxTemplateTest, ATemplateOfAnotherShapeIsRefused) {
     std::function<void(std::string&)> change;
   };
   const std::vector<Change> changes = {
-      {"a data descriptor", [](std::string& zip) { zip[6] |= 8; zip[zip.find("PK\x01\x02") + 8] |= 8; }},
+      {"a data descriptor",
+       [](std::string& zip) {
+         zip[6] |= 8;
+         zip[zip.find("PK\x01\x02") + 8] |= 8;
+       }},
       {"a comment after the end record",
-       [end](std::string& zip) { zip[end + 20] = 1; zip += "x"; }},
-      {"a local header unlike its central record", [directory](std::string& zip) {
+       [end](std::string& zip) {
+         zip[end + 20] = 1;
+         zip += "x";
+       }},
+      {"a local header unlike its central record",
+       [directory](std::string& zip) {
          zip[directory + 16] ^= 1;  // the first entry's CRC
        }},
-      {"a zip64 size", [directory](std::string& zip) {
+      {"a zip64 size",
+       [directory](std::string& zip) {
          WriteZipField(zip, 22, 4, 0xFFFFFFFF);  // the first entry's size, in both its records
          WriteZipField(zip, directory + 24, 4, 0xFFFFFFFF);
        }},
-      {"no sheet part", [](std::string& zip) {
-         for (std::size_t at = zip.find("sheet1.xml"); at != std::string::npos; at = zip.find("sheet1.xml", at)) {
+      {"no sheet part",
+       [](std::string& zip) {
+         for (std::size_t at = zip.find("sheet1.xml"); at != std::string::npos;
+              at = zip.find("sheet1.xml", at)) {
            zip[at + 5] = '2';
          }
        }},
-      {"no document properties", [properties](std::string& zip) {
+      {"no document properties",
+       [properties](std::string& zip) {
          zip.replace(properties, 17, "docProps/cor2.xml");
          zip.replace(zip.find("docProps/core.xml"), 17, "docProps/cor2.xml");
        }},
@@ -140,7 +158,8 @@ TEST(XlsxPackageTest, EveryWorkbookIsTheLibrarysPackageForItsCells) {
     request.m_nFormat = OUTPUT_FORMAT_XLSX;
     std::vector<fs::path> written;
     for (int path = 0; path < paths; ++path) {
-      request.m_szPath[path] = folder / ("export" + std::to_string(kind) + std::to_string(path) + ".xlsx");
+      request.m_szPath[path] =
+          folder / ("export" + std::to_string(kind) + std::to_string(path) + ".xlsx");
       written.push_back(request.m_szPath[path]);
     }
     EXPECT_EQ(RunExport(store, request), JOB_DONE);
@@ -150,7 +169,8 @@ TEST(XlsxPackageTest, EveryWorkbookIsTheLibrarysPackageForItsCells) {
       {"the basic export", [&] { return exported(OUTPUT_BASIC, 3); }},
       {"the merged export", [&] { return exported(OUTPUT_MERGED, 1); }},
       {"the statistics export", [&] { return exported(OUTPUT_STATISTICS, 1); }},
-      {"a result window's lines", [&] {
+      {"a result window's lines",
+       [&] {
          const fs::path path = folder / "result.xlsx";
          EXPECT_TRUE(ExcelAgent().WriteXlsxFile(path, ResultWindowLines()));
          return std::vector<fs::path>{path};

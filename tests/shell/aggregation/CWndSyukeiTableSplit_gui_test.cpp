@@ -7,20 +7,20 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "../gui_test_environment.h"
-#include "band_driving.h"
-#include "graph_output_box.h"
 #include "aggregation/CTotalDataSyukei.h"
 #include "aggregation/aggregation_jobs.h"
+#include "band_driving.h"
 #include "datastore/conditions/CSyukeiItem.h"
+#include "graph_output_box.h"
 #include "main_frame_driving.h"
 #include "modal_script.h"
 #include "platform/message_service.h"
@@ -29,14 +29,14 @@
 #include "real_input.h"
 #include "result_window_fixture.h"
 #include "screen_reading.h"
+#include "shell/aggregation/CDlgCPanelGraphTop.h"
 #include "shell/aggregation/CDlgCPanelSyukeiSort.h"
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
 #include "shell/aggregation/CDlgCfgSyukei.h"
-#include "shell/aggregation/CDlgCPanelGraphTop.h"
 #include "shell/aggregation/CWndSyukeiGraphSplit.h"
-#include "shell/controls/CScrolledCanvasWindow.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
+#include "shell/controls/CScrolledCanvasWindow.h"
 #include "shell/dialogs/CDlgSearch.h"
 #include "shell/dialogs/CDlgSyukeiCsvOut.h"
 #include "shell/pages/CDlgInnerTab.h"
@@ -301,8 +301,8 @@ TEST_F(CWndSyukeiTableSplitTest, TheTopNFieldShowsThreeTypedDigitsWhole) {
 }
 
 // ファイル出力 clicked in the graph window, then OK in its dialog and in the box
-// "ファイル出力が完了しました。", on a desktop with a window manager: the graph window is active and on
-// top again, so that the next click on its 印刷 reaches it, not the table under it.
+// "ファイル出力が完了しました。", on a desktop with a window manager: the graph window is active
+// and on top again, so that the next click on its 印刷 reaches it, not the table under it.
 TEST_F(CWndSyukeiTableSplitTest, AfterTheOutputsBoxTheGraphWindowIsOnTopForTheWindowManager) {
   const DesktopMessageBoxes boxes(messages_);
   Aggregate(IDC_CFGSYUKEI_NATION, IDC_CFGSYUKEI_MATTER);

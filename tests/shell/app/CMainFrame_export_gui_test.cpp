@@ -29,16 +29,16 @@
 #include "platform/paths.h"
 #include "platform/wx_text.h"
 #include "real_input.h"
-#include "shell/dialogs/CDlgFileRead.h"
-#include "shell/dialogs/CDlgFileWrite.h"
-#include "shell/pages/CDlgInnerTab.h"
-#include "shell/controls/CDlgProgress.h"
 #include "shell/app/CVelmoraView.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/JobPolling.h"
 #include "shell/app/command_ids.h"
 #include "shell/app/control_ids.h"
 #include "shell/app/menu_building.h"
+#include "shell/controls/CDlgProgress.h"
+#include "shell/dialogs/CDlgFileRead.h"
+#include "shell/dialogs/CDlgFileWrite.h"
+#include "shell/pages/CDlgInnerTab.h"
 
 namespace {
 
@@ -249,8 +249,7 @@ TEST_F(CMainFrameExportTest, CheckedRowsOfTheSubstanceListBringTheirWholeNotific
     SCOPED_TRACE(file);
     const fs::path& written = stored.m_szPath[static_cast<std::size_t>(file)];
     EXPECT_EQ(written.parent_path(), folder_);
-    const std::vector<std::string> expected =
-        LinesOfFacilities(sources[file], references);
+    const std::vector<std::string> expected = LinesOfFacilities(sources[file], references);
     if (expected.empty()) {
       // A file without data lines is not left behind.
       EXPECT_FALSE(fs::exists(written));

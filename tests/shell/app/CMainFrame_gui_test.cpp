@@ -36,19 +36,19 @@
 #include "platform/paths.h"
 #include "platform/wx_text.h"
 #include "real_input.h"
-#include "shell/dialogs/CDlgFileRead.h"
-#include "shell/pages/CDlgInnerTab.h"
-#include "shell/controls/CDlgProgress.h"
-#include "shell/dialogs/CDlgSearch.h"
 #include "shell/app/CDlgbarMain.h"
 #include "shell/app/CVelmoraView.h"
-#include "shell/pages/CViewTabCtrl.h"
-#include "shell/details/CWndJigyosyoSyosai.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/JobPolling.h"
 #include "shell/app/command_ids.h"
 #include "shell/app/control_ids.h"
 #include "shell/app/menu_building.h"
+#include "shell/controls/CDlgProgress.h"
+#include "shell/details/CWndJigyosyoSyosai.h"
+#include "shell/dialogs/CDlgFileRead.h"
+#include "shell/dialogs/CDlgSearch.h"
+#include "shell/pages/CDlgInnerTab.h"
+#include "shell/pages/CViewTabCtrl.h"
 
 namespace {
 
@@ -432,9 +432,9 @@ TEST_F(CMainFrameTest, CheckCommandsMarkTheSelectionUnlessAJobRuns) {
   Page()->m_list->SetSelected(1, true);
   Command(ID_CHECK_SELECTED);
   EXPECT_EQ(Page()->m_data.GetPlantListValue(LIST_CHECKED, 1), 1);
-  EXPECT_EQ(Page()->m_data.CountCheckedRows(),
-            Page()->m_data.GetRowValue(ROW_MATTER_COUNT,
-                                       Page()->m_data.GetPlantListValue(LIST_ROW, 1)));
+  EXPECT_EQ(
+      Page()->m_data.CountCheckedRows(),
+      Page()->m_data.GetRowValue(ROW_MATTER_COUNT, Page()->m_data.GetPlantListValue(LIST_ROW, 1)));
 
   innertab_fixture::BlockingJob job(Page()->m_data);
   ASSERT_TRUE(job.Started());
@@ -480,7 +480,9 @@ TEST_F(CMainFrameTest, ClosingATabAsksWithItsCaption) {
 TEST_F(CMainFrameTest, TheRecordCounterFollowsThePageOnScreen) {
   StartWithDemoMasters();
   ImportLoaded(2021);
-  const auto counter = [this] { return "/ " + std::to_string(Page()->GetShownCount()) + " レコード"; };
+  const auto counter = [this] {
+    return "/ " + std::to_string(Page()->GetShownCount()) + " レコード";
+  };
   Command(ID_VIEW_MATTER_LIST);  // 表示切替
   const std::string firstPage = counter();
   ASSERT_NE(firstPage, "/ 300 レコード");
@@ -530,8 +532,8 @@ TEST_F(CMainFrameTest, TheBarsNotesFollowTheListOfTheTabClickedWithRealClicks) {
     ClickOnTab(*view_->m_tabCtrl, step.left);
     Command(step.leftCommand);
     ClickOnTab(*view_->m_tabCtrl, step.clicked);
-    for (const int id : {IDC_BAR_MATTER_NOTE, IDC_BAR_LINK_RELATION, IDC_BAR_LINK_RELATION2,
-                         IDC_BAR_UNIT_NOTE}) {
+    for (const int id :
+         {IDC_BAR_MATTER_NOTE, IDC_BAR_LINK_RELATION, IDC_BAR_LINK_RELATION2, IDC_BAR_UNIT_NOTE}) {
       EXPECT_EQ(frame_->GetDialogBar()->Item(id)->IsShown(), step.notes) << id;
     }
     EXPECT_FALSE(frame_->GetDialogBar()->Item(IDC_BAR_LINK_HIDDEN)->IsShown());

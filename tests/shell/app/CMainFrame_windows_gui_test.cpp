@@ -41,9 +41,9 @@
 #include "real_input.h"
 #include "result_window_fixture.h"
 #include "screen_reading.h"
+#include "shell/aggregation/CDlgCPanelGraphTop.h"
 #include "shell/aggregation/CDlgCPanelSyukeiTop.h"
 #include "shell/aggregation/CDlgCfgSyukei.h"
-#include "shell/aggregation/CDlgCPanelGraphTop.h"
 #include "shell/aggregation/CWndSyukeiGraphSplit.h"
 #include "shell/aggregation/CWndSyukeiTableSplit.h"
 #include "shell/app/CDlgbarMain.h"
@@ -269,8 +269,8 @@ class CMainFrameWindowsTest : public ResultWindowTest {
     const wxImage image = ShownOf(details);
     if (!image.IsOk()) return false;
     const auto face = [&image](int x, int y) {
-      return platform::MakeColor(image.GetRed(x, y), image.GetGreen(x, y),
-                                 image.GetBlue(x, y)) == g_colorBtnFace;
+      return platform::MakeColor(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) ==
+             g_colorBtnFace;
     };
     for (int y = 2; y < image.GetHeight() - 2; y += 8) {
       if (!face(3, y) || !face(image.GetWidth() - 4, y)) return false;
@@ -454,7 +454,8 @@ TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheFocusTheWindowManagerGivesAndT
 // a file, gives the keyboard back to the preview: its Alt keys work at once.
 TEST_F(CMainFrameWindowsTest, APreviewHasTheKeyboardBackWhenThePrintDialogCloses) {
   const fs::path file = fs::temp_directory_path() / "velmora-preview-focus.pdf";
-  for (const auto answer : {print_dialog_driving::Answer::Cancel, print_dialog_driving::Answer::Print}) {
+  for (const auto answer :
+       {print_dialog_driving::Answer::Cancel, print_dialog_driving::Answer::Print}) {
     SCOPED_TRACE(answer == print_dialog_driving::Answer::Cancel ? "Escape" : "Print");
     CPreviewFrame* preview = PrintList();
     ASSERT_NE(preview, nullptr);
@@ -494,11 +495,14 @@ TEST_F(CMainFrameWindowsTest, PageKeysTurnThePagesOfAPreviewAtItsFirstZoomWithRe
     int key;
     int page;  // the page shown afterwards
   } presses[] = {
-      {"PageDown", WXK_PAGEDOWN, 2},        {"PageDown again", WXK_PAGEDOWN, 3},
-      {"PageUp", WXK_PAGEUP, 2},            {"End", WXK_END, last},
+      {"PageDown", WXK_PAGEDOWN, 2},
+      {"PageDown again", WXK_PAGEDOWN, 3},
+      {"PageUp", WXK_PAGEUP, 2},
+      {"End", WXK_END, last},
       {"PageDown on the last page", WXK_PAGEDOWN, last},
       {"PageUp from the last page", WXK_PAGEUP, last - 1},
-      {"Home", WXK_HOME, 1},                {"PageUp on the first page", WXK_PAGEUP, 1},
+      {"Home", WXK_HOME, 1},
+      {"PageUp on the first page", WXK_PAGEUP, 1},
   };
   for (const auto& press : presses) {
     SCOPED_TRACE(press.name);
@@ -508,8 +512,9 @@ TEST_F(CMainFrameWindowsTest, PageKeysTurnThePagesOfAPreviewAtItsFirstZoomWithRe
     EXPECT_TRUE(WaitUntil([&] {
       return pages.GetCurrentPage() == press.page &&
              preview->GetStatusBar()->GetStatusText(2) == counted;
-    })) << "page " << pages.GetCurrentPage() << " shown, "
-        << preview->GetStatusBar()->GetStatusText(2) << " counted";
+    })) << "page "
+        << pages.GetCurrentPage() << " shown, " << preview->GetStatusBar()->GetStatusText(2)
+        << " counted";
   }
 
   // 拡大: the page runs past the canvas, and PageDown scrolls down the page it stays on.
@@ -657,8 +662,8 @@ TEST_F(CMainFrameWindowsTest, APrintLiesInsideThePageSetupsMarginsForEveryKind) 
       {"集計表", [&] { return printFromAggregation(false); }, false, true},
       {"集計グラフ", [&] { return printFromAggregation(true); }, true, false},
       {"増減比較", [&] { return printFromComparison(CompareIncreases(), false); }, false, true},
-      {"経年比較グラフ",
-       [&] { return printFromComparison(CompareFacilitiesOverTheYears(), true); }, false, false},
+      {"経年比較グラフ", [&] { return printFromComparison(CompareFacilitiesOverTheYears(), true); },
+       false, false},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -749,9 +754,7 @@ TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheWholePageAsLargeAsItsWindowAll
            ClickOn(*preview->FindWindow(in ? wxID_PREVIEW_ZOOM_IN : wxID_PREVIEW_ZOOM_OUT));
          }},
         {"Ctrl and the wheel",
-         [preview](bool in) {
-           TurnWheelOver(*preview->GetPreview()->GetCanvas(), in, true);
-         }},
+         [preview](bool in) { TurnWheelOver(*preview->GetPreview()->GetCanvas(), in, true); }},
     };
     for (const auto& [zoomBy, zoom] : zooms) {
       zoom(true);
@@ -759,7 +762,8 @@ TEST_F(CMainFrameWindowsTest, APreviewOpensWithTheWholePageAsLargeAsItsWindowAll
         shown = ReadPage(canvas);
         return shown.paper.GetBottom() >= canvas.GetClientSize().GetHeight() - 1 &&
                4 * shown.rulePitch >= 5 * opened.rulePitch;
-      })) << zoomBy << ", in: " << shown << ", opened with " << opened;
+      })) << zoomBy
+          << ", in: " << shown << ", opened with " << opened;
 
       zoom(false);
       EXPECT_TRUE(WaitUntil([&] { return (shown = ReadPage(canvas)) == opened; }))
@@ -789,8 +793,8 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
   };
   // A window that covers `owner` stands at its top left corner, no larger than the owner and,
   // for a table or graph larger than the owner, as wide (`asWide`) or as high (`asHigh`).
-  const auto expectCovers = [&](const wxTopLevelWindow& window, const wxRect& owner,
-                                bool asWide, bool asHigh) {
+  const auto expectCovers = [&](const wxTopLevelWindow& window, const wxRect& owner, bool asWide,
+                                bool asHigh) {
     expectStandsAt(window, [&](const wxRect& rect) {
       return OnScreen(wxRect(
           owner.GetTopLeft(),
@@ -894,7 +898,8 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpensOverItsOwnerWhollyOnTheScreenUnder
 
 // A job's progress dialog stands in the middle of the main window, frames included, wholly on
 // the screen and at the size it was made with, wherever the main window stands.
-TEST_F(CMainFrameWindowsTest, TheProgressDialogOpensInTheMiddleOfTheMainWindowUnderTheWindowManager) {
+TEST_F(CMainFrameWindowsTest,
+       TheProgressDialogOpensInTheMiddleOfTheMainWindowUnderTheWindowManager) {
   const wxRect screen = wxDisplay(0u).GetClientArea();
   CDlgProgress* progress = Frame()->GetProgressDialog();
   const wxSize client = progress->GetClientSize();
@@ -930,7 +935,8 @@ TEST_F(CMainFrameWindowsTest, TheProgressDialogOpensInTheMiddleOfTheMainWindowUn
 
 // A job that ends before the window manager has mapped its progress dialog leaves the dialog
 // hidden, and the next job's dialog shows: the late map is no show of the hidden dialog.
-TEST_F(CMainFrameWindowsTest, AProgressDialogHiddenBeforeItWasMappedShowsForTheNextJobUnderTheWindowManager) {
+TEST_F(CMainFrameWindowsTest,
+       AProgressDialogHiddenBeforeItWasMappedShowsForTheNextJobUnderTheWindowManager) {
   CDlgProgress* progress = Frame()->GetProgressDialog();
   for (int job = 0; job < 5; ++job) {
     SCOPED_TRACE(job);
@@ -992,8 +998,8 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpenedFromAMainWindowInACornerLiesWholl
   };
   const Corner corners[] = {
       {"top left", wxPoint(screen.GetLeft() - over.GetWidth(), screen.GetTop())},
-      {"top right", wxPoint(screen.GetRight() + 1 - main.GetWidth() + over.GetWidth(),
-                            screen.GetTop())},
+      {"top right",
+       wxPoint(screen.GetRight() + 1 - main.GetWidth() + over.GetWidth(), screen.GetTop())},
       {"bottom left", wxPoint(screen.GetLeft() - over.GetWidth(),
                               screen.GetBottom() + 1 - main.GetHeight() + over.GetHeight())},
       {"bottom right", wxPoint(screen.GetRight() + 1 - main.GetWidth() + over.GetWidth(),
@@ -1005,10 +1011,12 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpenedFromAMainWindowInACornerLiesWholl
   const auto expectPlaced = [&screen](const wxTopLevelWindow& window, const char* what,
                                       const std::function<wxRect(const wxRect&)>& expected) {
     wxRect rect;
-    WaitUntil([&] {
-      rect = ScreenRectOf(window);
-      return IsFramedOnScreen(window) && screen.Contains(rect) && rect == expected(rect);
-    }, 2000);
+    WaitUntil(
+        [&] {
+          rect = ScreenRectOf(window);
+          return IsFramedOnScreen(window) && screen.Contains(rect) && rect == expected(rect);
+        },
+        2000);
     EXPECT_TRUE(screen.Contains(rect)) << what << ": " << rect << " on " << screen;
     EXPECT_EQ(rect, expected(rect)) << what;
   };
@@ -1052,9 +1060,10 @@ TEST_F(CMainFrameWindowsTest, EveryWindowOpenedFromAMainWindowInACornerLiesWholl
     // The main bar's dialogs: the import, the search and the aggregation's set-up, by the
     // commands of its buttons, some of which lie off the screen with the main window.
     for (const int command : {ID_FILE_IMPORT, ID_SEARCH, ID_SYUKEI}) {
-      checkDialogOf([&] { SendMenuCommand(*Frame(), command); }, [&](CLayoutDialog& dialog) {
-        expectCentredOver(dialog, platform::FromWx(dialog.GetTitle()).c_str(), owner);
-      });
+      checkDialogOf([&] { SendMenuCommand(*Frame(), command); },
+                    [&](CLayoutDialog& dialog) {
+                      expectCentredOver(dialog, platform::FromWx(dialog.GetTitle()).c_str(), owner);
+                    });
     }
 
     // An aggregation: its progress dialog while the job waits, then its window, its search

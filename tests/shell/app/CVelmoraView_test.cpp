@@ -21,10 +21,10 @@
 #include "platform/message_service.h"
 #include "platform/wx_text.h"
 #include "real_input.h"
-#include "shell/pages/CDlgInnerTab.h"
-#include "shell/printing/CVelmoraPrintout.h"
-#include "shell/pages/CViewTabCtrl.h"
 #include "shell/app/window_messages.h"
+#include "shell/pages/CDlgInnerTab.h"
+#include "shell/pages/CViewTabCtrl.h"
+#include "shell/printing/CVelmoraPrintout.h"
 
 namespace {
 

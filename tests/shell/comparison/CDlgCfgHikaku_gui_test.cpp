@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
-#include <wx/app.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -73,7 +73,9 @@ class ComparisonCommandTest : public ::testing::Test {
   }
 
   CVelmoraView& View() const { return running_->View(); }
-  CDlgInnerTab& Page(int index) const { return *View().m_arrPages[static_cast<std::size_t>(index)]; }
+  CDlgInnerTab& Page(int index) const {
+    return *View().m_arrPages[static_cast<std::size_t>(index)];
+  }
   CVelmoraData& Store() const { return View().m_pCurrentPage->m_data; }
   CSyukeiItem& Condition() const { return Store().GetHikakuItem(); }
   const wxWeakRef<CMainFrame>& Frame() const { return running_->Frame(); }
@@ -116,7 +118,8 @@ class ComparisonCommandTest : public ::testing::Test {
     } else if (messages_.shown.size() == 1) {
       EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_ALL);
       EXPECT_EQ(messages_.shown[0].caption, "VIZI ぽるもん");
-      EXPECT_EQ(messages_.shown[0].text, "集計の結果、条件に該当するデータが見付かりませんでした。");
+      EXPECT_EQ(messages_.shown[0].text,
+                "集計の結果、条件に該当するデータが見付かりませんでした。");
     } else {
       ADD_FAILURE() << "the frame said " << messages_.shown.size() << " things";
     }

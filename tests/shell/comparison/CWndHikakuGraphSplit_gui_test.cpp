@@ -175,8 +175,9 @@ TEST_F(HikakuGraphWindowTest, OpensSizedToTheMainFrameAndCopiesTheGraphToTheClip
     return ScreenRectOf(host) == ScreenRectOf(*frame_) &&
            graph->GetSize().GetHeight() ==
                host.GetClientSize().GetHeight() - CWndHikakuGraphSplit::kBandHeight;
-  })) << ScreenRectOf(host) << " over " << ScreenRectOf(*frame_) << ", the graph "
-      << graph->GetSize().GetHeight() << " high in " << host.GetClientSize().GetHeight();
+  })) << ScreenRectOf(host)
+      << " over " << ScreenRectOf(*frame_) << ", the graph " << graph->GetSize().GetHeight()
+      << " high in " << host.GetClientSize().GetHeight();
   EXPECT_EQ(graph->GetPosition(), wxPoint(0, CWndHikakuGraphSplit::kBandHeight));
   const CHikakuGraphModel& model = graph->GetModel();
   EXPECT_EQ(model.GetGraph().m_rect.Height(), model.GetLineCount() * 20 + 70);
@@ -253,8 +254,8 @@ TEST_F(HikakuGraphWindowTest, RefusedTitleFailedWriteAndTooLargeGraphWriteNothin
   CWndHikakuGraphSplit& host = Open(Result().GetRowCount());
   // A title that a file name cannot hold; the chosen format stays stored.
   Result().m_strTitle = "比較/北海道";
-  EXPECT_EQ(OutputFile(host, 1), std::vector<std::string>{
-                                     "タイトル1にファイル名に使用できない文字が含まれています。"});
+  EXPECT_EQ(OutputFile(host, 1),
+            std::vector<std::string>{"タイトル1にファイル名に使用できない文字が含まれています。"});
   EXPECT_EQ(Result().m_bExcel, 1);
   EXPECT_EQ(messages_.shown[0].icon, platform::MessageIcon::Error);
   Result().m_strTitle = kTitle;
@@ -279,8 +280,10 @@ TEST_F(HikakuGraphWindowTest, RefusedTitleFailedWriteAndTooLargeGraphWriteNothin
       OnScreen(CWndHikakuGraphSplit::Open(frame_, frame_, {&store, &store}, 900));
   fs::remove(ImagePath("bmp"));
   const std::vector<std::string> tooLarge = OutputFile(large, 0);
-  EXPECT_EQ(tooLarge, std::vector<std::string>{
-                          "ファイルの出力に失敗しました。事業所を絞り込んでからファイルの出力をしてください"});
+  EXPECT_EQ(
+      tooLarge,
+      std::vector<std::string>{
+          "ファイルの出力に失敗しました。事業所を絞り込んでからファイルの出力をしてください"});
   EXPECT_TRUE(fs::is_empty(folder_));
   DestroyWindow(large);
 }
@@ -318,8 +321,8 @@ TEST(HikakuGraphPrintTest, PrintOpensThePreviewOfTheGraphsPage) {
     const int rows = static_cast<CTotalDataHikaku*>(first.GetHikakuResult())->GetRowCount();
 
     CMainFrame& frame = *running.Frame();
-    CWndHikakuGraphSplit* host = &OnScreen(CWndHikakuGraphSplit::Open(
-        &frame, &frame, {&first, &view.m_arrPages[1]->m_data}, rows));
+    CWndHikakuGraphSplit* host = &OnScreen(
+        CWndHikakuGraphSplit::Open(&frame, &frame, {&first, &view.m_arrPages[1]->m_data}, rows));
     Press(*host, IDC_GRAPHPANEL_PRINT);
     ASSERT_TRUE(frame.IsPreviewMode());
     EXPECT_EQ(view.m_pCurrentPage, resultPage);

@@ -13,21 +13,21 @@
 #include <sstream>
 
 #include <wx/app.h>
-#include <wx/choice.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "../gui_test_environment.h"
 #include "band_driving.h"
-#include "graph_output_box.h"
 #include "comparison/CTotalDataHikaku.h"
 #include "comparison/dialog_models/hikaku_sort_panel_layout.h"
 #include "comparison/hikaku_jobs.h"
 #include "comparison/hikaku_kinds.h"
 #include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/store/COutputSettings.h"
+#include "graph_output_box.h"
 #include "main_frame_driving.h"
 #include "modal_script.h"
 #include "platform/message_service.h"
@@ -38,12 +38,10 @@
 #include "screen_reading.h"
 #include "shell/app/ECommandMask.h"
 #include "shell/app/control_ids.h"
-#include "shell/comparison/CDlgCfgHikakuAway.h"
 #include "shell/comparison/CDlgCPanelHikakuSort.h"
 #include "shell/comparison/CDlgCPanelHikakuTop.h"
+#include "shell/comparison/CDlgCfgHikakuAway.h"
 #include "shell/comparison/CDlgCfgHikakuIncs.h"
-#include "shell/comparison/CWndHikakuTable.h"
-#include "shell/details/CWndJigyosyoSyosai.h"
 #include "shell/comparison/CWndHikakuGraphSplit.h"
 #include "shell/comparison/CWndHikakuTable.h"
 #include "shell/details/CWndJigyosyoSyosai.h"
@@ -115,7 +113,8 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedScrolled
   CWndHikakuTableSplit* window = Window();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(platform::FromWx(window->GetTitle()), "増減比較");
-  EXPECT_EQ(window->GetTableTitle().rfind("増減比較(事業所別) ( ", 0), 0u) << window->GetTableTitle();
+  EXPECT_EQ(window->GetTableTitle().rfind("増減比較(事業所別) ( ", 0), 0u)
+      << window->GetTableTitle();
   EXPECT_EQ(Frame()->GetCommandMask(), CMD_MASK_BUSY);
   const HikakuTableSet& table = window->GetTable();
   CTotalDataHikaku* result = GetCompareResult(Store());
@@ -252,9 +251,8 @@ TEST_F(CWndHikakuTableSplitTest, IncreaseDecreaseSortedCutWrittenPrintedScrolled
 // Real keys and clicks in the top-N field, the one field of the window's bands: it takes digits
 // up to three; 5 typed and Enter cut the table to five rows.
 TEST_F(CWndHikakuTableSplitTest, TheTopNFieldTakesRealKeysAndEnterCutsToTheTypedCount) {
-  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
-    Click(dialog, IDOK);
-  });
+  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS,
+                             [](CDlgCfgHikakuIncs& dialog) { Click(dialog, IDOK); });
   CWndHikakuTableSplit* window = Window();
   ASSERT_NE(window, nullptr);
   wxTextCtrl* topCount = TopCount(*window);
@@ -272,14 +270,12 @@ TEST_F(CWndHikakuTableSplitTest, TheTopNFieldTakesRealKeysAndEnterCutsToTheTyped
 // The window opens with the focus on the table, the top-N field untouched; from that field,
 // Tab and Shift+Tab go round every control of both bands and the table.
 TEST_F(CWndHikakuTableSplitTest, TabGoesRoundEveryControlOfTheBandsWithRealKeys) {
-  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
-    Click(dialog, IDOK);
-  });
+  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS,
+                             [](CDlgCfgHikakuIncs& dialog) { Click(dialog, IDOK); });
   CWndHikakuTableSplit* window = Window();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(BringToFront(*window));
-  EXPECT_TRUE(
-      WaitUntil([window] { return wxWindow::FindFocus() == window->GetTableWindow(); }));
+  EXPECT_TRUE(WaitUntil([window] { return wxWindow::FindFocus() == window->GetTableWindow(); }));
   EXPECT_FALSE(TopCount(*window)->HasSelection());
   ExpectTabGoesRoundEveryControl(*TopCount(*window));
 }
@@ -288,18 +284,16 @@ TEST_F(CWndHikakuTableSplitTest, TabGoesRoundEveryControlOfTheBandsWithRealKeys)
 // tab, a click on a facility name still opens that page's facility.
 // Three digits typed in the top-N field show whole at the program's font.
 TEST_F(CWndHikakuTableSplitTest, TheTopNFieldShowsThreeTypedDigitsWhole) {
-  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
-    Click(dialog, IDOK);
-  });
+  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS,
+                             [](CDlgCfgHikakuIncs& dialog) { Click(dialog, IDOK); });
   CWndHikakuTableSplit* window = Window();
   ASSERT_NE(window, nullptr);
   ExpectTypedTextShowsWhole(*TopCount(*window), "462");
 }
 
 TEST_F(CWndHikakuTableSplitTest, FacilityDetailsOpenFromTheComparedPageAfterATabChange) {
-  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS, [](CDlgCfgHikakuIncs& dialog) {
-    Click(dialog, IDOK);
-  });
+  Compare<CDlgCfgHikakuIncs>(ID_HIKAKU_INCS,
+                             [](CDlgCfgHikakuIncs& dialog) { Click(dialog, IDOK); });
   CWndHikakuTableSplit* window = Window();
   ASSERT_NE(window, nullptr);
   CVelmoraData& compared = Store();
@@ -348,7 +342,8 @@ TEST_F(CWndHikakuTableSplitTest, FacilityComparisonOfOneSubstanceSortsByAMediumA
   Press(panel, IDC_SORTPANEL_DESCENDING_FIRST + 4);
   for (int row = 1; row < result.GetRowCount(); ++row) {
     EXPECT_GE(result.Item(row - 1, 0).m_amounts[0][MEDIUM_AIR],
-              result.Item(row, 0).m_amounts[0][MEDIUM_AIR]) << row;
+              result.Item(row, 0).m_amounts[0][MEDIUM_AIR])
+        << row;
   }
 
   // グラフ表示 is there for this comparison; a second press raises the same graph.
@@ -369,8 +364,8 @@ TEST_F(CWndHikakuTableSplitTest, FacilityComparisonOfOneSubstanceSortsByAMediumA
 }
 
 // ファイル出力 clicked in the graph window, which stands free of the main frame, then OK in its
-// dialog and in the box "ファイル出力が完了しました。", on a desktop with a window manager: the graph
-// window is active and on top again, not under the table, and a click on its 印刷 opens the
+// dialog and in the box "ファイル出力が完了しました。", on a desktop with a window manager: the
+// graph window is active and on top again, not under the table, and a click on its 印刷 opens the
 // preview.
 TEST_F(CWndHikakuTableSplitTest, AfterTheOutputsBoxTheGraphWindowIsOnTopForTheWindowManager) {
   const DesktopMessageBoxes boxes(messages_);
@@ -408,7 +403,8 @@ TEST_F(CWndHikakuTableSplitTest, RegionalTableSortsItsSubstancesAndTheCloseBoxFr
   Press(panel, IDC_SORTPANEL_DESCENDING_FIRST + 1);
   for (int item = 1; item < result.GetItemCount(0); ++item) {
     EXPECT_GE(result.Item(0, item - 1).m_amounts[0][MEDIUM_AIR],
-              result.Item(0, item).m_amounts[0][MEDIUM_AIR]) << item;
+              result.Item(0, item).m_amounts[0][MEDIUM_AIR])
+        << item;
   }
   EXPECT_EQ(platform::FromWx(TopCount(*window)->GetValue()),
             std::to_string(result.GetItemCount(0)));

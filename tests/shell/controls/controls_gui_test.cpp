@@ -21,16 +21,16 @@
 #include "platform/paths.h"
 #include "platform/wx_text.h"
 #include "real_input.h"
-#include "screen_reading.h"
 #include "resources/program_icons.h"
-#include "shell/controls/CDlgProgress.h"
-#include "shell/controls/program_icon.h"
-#include "shell/controls/CHrefStatic.h"
-#include "shell/pages/CListCtrlEx.h"
-#include "shell/controls/CVisualButtonRectCornerRound.h"
+#include "screen_reading.h"
 #include "shell/app/WindowMessageEvent.h"
 #include "shell/app/control_ids.h"
 #include "shell/app/window_messages.h"
+#include "shell/controls/CDlgProgress.h"
+#include "shell/controls/CHrefStatic.h"
+#include "shell/controls/CVisualButtonRectCornerRound.h"
+#include "shell/controls/program_icon.h"
+#include "shell/pages/CListCtrlEx.h"
 
 namespace {
 
@@ -96,18 +96,25 @@ TEST_F(ControlsTest, RoundButtonClicksLikeAPushButton) {
   };
   const std::vector<Case> cases = {
       {"click", true, {{wxEVT_LEFT_DOWN, inside}, {wxEVT_LEFT_UP, inside}}, 1},
-      {"released outside", true,
-       {{wxEVT_LEFT_DOWN, inside}, {wxEVT_MOTION, outside}, {wxEVT_LEFT_UP, outside}}, 0},
-      {"double click is two clicks", true,
-       {{wxEVT_LEFT_DOWN, inside}, {wxEVT_LEFT_UP, inside}, {wxEVT_LEFT_DCLICK, inside},
+      {"released outside",
+       true,
+       {{wxEVT_LEFT_DOWN, inside}, {wxEVT_MOTION, outside}, {wxEVT_LEFT_UP, outside}},
+       0},
+      {"double click is two clicks",
+       true,
+       {{wxEVT_LEFT_DOWN, inside},
+        {wxEVT_LEFT_UP, inside},
+        {wxEVT_LEFT_DCLICK, inside},
         {wxEVT_LEFT_UP, inside}},
        2},
       {"Space", true, {{wxEVT_KEY_DOWN, {}, WXK_SPACE}, {wxEVT_KEY_UP, {}, WXK_SPACE}}, 1},
       {"Enter", true, {{wxEVT_KEY_DOWN, {}, WXK_RETURN}}, 1},
       {"other keys", true, {{wxEVT_KEY_DOWN, {}, 'A'}, {wxEVT_KEY_UP, {}, 'A'}}, 0},
       {"disabled, click", false, {{wxEVT_LEFT_DOWN, inside}, {wxEVT_LEFT_UP, inside}}, 0},
-      {"disabled, Space", false,
-       {{wxEVT_KEY_DOWN, {}, WXK_SPACE}, {wxEVT_KEY_UP, {}, WXK_SPACE}}, 0},
+      {"disabled, Space",
+       false,
+       {{wxEVT_KEY_DOWN, {}, WXK_SPACE}, {wxEVT_KEY_UP, {}, WXK_SPACE}},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -240,7 +247,8 @@ class ListTest : public ControlsTest {
       frame_->Bind(wxEventTypeTag<wxListEvent>(type), [this](wxListEvent& event) {
         events_.push_back({event.GetEventType(), event.GetIndex(), event.GetColumn()});
         if (event.GetEventType() == wxEVT_LIST_ITEM_CHECKED) data_.checked.insert(event.GetIndex());
-        if (event.GetEventType() == wxEVT_LIST_ITEM_UNCHECKED) data_.checked.erase(event.GetIndex());
+        if (event.GetEventType() == wxEVT_LIST_ITEM_UNCHECKED)
+          data_.checked.erase(event.GetIndex());
       });
     }
   }

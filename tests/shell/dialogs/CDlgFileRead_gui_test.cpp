@@ -23,13 +23,13 @@
 #include "platform/cp932.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
-#include "shell/pages/CDlgInnerTab.h"
 #include "shell/app/CDlgbarMain.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CVelmoraView.h"
 #include "shell/app/DialogbarMainButtons.h"
 #include "shell/app/JobPolling.h"
 #include "shell/app/control_ids.h"
+#include "shell/pages/CDlgInnerTab.h"
 
 namespace {
 
@@ -100,9 +100,9 @@ class FileReadDialogTest : public ::testing::Test {
     platform::InstallMessageService(&messages_);
     platform::SetModuleFolder(kData);
     // A failed check of the toolkit fails the test instead of waiting in a message box.
-    previousAssertHandler_ = wxSetAssertHandler(
-        [](const wxString& file, int line, const wxString&, const wxString& condition,
-           const wxString& message) {
+    previousAssertHandler_ =
+        wxSetAssertHandler([](const wxString& file, int line, const wxString&,
+                              const wxString& condition, const wxString& message) {
           ADD_FAILURE_AT(file.utf8_string().c_str(), line)
               << condition.utf8_string() << " " << message.utf8_string();
         });
@@ -140,8 +140,8 @@ TEST_F(FileReadDialogTest, DroppedDemoFilesGoToTheirSlotsAndTheImportRuns) {
   EXPECT_EQ(files, (CImportFiles{demo.plant, demo.matter, demo.industry}));
 
   CVelmoraData store;
-  ASSERT_TRUE(store.StartLoad(files.m_strPlantPath, files.m_strMatterPath,
-                              files.m_strIndustryPath));
+  ASSERT_TRUE(
+      store.StartLoad(files.m_strPlantPath, files.m_strMatterPath, files.m_strIndustryPath));
   WaitForJob(store);
   ASSERT_EQ(store.GetJobState(), JOB_DONE);
   EXPECT_EQ(store.GetDataYear(), 2023);
@@ -167,10 +167,11 @@ TEST_F(FileReadDialogTest, ADropKeepsTheOtherSlotsAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
   std::vector<std::string> texts;
   for (const auto& message : messages_.shown) texts.push_back(message.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{
-                       "無効なファイルです。\r\n" + platform::Cp932FromPath(demoPlant),
-                       "同じ種類のファイルが重複して指定されました。このファイルは無視されます。\r\n" +
-                           platform::Cp932FromPath(next.matter)}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{
+                "無効なファイルです。\r\n" + platform::Cp932FromPath(demoPlant),
+                "同じ種類のファイルが重複して指定されました。このファイルは無視されます。\r\n" +
+                    platform::Cp932FromPath(next.matter)}));
 }
 
 TEST_F(FileReadDialogTest, ClearAndBrowseSetTheSlotsAndTheStartButton) {
@@ -266,9 +267,9 @@ TEST_F(FileReadDialogTest, TheBarsImportButtonImportsTheDroppedFilesIntoANewPage
   EXPECT_EQ(view.m_pCurrentPage->m_data.GetPlantListCount(), 300);
   EXPECT_EQ(frame->GetLastImportFiles(), files);
   // One page: everything but the comparison.
-  EXPECT_EQ(enabledButtons(), (std::set<int>{IDC_BAR_IMPORT, IDC_BAR_EXPORT, IDC_BAR_SEARCH,
-                                             IDC_BAR_PREVIEW, IDC_BAR_SYUKEI,
-                                             IDC_BAR_VIEW_SELECT}));
+  EXPECT_EQ(enabledButtons(),
+            (std::set<int>{IDC_BAR_IMPORT, IDC_BAR_EXPORT, IDC_BAR_SEARCH, IDC_BAR_PREVIEW,
+                           IDC_BAR_SYUKEI, IDC_BAR_VIEW_SELECT}));
 
   // The next import starts from this one's files; cancelling it opens no page.
   script_.Then<CDlgFileRead>([&](CDlgFileRead& shown) {

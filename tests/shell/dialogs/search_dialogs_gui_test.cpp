@@ -19,15 +19,15 @@
 #include <wx/textctrl.h>
 
 #include "../gui_test_environment.h"
+#include "datastore/conditions/CSearchConditionSnapshot.h"
+#include "datastore/conditions/CSearchItem.h"
+#include "datastore/conditions/CSyukeiItem.h"
+#include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/CDataListEntry.h"
 #include "datastore/store/CDataRowRecord.h"
 #include "datastore/store/CPlantIndexEntry.h"
-#include "datastore/conditions/CSearchItem.h"
-#include "datastore/conditions/CSyukeiItem.h"
 #include "datastore/store/CVelmoraData.h"
 #include "datastore/store/EJobState.h"
-#include "datastore/conditions/CSearchConditionSnapshot.h"
-#include "datastore/conditions/ESearchMode.h"
 #include "datastore/store/EViewMode.h"
 #include "innertab_fixture.h"
 #include "modal_script.h"
@@ -37,13 +37,13 @@
 #include "platform/wx_text.h"
 #include "real_input.h"
 #include "screen_reading.h"
+#include "shell/app/control_ids.h"
 #include "shell/dialogs/CDlgSearch.h"
 #include "shell/dialogs/CDlgSearchCitySelect.h"
 #include "shell/dialogs/CDlgSearchListSelect.h"
 #include "shell/dialogs/CDlgSearchPlant.h"
 #include "shell/dialogs/CDlgSyukeiCsvOut.h"
 #include "shell/printing/CDlgPrintSelect.h"
-#include "shell/app/control_ids.h"
 
 namespace {
 
@@ -129,9 +129,11 @@ TEST_F(SearchDialogsTest, EveryEntryTakesRealKeys) {
       int id;
       EditFieldLimits limits;
     } entries[] = {
-        {IDC_SEARCH_REFNO, codes},   {IDC_SEARCH_COMPANY, text},      {IDC_SEARCH_PLANTNAME, text},
-        {IDC_SEARCH_ZIP, codes},     {IDC_SEARCH_ADDRESS, text},      {IDC_SEARCH_WATER, text},
-        {IDC_SEARCH_SEWAGE, text},   {IDC_SEARCH_EMPLOYEE_MIN, codes}, {IDC_SEARCH_EMPLOYEE_MAX, codes},
+        {IDC_SEARCH_REFNO, codes},        {IDC_SEARCH_COMPANY, text},
+        {IDC_SEARCH_PLANTNAME, text},     {IDC_SEARCH_ZIP, codes},
+        {IDC_SEARCH_ADDRESS, text},       {IDC_SEARCH_WATER, text},
+        {IDC_SEARCH_SEWAGE, text},        {IDC_SEARCH_EMPLOYEE_MIN, codes},
+        {IDC_SEARCH_EMPLOYEE_MAX, codes},
     };
     for (const auto& entry : entries) {
       SCOPED_TRACE(entry.id);
@@ -167,9 +169,9 @@ TEST_F(SearchDialogsTest, ConditionsPickedThroughThePickersFillTheSearchItem) {
       Click(picker, IDOK);
     });
     Click(d, IDC_SEARCH_SELECT_INDUSTRY);
-    EXPECT_EQ(Value(d, IDC_SEARCH_SHOW_INDUSTRY),
-              Name(item_.m_mstIndustry, 0) + "\n" + Name(item_.m_mstIndustry, 2) + "\n" +
-                  Name(item_.m_mstIndustry, 3));
+    EXPECT_EQ(Value(d, IDC_SEARCH_SHOW_INDUSTRY), Name(item_.m_mstIndustry, 0) + "\n" +
+                                                      Name(item_.m_mstIndustry, 2) + "\n" +
+                                                      Name(item_.m_mstIndustry, 3));
 
     // Substances by hand: the substance layout has the notes and links, no code entry.
     script_.Then<CDlgSearchListSelect>([&](CDlgSearchListSelect& picker) {
@@ -181,8 +183,8 @@ TEST_F(SearchDialogsTest, ConditionsPickedThroughThePickersFillTheSearchItem) {
       EXPECT_TRUE(picker.Item(IDC_LISTSELECT_LINK_2023)->IsShown());
       auto& list = *picker.Control<wxCheckListBox>(IDC_LISTSELECT_LIST);
       std::string line;
-      item_.FormatNumberName(2021, item_.m_mstChem.CellView(0, 0),
-                             item_.m_mstChem.CellView(1, 0), line);
+      item_.FormatNumberName(2021, item_.m_mstChem.CellView(0, 0), item_.m_mstChem.CellView(1, 0),
+                             line);
       EXPECT_EQ(FromWx(list.GetString(0)), line);
       for (const unsigned int record : {0u, 1u, 2u, 5u}) Toggle(list, record);
       Click(picker, IDOK);
@@ -251,8 +253,8 @@ TEST_F(SearchDialogsTest, EmployeeBoundsInTheWrongOrderKeepANewSearchWaiting) {
 }
 
 TEST_F(SearchDialogsTest, ReadOnlyDisplayShowsALoadedFileButKeepsTheConditions) {
-  const fs::path file = fs::temp_directory_path() /
-                        ("velmora_conditions_" + std::to_string(::getpid()) + ".txt");
+  const fs::path file =
+      fs::temp_directory_path() / ("velmora_conditions_" + std::to_string(::getpid()) + ".txt");
   item_.m_mstNotice.SetSelected(1, 1);
   item_.m_arrWater = {"荒川"};
   RecordedMessages messages;
@@ -277,9 +279,9 @@ TEST_F(SearchDialogsTest, ReadOnlyDisplayShowsALoadedFileButKeepsTheConditions) 
   display.m_pShownConditions = &shown;
   script_.Then<CDlgSearch>([&](CDlgSearch& d) {
     EXPECT_EQ(FromWx(d.GetTitle()), "検索・抽出条件の表示");
-    for (const int id : {IDC_SEARCH_SELECT_SUBMIT, IDC_SEARCH_CLEAR_WASTE,
-                         IDC_SEARCH_CLEAR_EMPLOYEE, IDC_SEARCH_NEW, IDC_SEARCH_CLEAR_ALL,
-                         IDC_SEARCH_ADDRESS_LIST}) {
+    for (const int id :
+         {IDC_SEARCH_SELECT_SUBMIT, IDC_SEARCH_CLEAR_WASTE, IDC_SEARCH_CLEAR_EMPLOYEE,
+          IDC_SEARCH_NEW, IDC_SEARCH_CLEAR_ALL, IDC_SEARCH_ADDRESS_LIST}) {
       EXPECT_FALSE(d.Item(id)->IsEnabled()) << id;
     }
     for (const int id : {IDC_SEARCH_SAVE, IDC_SEARCH_LOAD}) {
@@ -299,8 +301,8 @@ TEST_F(SearchDialogsTest, ReadOnlyDisplayShowsALoadedFileButKeepsTheConditions) 
   EXPECT_EQ(SelectedRecords(item_.m_mstSubmit), std::vector<int>{0});
   EXPECT_EQ(item_.m_mstNotice.GetSelectedCount(), 0);
   EXPECT_TRUE(item_.m_arrWater.empty());
-  EXPECT_EQ(messages.texts(), (Texts{"検索条件をファイルに保存しました",
-                                     "検索条件をファイルから読み込みました"}));
+  EXPECT_EQ(messages.texts(),
+            (Texts{"検索条件をファイルに保存しました", "検索条件をファイルから読み込みました"}));
 }
 
 TEST_F(SearchDialogsTest, WasteConditionsAreOffBefore2010) {
@@ -448,9 +450,9 @@ TEST_F(SearchDialogsTest, PickersJustOpenedTakeEscapeAndEnterWithRealKeys) {
       {IDC_SEARCH_SELECT_CHEM, false, WXK_RETURN},
   };
   for (const auto& row : searchPickers) {
-    SCOPED_TRACE(::testing::Message() << "the select button " << row.select
-                                      << (row.byEnter ? " pressed with Enter" : " clicked")
-                                      << ", " << KeyName(row.key));
+    SCOPED_TRACE(::testing::Message()
+                 << "the select button " << row.select
+                 << (row.byEnter ? " pressed with Enter" : " clicked") << ", " << KeyName(row.key));
     CDlgSearch dialog;
     dialog.m_pItem = &item_;
     dialog.m_strYear = "2021";
@@ -527,8 +529,12 @@ TEST_F(SearchDialogsTest, MunicipalityPickerTabsInTheOrderOfItsLayoutWithRealKey
   cities.m_pCityTable = &item_.m_mstCity;
   script_.Then<CDlgSearchCitySelect>([](CDlgSearchCitySelect& picker) {
     ASSERT_TRUE(BringToFront(picker));
-    const int order[] = {IDC_CITYSELECT_LIST,      IDC_CITYSELECT_PREF, IDC_CITYSELECT_CHECK_ALL,
-                         IDC_CITYSELECT_CLEAR_ALL, IDOK,                IDCANCEL,
+    const int order[] = {IDC_CITYSELECT_LIST,
+                         IDC_CITYSELECT_PREF,
+                         IDC_CITYSELECT_CHECK_ALL,
+                         IDC_CITYSELECT_CLEAR_ALL,
+                         IDOK,
+                         IDCANCEL,
                          IDC_CITYSELECT_LIST};
     const auto expectFocusIn = [&picker](int id, const char* step) {
       wxWindow& control = *picker.Item(id);
@@ -618,9 +624,8 @@ TEST_F(SearchDialogsTest, SubstancePickerListFillsTheDialogUnderTheWindowManager
   });
   script_.Then<CDlgSearchListSelect>([&looked](CDlgSearchListSelect& picker) {
     looked = true;
-    ASSERT_TRUE(WaitUntil([&picker] {
-      return ScreenRectOf(picker).GetWidth() == 620;
-    })) << ScreenRectOf(picker);
+    ASSERT_TRUE(WaitUntil([&picker] { return ScreenRectOf(picker).GetWidth() == 620; }))
+        << ScreenRectOf(picker);
     const wxRect list = ExpectTheListFillsThePicker(picker);
     // The names need the room: the list is more than twice the layout's 122 dialog units.
     EXPECT_GT(list.GetWidth(), 2 * picker.ConvertDialogToPixels(wxSize(122, 0)).GetWidth());
