@@ -256,9 +256,9 @@ TEST(CVelmoraDataChangedFiles, ARewriteThatKeepsSizeAndModificationTimeFailsTheN
   EXPECT_FALSE(store.TakeCopyText(text));
 }
 
-// The load is held by the store's lock, which the test takes once the job has passed its start
-// and before it has indexed the main sheet whole (the data year is set after that, under the
-// lock, before the attachment is read); the attachment is cut in half meanwhile.
+// The attachment is cut in half during the import: once the job has reported progress and
+// before it has set the data year, which it does under the store's lock once the three files
+// are indexed side by side, before their lines are joined. The test looks under the same lock.
 TEST(CVelmoraDataChangedFiles, AnImportWhoseAttachmentIsTruncatedReportsTheChange) {
   const ModuleFolderGuard folder(ImportProgramFolder());
   const ScratchFolder files;
@@ -270,7 +270,7 @@ TEST(CVelmoraDataChangedFiles, AnImportWhoseAttachmentIsTruncatedReportsTheChang
   WriteLines(industry, RepeatedBaseLines("industry.csv", kCopies));
   const std::vector<std::string> matterLines = RepeatedBaseLines("matter.csv", kCopies);
   bool truncated = false;
-  // Should the machine run the whole main sheet between two looks, the load is tried again.
+  // Should the job index all three files between two looks, the load is tried again.
   for (int attempt = 0; attempt < 10 && !truncated; ++attempt) {
     WriteLines(matter, matterLines);
     CVelmoraData store;
