@@ -113,18 +113,23 @@ std::optional<FrameSides> RequestFrameSides(GtkWidget* widget, const wxSize& fix
   return ReadFrameSides(display, window);
 }
 
+// The frame the window manager has written round `window`; none while it has written none, or
+// zeros, as it does for a window it no longer shows.
+std::optional<FrameSides> WrittenFrameSides(const wxTopLevelWindow& window) {
+  GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
+  if (gdkWindow == nullptr || !GDK_IS_X11_WINDOW(gdkWindow)) return std::nullopt;
+  const std::optional<FrameSides> sides =
+      ReadFrameSides(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow));
+  if (!sides || sides->left + sides->right + sides->top + sides->bottom == 0) return std::nullopt;
+  return sides;
+}
+
 // The frame of `window`, realized: as the window manager wrote it when it framed the window
 // or answered a request before, else as it answers now; none without an answer.
 std::optional<FrameSides> FrameSidesOf(wxTopLevelWindow& window) {
   GtkWidget* widget = window.GetHandle();
-  GdkWindow* gdkWindow = gtk_widget_get_window(widget);
-  if (!GDK_IS_X11_WINDOW(gdkWindow)) return std::nullopt;
-  // A window manager clears the frame of a window it no longer shows.
-  if (std::optional<FrameSides> known =
-          ReadFrameSides(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow));
-      known && known->left + known->right + known->top + known->bottom > 0) {
-    return known;
-  }
+  if (!GDK_IS_X11_WINDOW(gtk_widget_get_window(widget))) return std::nullopt;
+  if (std::optional<FrameSides> written = WrittenFrameSides(window)) return written;
   return RequestFrameSides(widget, window.GetClientSize());
 }
 
@@ -133,6 +138,13 @@ using Place = std::function<void(const wxSize&, const wxSize&)>;
 // `place` with wx's own size and frame of `window`.
 void PlaceAsWxKnowsIt(wxTopLevelWindow& window, const Place& place) {
   place(window.GetSize(), window.GetSize() - window.GetClientSize());
+}
+
+// `place` with `window`'s client size in the frame of `sides`.
+void PlaceInFrame(wxTopLevelWindow& window, const FrameSides& sides, const Place& place) {
+  const wxSize frame(static_cast<int>(sides.left + sides.right),
+                     static_cast<int>(sides.top + sides.bottom));
+  place(window.GetClientSize() + frame, frame);
 }
 
 struct FramedCall {
@@ -147,10 +159,16 @@ gboolean OnPropertyNotify(GtkWidget* widget, GdkEventProperty* event, gpointer d
       event->atom != gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")) {
     return FALSE;
   }
-  // After every handler of this event, wx's among them, which takes the frame; a pending call
-  // goes with the window.
-  call->window->CallAfter(
-      [window = call->window, place = call->place] { PlaceAsWxKnowsIt(*window, place); });
+  // Zeros are the frame of a window let go, written late: the window's own comes after them.
+  if (!WrittenFrameSides(*call->window)) return FALSE;
+  // After every handler of this event, wx's among them, which sizes the window by the frame;
+  // with the frame as it stands then, which wx may have taken zeros for; a pending call goes
+  // with the window.
+  call->window->CallAfter([window = call->window, place = call->place] {
+    if (const std::optional<FrameSides> sides = WrittenFrameSides(*window)) {
+      PlaceInFrame(*window, *sides, place);
+    }
+  });
   g_signal_handler_disconnect(widget, call->handler);  // frees the call
   return FALSE;
 }
@@ -159,9 +177,7 @@ void DeleteFramedCall(gpointer data, GClosure*) { delete static_cast<FramedCall*
 
 void PlaceNow(wxTopLevelWindow& window, const Place& place) {
   if (const std::optional<FrameSides> sides = FrameSidesOf(window)) {
-    const wxSize frame(static_cast<int>(sides->left + sides->right),
-                       static_cast<int>(sides->top + sides->bottom));
-    place(window.GetClientSize() + frame, frame);
+    PlaceInFrame(window, *sides, place);
   } else {
     PlaceAsWxKnowsIt(window, place);
   }
