@@ -16,10 +16,14 @@ class CDlgProgress : public wxDialog {
   // Creates the (hidden) window with the owner as parent; once, by the frame's creation.
   bool Create();
 
-  // Shows the dialog in the middle of `owner`, the window manager's frames included.
+  // Shows the dialog in the middle of `owner`, the window manager's frames included. A window
+  // manager puts a window shown again where it stood before, so the dialog moves once shown,
+  // and again once framed.
   void ShowCentredOver(const wxWindow& owner);
 
-  // The window rectangle in screen coordinates when the dialog was made (zero before).
+  // The window rectangle in screen coordinates when the dialog was made (zero before), taken
+  // again with the window manager's frame whenever it frames the shown dialog; the dialog is
+  // centred with its width and height.
   platform::Rect m_rectWindow;
   wxWindow* m_pOwner;
   CVisualButtonRectCornerRound* m_btnCancel = nullptr;

@@ -1,5 +1,4 @@
 #include "platform/wx_MessageService.h"
-#include "platform/wx_activation_history.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +64,7 @@ TEST(WxMessageService, ABoxShowsTheIconAskedForAndNoneWithoutOne) {
         ADD_FAILURE_AT(file.utf8_string().c_str(), line)
             << condition.utf8_string() << " " << message.utf8_string();
       });
-  const platform::ActivationHistory history;
-  WxMessageService service(history);
+  WxMessageService service;
   for (const MessageIcon icon : {MessageIcon::None, MessageIcon::Information, MessageIcon::Warning,
                                  MessageIcon::Error, MessageIcon::Question}) {
     SCOPED_TRACE(static_cast<int>(icon));
