@@ -9,9 +9,7 @@
 
 namespace platform {
 
-WxMessageService::WxMessageService() : m_history(std::make_unique<ActivationHistory>()) {}
-
-WxMessageService::~WxMessageService() = default;
+WxMessageService::WxMessageService(const ActivationHistory& history) : m_history(history) {}
 
 long WxMessageService::StyleOf(MessageIcon icon, MessageButtons buttons) {
   long style = 0;
@@ -82,7 +80,7 @@ MessageResult WxMessageService::Show(std::string_view caption, std::string_view 
   // follows a dialog at once: the window under the dialog has not had the focus back yet. The
   // desktop's own message dialog shows no icon; the generic one shows the theme's warning,
   // information and question icons.
-  wxGenericMessageDialog dialog(m_history->Latest(), ToWx(WithPlainLineBreaks(text)), ToWx(caption),
+  wxGenericMessageDialog dialog(m_history.Latest(), ToWx(WithPlainLineBreaks(text)), ToWx(caption),
                                 StyleOf(icon, buttons));
   // The button captions of the program's Japanese message boxes.
   dialog.SetYesNoCancelLabels(ToWx("はい(&Y)"), ToWx("いいえ(&N)"), ToWx("キャンセル"));

@@ -1,7 +1,6 @@
 #pragma once
 // Message boxes of the running program: modal wx message dialogs over the window that opened
 // them, which gets the focus and the top back when the box closes.
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,8 @@ class ActivationHistory;
 
 class WxMessageService : public MessageService {
  public:
-  WxMessageService();
-  ~WxMessageService() override;
+  // `history`, which the application keeps, tells the window a box belongs to.
+  explicit WxMessageService(const ActivationHistory& history);
   WxMessageService(const WxMessageService&) = delete;
   WxMessageService& operator=(const WxMessageService&) = delete;
 
@@ -30,7 +29,7 @@ class WxMessageService : public MessageService {
   static std::string WithPlainLineBreaks(std::string_view text);
 
  private:
-  std::unique_ptr<ActivationHistory> m_history;
+  const ActivationHistory& m_history;
 };
 
 }  // namespace platform

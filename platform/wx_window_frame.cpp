@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <poll.h>
 #include <wx/toplevel.h>
 
 #include <optional>
@@ -12,35 +13,21 @@ namespace platform {
 
 namespace {
 
-struct FramedCall {
-  wxTopLevelWindow* window;
-  std::function<void()> framed;
-  gulong handler = 0;
-};
+// How long the window manager may take to answer a request for a frame, as long as the
+// toolkit waits for its own: a window is shown without the answer after that.
+constexpr gint64 kFrameAnswerMicroseconds = 1000000;
 
-gboolean OnPropertyNotify(GtkWidget* widget, GdkEventProperty* event, gpointer data) {
-  auto* call = static_cast<FramedCall*>(data);
-  if (event->state != GDK_PROPERTY_NEW_VALUE ||
-      event->atom != gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")) {
-    return FALSE;
-  }
-  // After every handler of this event, wx's among them, which takes the frame; a pending call
-  // goes with the window.
-  call->window->CallAfter(call->framed);
-  g_signal_handler_disconnect(widget, call->handler);  // frees the call
-  return FALSE;
-}
-
-void DeleteCall(gpointer data, GClosure*) { delete static_cast<FramedCall*>(data); }
-
-// How long the window manager may take to answer a request for a frame: a window is shown at
-// once without the answer.
-constexpr gint64 kFrameAnswerMicroseconds = 250000;
+// Cleared once a window manager has let a request go unanswered: later windows do not wait.
+bool g_windowManagerAnswers = true;
 
 // Widths of a frame's sides, as the window manager tells them.
 struct FrameSides {
   long left, right, top, bottom;
 };
+
+Atom FrameExtentsAtom(Display* display) {
+  return XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+}
 
 std::optional<FrameSides> ReadFrameSides(Display* display, Window window) {
   Atom type = None;
@@ -48,9 +35,8 @@ std::optional<FrameSides> ReadFrameSides(Display* display, Window window) {
   unsigned long count = 0;
   unsigned long remaining = 0;
   unsigned char* data = nullptr;
-  const int status =
-      XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4,
-                         False, XA_CARDINAL, &type, &format, &count, &remaining, &data);
+  const int status = XGetWindowProperty(display, window, FrameExtentsAtom(display), 0, 4, False,
+                                        XA_CARDINAL, &type, &format, &count, &remaining, &data);
   std::optional<FrameSides> sides;
   if (status == Success && type == XA_CARDINAL && format == 32 && count == 4) {
     const auto* values = reinterpret_cast<const long*>(data);
@@ -60,13 +46,46 @@ std::optional<FrameSides> ReadFrameSides(Display* display, Window window) {
   return sides;
 }
 
+// The new frame of one window, looked for among the events the X server has sent.
+struct FrameAnswer {
+  Window window;
+  Atom atom;
+  bool seen = false;
+};
+
+Bool NoteFrameAnswer(Display*, XEvent* event, XPointer data) {
+  auto* answer = reinterpret_cast<FrameAnswer*>(data);
+  if (event->type == PropertyNotify && event->xproperty.window == answer->window &&
+      event->xproperty.atom == answer->atom && event->xproperty.state == PropertyNewValue) {
+    answer->seen = true;
+  }
+  // Every event stays queued: the toolkit takes the frame from this one too.
+  return False;
+}
+
+// Sleeps until the window manager has written `window`'s frame, or until the deadline.
+bool AwaitFrameAnswer(Display* display, Window window) {
+  FrameAnswer answer{window, FrameExtentsAtom(display)};
+  const gint64 deadline = g_get_monotonic_time() + kFrameAnswerMicroseconds;
+  for (;;) {
+    XEvent unused;
+    // Sends what is queued, reads what has arrived and looks at every queued event.
+    XCheckIfEvent(display, &unused, &NoteFrameAnswer, reinterpret_cast<XPointer>(&answer));
+    if (answer.seen) return true;
+    const gint64 left = deadline - g_get_monotonic_time();
+    if (left <= 0) return false;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>((left + 999) / 1000));
+  }
+}
+
 // Asks the window manager for the frame it would put round `widget`, realized but not yet
-// shown, and waits for the answer; the property it writes also tells wx and GDK the frame. A
+// framed, and awaits the answer; the property it writes also tells wx and GDK the frame. A
 // window of a fixed size gets a thinner frame (no grip to size it by); the toolkit tells the
 // window manager so only when it shows the window, so `fixedSize` tells it first.
 std::optional<FrameSides> RequestFrameSides(GtkWidget* widget, const wxSize& fixedSize) {
   GdkScreen* screen = gtk_widget_get_screen(widget);
-  if (!GDK_IS_X11_SCREEN(screen) ||
+  if (!g_windowManagerAnswers || !GDK_IS_X11_SCREEN(screen) ||
       !gdk_x11_screen_supports_net_wm_hint(
           screen, gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS"))) {
     return std::nullopt;
@@ -87,34 +106,102 @@ std::optional<FrameSides> RequestFrameSides(GtkWidget* widget, const wxSize& fix
   request.xclient.format = 32;
   XSendEvent(display, DefaultRootWindow(display), False,
              SubstructureNotifyMask | SubstructureRedirectMask, &request);
-  const gint64 deadline = g_get_monotonic_time() + kFrameAnswerMicroseconds;
-  for (;;) {
-    XSync(display, False);
-    if (std::optional<FrameSides> sides = ReadFrameSides(display, window)) return sides;
-    if (g_get_monotonic_time() >= deadline) return std::nullopt;
-    g_usleep(2000);
+  if (!AwaitFrameAnswer(display, window)) {
+    g_windowManagerAnswers = false;
+    return std::nullopt;
   }
+  return ReadFrameSides(display, window);
 }
 
-// `window`'s size with the frame the window manager will put round it; wx's own guess without
-// an answer.
-wxSize FramedSize(wxTopLevelWindow& window) {
-  const wxSize client = window.GetClientSize();
-  const std::optional<FrameSides> sides = RequestFrameSides(window.GetHandle(), client);
-  if (!sides) return window.GetSize();
-  return client + wxSize(static_cast<int>(sides->left + sides->right),
-                         static_cast<int>(sides->top + sides->bottom));
+// The frame the window manager has written round `window`; none while it has written none, or
+// zeros, as it does for a window it no longer shows.
+std::optional<FrameSides> WrittenFrameSides(const wxTopLevelWindow& window) {
+  GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
+  if (gdkWindow == nullptr || !GDK_IS_X11_WINDOW(gdkWindow)) return std::nullopt;
+  const std::optional<FrameSides> sides =
+      ReadFrameSides(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow));
+  if (!sides || sides->left + sides->right + sides->top + sides->bottom == 0) return std::nullopt;
+  return sides;
+}
+
+// The frame of `window`, realized: as the window manager wrote it when it framed the window
+// or answered a request before, else as it answers now; none without an answer.
+std::optional<FrameSides> FrameSidesOf(wxTopLevelWindow& window) {
+  GtkWidget* widget = window.GetHandle();
+  if (!GDK_IS_X11_WINDOW(gtk_widget_get_window(widget))) return std::nullopt;
+  if (std::optional<FrameSides> written = WrittenFrameSides(window)) return written;
+  return RequestFrameSides(widget, window.GetClientSize());
+}
+
+using Place = std::function<void(const wxSize&, const wxSize&)>;
+
+// `place` with wx's own size and frame of `window`.
+void PlaceAsWxKnowsIt(wxTopLevelWindow& window, const Place& place) {
+  place(window.GetSize(), window.GetSize() - window.GetClientSize());
+}
+
+// `place` with `window`'s client size in the frame of `sides`.
+void PlaceInFrame(wxTopLevelWindow& window, const FrameSides& sides, const Place& place) {
+  const wxSize frame(static_cast<int>(sides.left + sides.right),
+                     static_cast<int>(sides.top + sides.bottom));
+  place(window.GetClientSize() + frame, frame);
+}
+
+struct FramedCall {
+  wxTopLevelWindow* window;
+  Place place;
+  gulong handler = 0;
+};
+
+gboolean OnPropertyNotify(GtkWidget* widget, GdkEventProperty* event, gpointer data) {
+  auto* call = static_cast<FramedCall*>(data);
+  if (event->state != GDK_PROPERTY_NEW_VALUE ||
+      event->atom != gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")) {
+    return FALSE;
+  }
+  // Zeros are the frame of a window let go, written late: the window's own comes after them.
+  if (!WrittenFrameSides(*call->window)) return FALSE;
+  // After every handler of this event, wx's among them, which sizes the window by the frame;
+  // with the frame as it stands then, which wx may have taken zeros for; a pending call goes
+  // with the window.
+  call->window->CallAfter([window = call->window, place = call->place] {
+    if (const std::optional<FrameSides> sides = WrittenFrameSides(*window)) {
+      PlaceInFrame(*window, *sides, place);
+    }
+  });
+  g_signal_handler_disconnect(widget, call->handler);  // frees the call
+  return FALSE;
+}
+
+void DeleteFramedCall(gpointer data, GClosure*) { delete static_cast<FramedCall*>(data); }
+
+void PlaceNow(wxTopLevelWindow& window, const Place& place) {
+  if (const std::optional<FrameSides> sides = FrameSidesOf(window)) {
+    PlaceInFrame(window, *sides, place);
+  } else {
+    PlaceAsWxKnowsIt(window, place);
+  }
+  // Once more when the window manager has put the frame round the window (never without a
+  // window manager) and wx has taken it: wx may size the window again with it.
+  GtkWidget* widget = window.GetHandle();
+  g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                                       reinterpret_cast<gpointer>(&OnPropertyNotify), nullptr);
+  auto* call = new FramedCall{&window, place};
+  call->handler =
+      g_signal_connect_data(widget, "property-notify-event", G_CALLBACK(OnPropertyNotify), call,
+                            DeleteFramedCall, G_CONNECT_AFTER);
 }
 
 struct RealizedCall {
   wxTopLevelWindow* window;
-  std::function<void(const wxSize&)> place;
+  Place place;
   gulong handler = 0;
 };
 
+// Once the toolkit has made the X window of the window the call waits for.
 void OnRealize(GtkWidget* widget, gpointer data) {
   auto* call = static_cast<RealizedCall*>(data);
-  call->place(FramedSize(*call->window));
+  PlaceNow(*call->window, call->place);
   g_signal_handler_disconnect(widget, call->handler);  // frees the call
 }
 
@@ -132,31 +219,21 @@ wxRect FrameRect(const wxWindow& window) {
   return wxRect(frame.x, frame.y, frame.width, frame.height);
 }
 
-void PlaceBeforeMap(wxTopLevelWindow& window, std::function<void(const wxSize&)> place) {
+void PlaceBeforeMap(wxTopLevelWindow& window, Place place) {
   GtkWidget* widget = window.GetHandle();
   if (widget == nullptr) return;
   if (gtk_widget_get_realized(widget)) {
-    place(FramedSize(window));
+    PlaceNow(window, place);
     return;
   }
-  // Once GTK has made the X window, before it maps it: realizing it here instead would keep
-  // GTK from choosing the control that takes the focus when the window opens.
+  // Once GTK has made the X window, before it maps it; realizing it here instead would keep
+  // GTK from choosing the control that takes the focus when the window opens. A call still
+  // waiting from an earlier placement gives way.
+  g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                                       reinterpret_cast<gpointer>(&OnRealize), nullptr);
   auto* call = new RealizedCall{&window, std::move(place)};
   call->handler = g_signal_connect_data(widget, "realize", G_CALLBACK(OnRealize), call,
                                         DeleteRealizedCall, G_CONNECT_AFTER);
-}
-
-void WhenFramed(wxTopLevelWindow& window, std::function<void()> framed) {
-  GtkWidget* widget = window.GetHandle();
-  if (widget == nullptr) return;
-  // One call waits per window: without a window manager none is ever made, and a window shown
-  // again and again must not gather them.
-  g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
-                                       reinterpret_cast<gpointer>(&OnPropertyNotify), nullptr);
-  auto* call = new FramedCall{&window, std::move(framed)};
-  call->handler =
-      g_signal_connect_data(widget, "property-notify-event", G_CALLBACK(OnPropertyNotify), call,
-                            DeleteCall, G_CONNECT_AFTER);
 }
 
 }  // namespace platform

@@ -16,16 +16,14 @@ namespace platform {
 // realized); another window's rectangle on the screen.
 wxRect FrameRect(const wxWindow& window);
 
-// Calls `place` with the window's size, the frame the window manager will put round it
-// included, when the toolkit is about to show the window first: the frame is asked of the
-// window manager before the window is mapped, so `place` can move it before it is seen. At once
-// for a window shown before; with wx's own guess where the window manager does not answer.
-void PlaceBeforeMap(wxTopLevelWindow& window, std::function<void(const wxSize&)> place);
-
-// Calls `framed` once, the next time the window manager tells the window's frame (it does so
-// each time it maps the window) and wx has taken it: a size set before was reckoned with a
-// guessed frame. Never called without a window manager; a later call for the same window
-// takes the place of one still waiting.
-void WhenFramed(wxTopLevelWindow& window, std::function<void()> framed);
+// Calls `place` with the window's size and the widths the frame the window manager puts round
+// it adds across and down, before the window is next mapped: when the toolkit makes the X
+// window of a window never shown, at once for one shown before or on the screen. A window the
+// window manager has not framed yet has its frame asked of the window manager, and the answer
+// awaited asleep; a window manager that gives none leaves wx's own guess. `place` is called
+// once more when the window manager has framed the window and wx has taken the frame, which
+// wx may size the window again by.
+void PlaceBeforeMap(wxTopLevelWindow& window,
+                    std::function<void(const wxSize& size, const wxSize& frame)> place);
 
 }  // namespace platform

@@ -127,7 +127,7 @@ void CWndSyukeiTableSplit::OnDisplayCount(int count) {
   m_pTable->SetReady(false);
   m_model.SetDisplayCount(count);
   m_pTable->SetReady(true);
-  SizeToContent(false);
+  SizeToContent();
   if (m_pGraphHost != nullptr) m_pGraphHost->SetDisplayCount(m_model.Canvas().GetDisplayCount());
 }
 

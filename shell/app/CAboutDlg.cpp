@@ -33,5 +33,5 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
   auto* button = new wxButton(this, wxID_OK, "OK", ok.GetPosition(), ok.GetSize());
   button->SetDefault();
   SetEscapeId(wxID_OK);
-  PlaceCentredBeforeShow(GetParentForModalDialog(), *this);
+  PlaceWindow(*this, GetParentForModalDialog(), CentredOver(GetParentForModalDialog()));
 }

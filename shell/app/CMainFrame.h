@@ -34,7 +34,6 @@
 #include "datastore/masters/CSearchTypeMaster.h"
 #include "datastore/store/CJobError.h"
 #include "platform/message_service.h"
-#include "platform/wx_late_map_filter.h"
 #include "shell/app/CommandEnabling.h"
 #include "shell/printing/CPreviewFrame.h"
 
@@ -225,9 +224,6 @@ class CMainFrame : public wxFrame, public PreviewModeListener {
   // is on screen again when the preview closes, whatever the window manager did to it meanwhile.
   std::vector<wxWeakRef<wxTopLevelWindow>> m_windowsBeforePreview;
   std::vector<wxWeakRef<wxTopLevelWindow>> m_windowsHiddenByPreview;
-  // The frame hides its windows at any time: a map the window manager makes of one later
-  // shows nothing.
-  platform::LateMapFilter m_lateMapFilter;
   // One timer per job kind, TIMER_JOB_IMPORT to TIMER_JOB_HIKAKU.
   std::array<wxTimer, 7> m_jobTimers;
   int m_nCommandMask = 0;

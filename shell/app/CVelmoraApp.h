@@ -15,6 +15,8 @@
 #include <wx/docview.h>
 
 #include "platform/wx_MessageService.h"
+#include "platform/wx_activation_history.h"
+#include "platform/wx_late_map_filter.h"
 
 class CVelmoraApp : public wxApp {
  public:
@@ -35,7 +37,11 @@ class CVelmoraApp : public wxApp {
   void OnHelpSimple(wxCommandEvent& event);
   void OnFilePrintSetup(wxCommandEvent& event);
 
-  platform::WxMessageService messages_;
+  // The windows in the order they were activated, which the message boxes go to; and the
+  // shows of windows hidden before the window manager mapped them, dropped.
+  platform::ActivationHistory activations_;
+  platform::LateMapFilter lateMaps_;
+  platform::WxMessageService messages_{activations_};
   wxDocManager* docManager_ = nullptr;
   std::filesystem::path helpFile_;
   wxPrintData printData_;

@@ -118,7 +118,7 @@ void CWndHikakuTableSplit::OnPanelCommand(int id) {
 void CWndHikakuTableSplit::OnSort(int direction, int key) {
   m_pTableWindow->SetReady(false);
   m_table.Sort(direction, key);
-  SizeToContent(false);
+  SizeToContent();
   m_pTableWindow->SetReady(true);
   Refresh();
   if (m_pGraph) m_pGraph->Refresh(true);
@@ -128,7 +128,7 @@ void CWndHikakuTableSplit::OnDisplayCount(int count) {
   m_pTableWindow->SetReady(false);
   m_table.SetDisplayCount(count);
   if (m_pGraph) m_pGraph->SetDisplayCount(m_table.GetGraphRowCount());
-  SizeToContent(false);
+  SizeToContent();
   m_pTableWindow->SetReady(true);
 }
 

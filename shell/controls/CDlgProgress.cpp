@@ -61,17 +61,8 @@ void CDlgProgress::RecordWindowRect() {
 }
 
 void CDlgProgress::ShowCentredOver(const wxWindow& owner) {
-  const auto place = [this, &owner] {
-    const wxSize size(m_rectWindow.Width(), m_rectWindow.Height());
-    Move(RectCentredOver(&owner, size).GetPosition());
-  };
+  PlaceWindow(*this, &owner, CentredOver(&owner));
   Show();
-  place();
-  // A window hidden before the window manager framed it has no frame to read.
-  platform::WhenFramed(*this, [this, place] {
-    if (IsShown()) RecordWindowRect();
-    place();
-  });
 }
 
 void CDlgProgress::OnOK() { SendWindowMessage(m_pOwner, WM_JOB_CANCEL, 0, 0); }

@@ -16,14 +16,10 @@ class CDlgProgress : public wxDialog {
   // Creates the (hidden) window with the owner as parent; once, by the frame's creation.
   bool Create();
 
-  // Shows the dialog in the middle of `owner`, the window manager's frames included. A window
-  // manager puts a window shown again where it stood before, so the dialog moves once shown,
-  // and again once framed.
+  // Shows the dialog in the middle of `owner`, the window manager's frames included.
   void ShowCentredOver(const wxWindow& owner);
 
-  // The window rectangle in screen coordinates when the dialog was made (zero before), taken
-  // again with the window manager's frame whenever it frames the shown dialog; the dialog is
-  // centred with its width and height.
+  // The window rectangle in screen coordinates when the dialog was made (zero before).
   platform::Rect m_rectWindow;
   wxWindow* m_pOwner;
   CVisualButtonRectCornerRound* m_btnCancel = nullptr;

@@ -60,15 +60,13 @@ void CGraphHostFrame::SetupHost(wxWindow* owner, CScrolledCanvasWindow* canvas) 
 
 void CGraphHostFrame::SizeOverMainFrame(platform::Size content) {
   const wxWindow* limit = m_pMainFrame != nullptr ? m_pMainFrame : this;
-  PlaceNowAndWhenFramed(*this, [this, limit, content] { SizeToContent(*limit, content); });
+  PlaceWindow(*this, limit, [this, limit, content](const wxSize&, const wxSize& frame) {
+    return RectForContent(*limit, content, frame);
+  });
 }
 
 void CGraphHostFrame::SizeToContent(const wxWindow& limit, platform::Size content) {
-  const wxSize frame = GetSize() - GetClientSize();
-  const wxSize largest(content.width + frame.GetWidth(),
-                       content.height + frame.GetHeight() + kBandHeight);
-  SetMaxSize(largest);
-  SetSize(RectCovering(limit, largest));
+  SetSize(RectForContent(limit, content, GetSize() - GetClientSize()));
   // A size that did not change sends no size event: the canvas takes the client area here.
   const wxSize client = GetClientSize();
   m_pCanvas->SetSize(0, kBandHeight, client.GetWidth(),
@@ -76,6 +74,14 @@ void CGraphHostFrame::SizeToContent(const wxWindow& limit, platform::Size conten
   const wxSize canvasClient = m_pCanvas->GetClientSize();
   m_pCanvas->UpdateScrollBars(canvasClient.GetWidth(), canvasClient.GetHeight());
   Refresh();
+}
+
+wxRect CGraphHostFrame::RectForContent(const wxWindow& limit, platform::Size content,
+                                       const wxSize& frame) {
+  const wxSize largest(content.width + frame.GetWidth(),
+                       content.height + frame.GetHeight() + kBandHeight);
+  SetMaxSize(largest);
+  return RectCovering(limit, largest);
 }
 
 void CGraphHostFrame::OnSize(wxSizeEvent& event) {

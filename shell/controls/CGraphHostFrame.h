@@ -42,8 +42,7 @@ class CGraphHostFrame : public wxFrame {
   // `limit` (this window or the main frame), at its top-left on the screen; the canvas takes
   // the client area below the band.
   void SizeToContent(const wxWindow& limit, platform::Size content);
-  // Sizes the window so over the main frame (over itself without one), and again once the
-  // window manager has framed it.
+  // Places the window, before it is shown, so over the main frame (over itself without one).
   void SizeOverMainFrame(platform::Size content);
   wxWindow* GetOwnerWindow() const { return m_pOwner.get(); }
   wxWindow* GetMainFrame() const { return m_pMainFrame; }
@@ -53,6 +52,9 @@ class CGraphHostFrame : public wxFrame {
   virtual std::string GetTitle2() const = 0;
 
  private:
+  // The window's rectangle for `content` with a frame of `frame` across and down, as
+  // SizeToContent places it; the largest size the window may take is set to fit the content.
+  wxRect RectForContent(const wxWindow& limit, platform::Size content, const wxSize& frame);
   void OnWindowMessage(WindowMessageEvent& event);
   // Arrow keys scroll the canvas by a line; true when the key was one of them.
   bool ScrollByKey(int key);

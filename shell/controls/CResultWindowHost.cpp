@@ -114,8 +114,9 @@ void CResultWindowHost::SetTableWindow(CScrolledCanvasWindow* table) {
   m_pTable = table;
   m_pTable->SetSize(0, m_nBandHeight, 100, 100);
   m_bReady = true;
-  PlaceNowAndWhenFramed(*this, [this] {
-    if (m_bReady) SizeToContent(true);
+  const wxWindow* limit = m_pMainFrame != nullptr ? m_pMainFrame : this;
+  PlaceWindow(*this, limit, [this, limit](const wxSize&, const wxSize& frame) {
+    return RectCovering(*limit, LargestSize(frame));
   });
 }
 
@@ -130,21 +131,22 @@ void CResultWindowHost::PlacePanels() {
   m_pSortPanel->Move(m_sortPanelPosition.x - m_nOffset, m_sortPanelPosition.y);
 }
 
-void CResultWindowHost::SizeToContent(bool useFrameRect) {
-  const wxSize client = GetClientSize();
-  const wxSize window = GetSize();
+void CResultWindowHost::SizeToContent() {
+  SetSize(RectCovering(*this, LargestSize(GetSize() - GetClientSize())));
+  // A size that did not change sends no size event: the table takes the client area here.
+  LayOut();
+  OnTableSized();
+}
+
+wxSize CResultWindowHost::LargestSize(const wxSize& frame) {
   const wxSize content = GetContentSize();
   // The panels may reach further right than the table.
   const int bandWidth = std::max(m_barPosition.x + m_pBar->GetSize().GetWidth(),
                                  m_sortPanelPosition.x + m_pSortPanel->GetSize().GetWidth());
-  const wxSize largest(
-      std::max(content.GetWidth(), bandWidth) + window.GetWidth() - client.GetWidth(),
-      content.GetHeight() + window.GetHeight() - client.GetHeight() + m_nBandHeight);
+  const wxSize largest(std::max(content.GetWidth(), bandWidth) + frame.GetWidth(),
+                       content.GetHeight() + frame.GetHeight() + m_nBandHeight);
   SetMaxSize(largest);
-  SetSize(RectCovering(useFrameRect && m_pMainFrame != nullptr ? *m_pMainFrame : *this, largest));
-  // A size that did not change sends no size event: the table takes the client area here.
-  LayOut();
-  OnTableSized();
+  return largest;
 }
 
 void CResultWindowHost::OnTableSized() {
@@ -161,7 +163,9 @@ void CResultWindowHost::LayOut() {
 
 void CResultWindowHost::OnSize(wxSizeEvent& event) {
   event.Skip();
-  if (m_bReady) LayOut();
+  if (!m_bReady) return;
+  LayOut();
+  OnTableSized();
 }
 
 bool CResultWindowHost::ScrollByKey(int key) {

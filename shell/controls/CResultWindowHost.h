@@ -40,14 +40,12 @@ class CResultWindowHost : public wxFrame {
                  const wxPoint& sortPanelPosition, int minimumHeight);
   int GetBandHeight() const { return m_nBandHeight; }
   // The table window, a child of this window below the band; from here on the window is
-  // ready and fits itself within the main frame's rectangle, and again once the window manager
-  // has framed it.
+  // ready, and placed to open within the main frame's rectangle.
   void SetTableWindow(CScrolledCanvasWindow* table);
 
-  // The window within the main frame's (`useFrameRect`) or its own rectangle from its top-left
-  // corner, on the screen, never larger than the band and the content; the table fills the
-  // client area below the band.
-  void SizeToContent(bool useFrameRect);
+  // The window within its own rectangle from its top-left corner, on the screen, never larger
+  // than the band and the content; the table fills the client area below the band.
+  void SizeToContent();
   // The table's horizontal scroll position, reported by the table.
   void OnContentHScroll(int offset);
   int GetOffset() const { return m_nOffset; }
@@ -86,6 +84,9 @@ class CResultWindowHost : public wxFrame {
   void PlacePanels();
   // The band across the client width, the table below it.
   void LayOut();
+  // The largest size the window may take, the band and the content in a frame of `frame`
+  // across and down; set as the window's largest size.
+  wxSize LargestSize(const wxSize& frame);
 
   wxWindow* m_pMainFrame;
   int m_nDestroyedMessage;

@@ -18,6 +18,19 @@ wxRect ScreenOf(const wxWindow* owner) {
 
 }  // namespace
 
+void PlaceWindow(wxTopLevelWindow& window, const wxWindow* owner, WindowLayout layout) {
+  platform::PlaceBeforeMap(window, [&window, owner, layout = std::move(layout)](
+                                       const wxSize& size, const wxSize& frame) {
+    const wxRect rect = OnOwnersScreen(owner, layout(size, frame));
+    // The window's size as wx reckons it, with a frame it may not know yet: the placement
+    // runs again once wx has the frame.
+    if (rect.GetSize() != size) window.SetSize(rect.GetSize());
+    window.Move(rect.GetPosition());
+    // Its contents take the placed size, also where the size did not change.
+    window.SendSizeEvent();
+  });
+}
+
 wxRect OnOwnersScreen(const wxWindow* owner, wxRect rect) {
   const wxRect screen = ScreenOf(owner);
   rect.SetWidth(std::min(rect.GetWidth(), screen.GetWidth()));
@@ -41,13 +54,6 @@ wxRect RectCentredOver(const wxWindow* owner, const wxSize& size) {
                                       size.GetWidth(), size.GetHeight()));
 }
 
-void PlaceNowAndWhenFramed(wxTopLevelWindow& window, const std::function<void()>& place) {
-  place();
-  platform::WhenFramed(window, place);
-}
-
-void PlaceCentredBeforeShow(const wxWindow* owner, wxTopLevelWindow& window) {
-  platform::PlaceBeforeMap(window, [owner, &window](const wxSize& framed) {
-    window.Move(RectCentredOver(owner, framed).GetPosition());
-  });
+WindowLayout CentredOver(const wxWindow* owner) {
+  return [owner](const wxSize& size, const wxSize&) { return RectCentredOver(owner, size); };
 }

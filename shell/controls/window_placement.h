@@ -9,6 +9,16 @@
 class wxTopLevelWindow;
 class wxWindow;
 
+// The rectangle the program's layout puts a window at, for the window's size and the widths
+// its frame adds across and down.
+using WindowLayout = std::function<wxRect(const wxSize& size, const wxSize& frame)>;
+
+// How every top-level window of the program is placed: once, before the window is next shown,
+// at the rectangle `layout` gives, moved the least onto the work area of the screen that
+// shows `owner` (the main screen without one) and cut to it where larger. The window gets a
+// size event then.
+void PlaceWindow(wxTopLevelWindow& window, const wxWindow* owner, WindowLayout layout);
+
 // `rect` moved the least onto the screen that shows `owner` (the main screen without one), and
 // cut to the screen's size where it is larger.
 wxRect OnOwnersScreen(const wxWindow* owner, wxRect rect);
@@ -21,11 +31,5 @@ wxRect RectCovering(const wxWindow& owner, const wxSize& size);
 // owner's screen.
 wxRect RectCentredOver(const wxWindow* owner, const wxSize& size);
 
-// Runs `place`, which sizes and places `window`, now and again once the window manager has
-// framed the window: the first time wx reckoned the size with a guessed frame.
-void PlaceNowAndWhenFramed(wxTopLevelWindow& window, const std::function<void()>& place);
-
-// Moves `window`, a dialog not yet shown, into the middle of `owner` on the owner's screen, its
-// frame counted in: the toolkit centres a dialog without the frames and lets the frame hang off
-// the screen over an owner near its edge.
-void PlaceCentredBeforeShow(const wxWindow* owner, wxTopLevelWindow& window);
+// The layout of a window at its own size in the middle of `owner`.
+WindowLayout CentredOver(const wxWindow* owner);

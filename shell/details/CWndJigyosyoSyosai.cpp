@@ -53,8 +53,10 @@ CWndJigyosyoSyosai::CWndJigyosyoSyosai(wxWindow* owner)
 void CWndJigyosyoSyosai::SetJigyosyo(int width, int height, const CVelmoraData& store,
                                      int plantRecord) {
   // In the middle of the owner, not at the screen's corner where it is lost to sight.
-  const wxRect rect = RectCentredOver(GetParent(), wxSize(width, height));
-  PlaceNowAndWhenFramed(*this, [this, rect] { SetSize(rect); });
+  const wxWindow* owner = GetParent();
+  PlaceWindow(*this, owner, [owner, width, height](const wxSize&, const wxSize&) {
+    return RectCentredOver(owner, wxSize(width, height));
+  });
   Show();
   CreateControls();
 

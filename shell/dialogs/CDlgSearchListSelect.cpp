@@ -9,7 +9,6 @@
 #include "platform/wx_text.h"
 #include "shell/controls/CEditInputLimit.h"
 #include "shell/controls/CHrefStatic.h"
-#include "shell/controls/window_placement.h"
 #include "shell/dialogs/layout_controls.h"
 #include "shell/dialogs/list_select_arrangement.h"
 #include "shell/dialogs/search_list_select_layout.h"
@@ -50,12 +49,14 @@ CDlgSearchListSelect::CDlgSearchListSelect(wxWindow* parent)
 
 CDlgSearchListSelect::~CDlgSearchListSelect() = default;
 
+WindowLayout CDlgSearchListSelect::OpeningLayout() {
+  if (!CSearchListSelectModel::IsSubstanceSize(m_strTitle)) return CLayoutDialog::OpeningLayout();
+  // Wider than the other pickers: in the middle of the window it opens over, at its size.
+  const wxWindow* owner = GetParentForModalDialog();
+  return [owner](const wxSize&, const wxSize&) { return RectCentredOver(owner, kSubstanceSize); };
+}
+
 void CDlgSearchListSelect::OnInitDialog(wxInitDialogEvent& event) {
-  if (CSearchListSelectModel::IsSubstanceSize(m_strTitle)) {
-    // Wider than the other pickers: in the middle of the window it opens over, at its size.
-    PlaceNowAndWhenFramed(
-        *this, [this] { SetSize(RectCentredOver(GetParentForModalDialog(), kSubstanceSize)); });
-  }
   SetTitle(platform::ToWx(m_strTitle));
   const bool substances = CSearchListSelectModel::IsSubstanceLayout(m_strTitle);
   for (const int id : kCodeEntryControls) {

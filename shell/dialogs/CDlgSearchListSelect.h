@@ -31,6 +31,9 @@ class CDlgSearchListSelect : public CLayoutDialog {
   // "チェック" and Enter in the code entry.
   void TickByCodeEntry();
 
+ protected:
+  WindowLayout OpeningLayout() override;
+
  private:
   void OnInitDialog(wxInitDialogEvent& event);
   void OnToggle(wxCommandEvent& event);

@@ -8,7 +8,6 @@
 #include "platform/wx_text.h"
 #include "shell/controls/CVisualButtonRectCornerRound.h"
 #include "shell/controls/dialog_footer.h"
-#include "shell/controls/window_placement.h"
 #include "shell/dialogs/dialog_units.h"
 #include "shell/dialogs/layout_controls.h"
 
@@ -30,9 +29,11 @@ CLayoutDialog::CLayoutDialog(wxWindow* parent, const DialogLayout& layout)
 }
 
 int CLayoutDialog::ShowModal() {
-  PlaceCentredBeforeShow(GetParentForModalDialog(), *this);
+  PlaceWindow(*this, GetParentForModalDialog(), OpeningLayout());
   return wxDialog::ShowModal();
 }
+
+WindowLayout CLayoutDialog::OpeningLayout() { return CentredOver(GetParentForModalDialog()); }
 
 int CLayoutDialog::WindowId(int controlId) { return LayoutWindowId(controlId); }
 

@@ -10,6 +10,7 @@
 #include <wx/dialog.h>
 
 #include "resources/DialogLayout.h"
+#include "shell/controls/window_placement.h"
 
 class CLayoutDialog : public wxDialog {
  public:
@@ -29,6 +30,9 @@ class CLayoutDialog : public wxDialog {
   }
 
  protected:
+  // Where the dialog opens, for its size and its frame; the default is the middle of the
+  // window it stands over, at its own size.
+  virtual WindowLayout OpeningLayout();
   // Cancel of the dialog; the default closes it with wxID_CANCEL.
   virtual void OnCancel();
   // A key pressed anywhere in the dialog, before its controls see it; true when the dialog

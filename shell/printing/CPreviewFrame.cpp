@@ -66,8 +66,9 @@ CPreviewFrame::CPreviewFrame(CPreviewViewCustom* preview, wxWindow* owner,
       m_pPreview(preview),
       m_pListener(listener) {
   // Over the owner, covering it.
-  const wxRect rect = RectCovering(*owner, platform::FrameRect(*owner).GetSize());
-  PlaceNowAndWhenFramed(*this, [this, rect] { SetSize(rect); });
+  PlaceWindow(*this, owner, [owner](const wxSize&, const wxSize&) {
+    return RectCovering(*owner, platform::FrameRect(*owner).GetSize());
+  });
   Bind(wxEVT_CLOSE_WINDOW, &CPreviewFrame::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &CPreviewFrame::OnCharHook, this);
   for (const int command : kNavigationCommands) {

@@ -1,4 +1,5 @@
 #include "platform/wx_MessageService.h"
+#include "platform/wx_activation_history.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,8 @@ TEST(WxMessageService, ABoxShowsTheIconAskedForAndNoneWithoutOne) {
         ADD_FAILURE_AT(file.utf8_string().c_str(), line)
             << condition.utf8_string() << " " << message.utf8_string();
       });
-  WxMessageService service;
+  const platform::ActivationHistory history;
+  WxMessageService service(history);
   for (const MessageIcon icon : {MessageIcon::None, MessageIcon::Information, MessageIcon::Warning,
                                  MessageIcon::Error, MessageIcon::Question}) {
     SCOPED_TRACE(static_cast<int>(icon));

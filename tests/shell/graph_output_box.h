@@ -13,6 +13,7 @@
 #include "modal_script.h"
 #include "platform/message_service.h"
 #include "platform/wx_MessageService.h"
+#include "platform/wx_activation_history.h"
 #include "platform/wx_text.h"
 #include "real_input.h"
 #include "shell/aggregation/CDlgCPanelGraphTop.h"
@@ -34,7 +35,8 @@ class DesktopMessageBoxes {
   DesktopMessageBoxes& operator=(const DesktopMessageBoxes&) = delete;
 
  private:
-  platform::WxMessageService boxes_;
+  platform::ActivationHistory activations_;
+  platform::WxMessageService boxes_{activations_};
   platform::MessageService& recorder_;
 };
 

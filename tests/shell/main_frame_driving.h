@@ -9,6 +9,7 @@
 #include "event_waiting.h"
 #include "innertab_fixture.h"
 #include "modal_script.h"
+#include "platform/wx_late_map_filter.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CVelmoraView.h"
 #include "shell/app/JobPolling.h"
@@ -16,7 +17,8 @@
 #include "shell/app/menu_building.h"
 #include "shell/dialogs/CDlgFileRead.h"
 
-// The program's view and main frame, shown, for the life of the object.
+// The program's view and main frame, shown, for the life of the object, with the shows the
+// application drops dropped.
 class RunningFrame {
  public:
   RunningFrame() : view_(std::make_unique<CVelmoraView>()) {
@@ -37,6 +39,7 @@ class RunningFrame {
   const wxWeakRef<CMainFrame>& Frame() const { return frame_; }
 
  private:
+  platform::LateMapFilter lateMaps_;
   std::unique_ptr<CVelmoraView> view_;
   wxWeakRef<CMainFrame> frame_;
 };

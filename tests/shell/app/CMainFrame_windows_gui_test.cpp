@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -60,6 +61,7 @@
 #include "shell/printing/CDlgPrintSelect.h"
 #include "shell/printing/CPreviewFrame.h"
 #include "shell/printing/CPreviewViewCustom.h"
+#include "window_manager_pause.h"
 
 namespace {
 
@@ -978,4 +980,194 @@ TEST_F(CMainFrameWindowsTest, TheDetailsRepaintWhereAPreviewCoveredThemUnderTheW
                       before.GetData());
   };
   EXPECT_TRUE(WaitUntil([&] { return same(shown()); }));
+}
+
+// With the main window in any corner of the screen, hanging over both of its edges there,
+// every window it opens lies wholly on the screen, its frame included, and stands where the
+// layout puts it moved the least: a dialog and the details in the middle of their owner, a
+// result, graph and preview window at the owner's top left corner. Geometry as the window
+// manager has it; every window opened by real clicks.
+TEST_F(CMainFrameWindowsTest, EveryWindowOpenedFromAMainWindowInACornerLiesWhollyOnTheScreen) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  const wxSize main = ScreenRectOf(*Frame()).GetSize();
+  // How far the main window reaches over the screen's edges, across and down.
+  const wxSize over(300, 200);
+  struct Corner {
+    const char* name;
+    wxPoint where;
+  };
+  const Corner corners[] = {
+      {"top left", wxPoint(screen.GetLeft() - over.GetWidth(), screen.GetTop())},
+      {"top right",
+       wxPoint(screen.GetRight() + 1 - main.GetWidth() + over.GetWidth(), screen.GetTop())},
+      {"bottom left", wxPoint(screen.GetLeft() - over.GetWidth(),
+                              screen.GetBottom() + 1 - main.GetHeight() + over.GetHeight())},
+      {"bottom right", wxPoint(screen.GetRight() + 1 - main.GetWidth() + over.GetWidth(),
+                               screen.GetBottom() + 1 - main.GetHeight() + over.GetHeight())},
+  };
+
+  // `window` comes to lie wholly on the screen at `expected` (of its rectangle), as the window
+  // manager has it.
+  const auto expectPlaced = [&screen](const wxTopLevelWindow& window, const char* what,
+                                      const std::function<wxRect(const wxRect&)>& expected) {
+    wxRect rect;
+    WaitUntil(
+        [&] {
+          rect = ScreenRectOf(window);
+          return IsFramedOnScreen(window) && screen.Contains(rect) && rect == expected(rect);
+        },
+        2000);
+    EXPECT_TRUE(screen.Contains(rect)) << what << ": " << rect << " on " << screen;
+    EXPECT_EQ(rect, expected(rect)) << what;
+  };
+  const auto expectCentredOver = [&](const wxTopLevelWindow& window, const char* what,
+                                     const wxRect& owner) {
+    expectPlaced(window, what,
+                 [&owner](const wxRect& rect) { return CentredOver(owner, rect.GetSize()); });
+  };
+  const auto expectAtTopLeftOf = [&](const wxTopLevelWindow& window, const char* what,
+                                     const wxRect& owner) {
+    expectPlaced(window, what, [&owner](const wxRect& rect) {
+      return OnScreen(wxRect(owner.GetTopLeft(), rect.GetSize()));
+    });
+  };
+  // The dialog `open` opens, which `check` sees before a click on キャンセル closes it.
+  const auto checkDialogOf = [](const std::function<void()>& open,
+                                std::function<void(CLayoutDialog&)> check) {
+    ModalScript script;
+    script.ThenByUser<CLayoutDialog>([&check](CLayoutDialog& dialog) {
+      check(dialog);
+      ClickOn(*dialog.FindWindow(wxID_CANCEL));
+    });
+    open();
+    EXPECT_TRUE(WaitUntil([&script] { return script.Done(); })) << "no dialog opened";
+  };
+  // A real click on `button`, which must lie on the screen: the pointer stops at the screen's
+  // edge, and a click there may press another button, one with a menu that waits for the user.
+  const auto clickOnScreen = [&screen](wxWindow& button) {
+    ASSERT_TRUE(BringToFront(button));
+    ASSERT_TRUE(screen.Contains(button.GetScreenRect())) << button.GetScreenRect();
+    ClickOn(button);
+  };
+
+  for (const Corner& corner : corners) {
+    SCOPED_TRACE(corner.name);
+    Frame()->Move(corner.where);
+    ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(*Frame()).GetTopLeft() == corner.where; }))
+        << ScreenRectOf(*Frame());
+    const wxRect owner = ScreenRectOf(*Frame());
+
+    // The main bar's dialogs: the import, the search and the aggregation's set-up, by the
+    // commands of its buttons, some of which lie off the screen with the main window.
+    for (const int command : {ID_FILE_IMPORT, ID_SEARCH, ID_SYUKEI}) {
+      checkDialogOf([&] { SendMenuCommand(*Frame(), command); },
+                    [&](CLayoutDialog& dialog) {
+                      expectCentredOver(dialog, platform::FromWx(dialog.GetTitle()).c_str(), owner);
+                    });
+    }
+
+    // An aggregation: its progress dialog while the job waits, then its window, its search
+    // conditions, its output dialog and its graph.
+    CDlgProgress* progress = Frame()->GetProgressDialog();
+    {
+      std::unique_lock<std::recursive_mutex> hold(Store().GetLock());
+      StartAggregatingByPrefecture();
+      ASSERT_TRUE(WaitUntil([progress] { return IsOnScreen(*progress); }));
+      expectCentredOver(*progress, "progress", owner);
+    }
+    ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_SYUKEI));
+    CWndSyukeiTableSplit* aggregation = ResultOnScreen<CWndSyukeiTableSplit>();
+    ASSERT_NE(aggregation, nullptr);
+    expectAtTopLeftOf(*aggregation, "aggregation", owner);
+    const wxRect aggregationRect = ScreenRectOf(*aggregation);
+    for (const int button : {IDC_PANEL_CONDITIONS, IDC_PANEL_FILE}) {
+      checkDialogOf([&] { clickOnScreen(*aggregation->GetButtonBand()->FindWindow(button)); },
+                    [&](CLayoutDialog& dialog) {
+                      expectCentredOver(dialog, platform::FromWx(dialog.GetTitle()).c_str(),
+                                        aggregationRect);
+                    });
+    }
+    clickOnScreen(*aggregation->GetButtonBand()->FindWindow(IDC_PANEL_GRAPH));
+    ASSERT_TRUE(WaitUntil([aggregation] {
+      return aggregation->GetGraphHost() != nullptr && IsOnScreen(*aggregation->GetGraphHost());
+    }));
+    expectAtTopLeftOf(*aggregation->GetGraphHost(), "aggregation graph", owner);
+    CloseResult(*aggregation);
+
+    // A comparison's window, the details of a facility over it and a preview of it.
+    CWndHikakuTableSplit* comparison = CompareIncreases();
+    ASSERT_NE(comparison, nullptr);
+    expectAtTopLeftOf(*comparison, "comparison", owner);
+    CWndJigyosyoSyosai* details = OpenDetails(*comparison);
+    ASSERT_NE(details, nullptr);
+    expectCentredOver(*details, "details", owner);
+    CPreviewFrame* preview = PrintFrom(*comparison);
+    ASSERT_NE(preview, nullptr);
+    expectAtTopLeftOf(*preview, "preview", owner);
+    ClosePreview(*preview);
+    AskWindowManagerToClose(*details);
+    CloseResult(*comparison);
+  }
+}
+
+// A window manager that answers late, as on a loaded machine, still gets every window placed
+// before it maps it: the import and search dialogs, the comparison's set-up and its window,
+// each opened from a main window over the screen's bottom right corner while the window
+// manager stands still for longer than it takes to answer at once, stand where the layout puts
+// them, wholly on the screen, as soon as they are framed.
+TEST_F(CMainFrameWindowsTest, WindowsOpenedWhileTheWindowManagerIsSlowStandWhollyOnTheScreen) {
+  const std::optional<pid_t> manager = WindowManagerProcess();
+  if (!manager) GTEST_SKIP() << "the window manager does not tell its process";
+  const int pause = 400;  // milliseconds
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  const wxSize main = ScreenRectOf(*Frame()).GetSize();
+  const wxPoint where(screen.GetRight() + 1 - main.GetWidth() + 300,
+                      screen.GetBottom() + 1 - main.GetHeight() + 200);
+  Frame()->Move(where);
+  ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(*Frame()).GetTopLeft() == where; }))
+      << ScreenRectOf(*Frame());
+  const wxRect owner = ScreenRectOf(*Frame());
+
+  // Where `window` stands once the window manager has framed it.
+  const auto framedRect = [](const wxTopLevelWindow& window) {
+    EXPECT_TRUE(WaitUntil([&window] { return IsFramedOnScreen(window); }))
+        << platform::FromWx(window.GetTitle());
+    return ScreenRectOf(window);
+  };
+  const auto expectCentredOver = [&](const wxTopLevelWindow& window, const wxRect& over) {
+    const wxRect rect = framedRect(window);
+    EXPECT_TRUE(screen.Contains(rect)) << rect << " on " << screen;
+    EXPECT_EQ(rect, CentredOver(over, rect.GetSize())) << platform::FromWx(window.GetTitle());
+  };
+
+  for (const int command : {ID_FILE_IMPORT, ID_SEARCH}) {
+    ModalScript script;
+    script.ThenByUser<CLayoutDialog>([&](CLayoutDialog& dialog) {
+      expectCentredOver(dialog, owner);
+      ClickOn(*dialog.FindWindow(wxID_CANCEL));
+    });
+    const WindowManagerPause still(*manager, pause);
+    SendMenuCommand(*Frame(), command);
+    EXPECT_TRUE(WaitUntil([&script] { return script.Done(); })) << "no dialog opened";
+  }
+
+  std::optional<WindowManagerPause> still;
+  ModalScript script;
+  script.Then<CDlgCfgHikakuIncs>([&](CDlgCfgHikakuIncs& dialog) {
+    expectCentredOver(dialog, owner);
+    still.reset();
+    still.emplace(*manager, pause);
+    Click(dialog, IDOK);
+  });
+  still.emplace(*manager, pause);
+  SendMenuCommand(*Frame(), ID_HIKAKU_INCS);
+  EXPECT_TRUE(script.Done());
+  ASSERT_TRUE(WaitUntilPolled(Frame(), TIMER_JOB_HIKAKU));
+  CWndHikakuTableSplit* comparison = ResultOnScreen<CWndHikakuTableSplit>();
+  ASSERT_NE(comparison, nullptr);
+  const wxRect rect = framedRect(*comparison);
+  EXPECT_TRUE(screen.Contains(rect)) << rect << " on " << screen;
+  EXPECT_EQ(rect, OnScreen(wxRect(owner.GetTopLeft(), rect.GetSize())));
+  still.reset();
+  CloseResult(*comparison);
 }
