@@ -34,6 +34,7 @@
 #include "platform/cp932.h"
 #include "platform/message_service.h"
 #include "platform/paths.h"
+#include "platform/wx_late_map_filter.h"
 #include "platform/wx_text.h"
 #include "real_input.h"
 #include "shell/app/CDlgbarMain.h"
@@ -141,6 +142,8 @@ class CMainFrameTest : public ::testing::Test {
   }
 
   ScriptedMessages messages_;
+  // As the application does: drops the late map of a progress dialog its job already hid.
+  platform::LateMapFilter lateMaps_;
   fs::path programFolder_;
   std::unique_ptr<CVelmoraView> view_;
   wxWeakRef<CMainFrame> frame_;
