@@ -113,23 +113,43 @@ std::optional<FrameSides> RequestFrameSides(GtkWidget* widget, const wxSize& fix
   return ReadFrameSides(display, window);
 }
 
-// The frame the window manager has written round `window`; none while it has written none, or
-// zeros, as it does for a window it no longer shows.
+// Where a window keeps the last frame the window manager wrote round it.
+constexpr char kLastFrameKey[] = "velmora-last-frame";
+
+void DeleteFrameSides(gpointer sides) { delete static_cast<FrameSides*>(sides); }
+
+// The frame the window manager has written round `window`, which the window keeps; none while
+// it has written none, or zeros, as it does for a window it no longer shows.
 std::optional<FrameSides> WrittenFrameSides(const wxTopLevelWindow& window) {
-  GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
+  GtkWidget* widget = window.GetHandle();
+  GdkWindow* gdkWindow = gtk_widget_get_window(widget);
   if (gdkWindow == nullptr || !GDK_IS_X11_WINDOW(gdkWindow)) return std::nullopt;
   const std::optional<FrameSides> sides =
       ReadFrameSides(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow));
   if (!sides || sides->left + sides->right + sides->top + sides->bottom == 0) return std::nullopt;
+  g_object_set_data_full(G_OBJECT(widget), kLastFrameKey, new FrameSides(*sides),
+                         &DeleteFrameSides);
   return sides;
 }
 
+// The frame the window manager wrote round `window` when it last showed it; none for a window
+// never framed.
+std::optional<FrameSides> LastFrameSides(const wxTopLevelWindow& window) {
+  const auto* sides = static_cast<const FrameSides*>(
+      g_object_get_data(G_OBJECT(window.GetHandle()), kLastFrameKey));
+  if (sides == nullptr) return std::nullopt;
+  return *sides;
+}
+
 // The frame of `window`, realized: as the window manager wrote it when it framed the window
-// or answered a request before, else as it answers now; none without an answer.
+// or answered a request before, else as it answers now; none without an answer. A window shown
+// again keeps the frame it had: the window manager writes zeros for it when it lets it go,
+// possibly late, and those zeros could pass for the answer to a request.
 std::optional<FrameSides> FrameSidesOf(wxTopLevelWindow& window) {
   GtkWidget* widget = window.GetHandle();
   if (!GDK_IS_X11_WINDOW(gtk_widget_get_window(widget))) return std::nullopt;
   if (std::optional<FrameSides> written = WrittenFrameSides(window)) return written;
+  if (std::optional<FrameSides> last = LastFrameSides(window)) return last;
   return RequestFrameSides(widget, window.GetClientSize());
 }
 

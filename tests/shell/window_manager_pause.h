@@ -10,6 +10,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/toplevel.h>
 
 // A CARDINAL the window manager wrote on `window`, if any.
 inline std::optional<long> WindowManagerCardinal(Display* display, Window window,
@@ -74,3 +76,16 @@ class WindowManagerPause {
  private:
   std::thread resume_;
 };
+
+// Writes zeros for the frame of `window` from another client, as the window manager does when
+// it lets a window go: the program learns of them only when it next reads from the X server,
+// as it does of a late write.
+inline void WriteFrameOfAWindowLetGo(const wxTopLevelWindow& window) {
+  Display* other = XOpenDisplay(nullptr);
+  const long zeros[4] = {0, 0, 0, 0};
+  XChangeProperty(other, GDK_WINDOW_XID(gtk_widget_get_window(window.GetHandle())),
+                  XInternAtom(other, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(zeros), 4);
+  XSync(other, False);
+  XCloseDisplay(other);
+}

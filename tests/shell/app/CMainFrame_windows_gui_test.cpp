@@ -1171,3 +1171,37 @@ TEST_F(CMainFrameWindowsTest, WindowsOpenedWhileTheWindowManagerIsSlowStandWholl
   still.reset();
   CloseResult(*comparison);
 }
+
+// The progress dialog comes back for every job. The window manager writes zeros for its frame
+// when it lets it go, and may write them late, when the next job already shows the dialog
+// again and the window manager is slow to frame it: the dialog stands where it stood from the
+// first, not where zeros for a frame would put it.
+TEST_F(CMainFrameWindowsTest, AProgressDialogShownAgainStandsWhereItStoodWhenZerosComeLate) {
+  const std::optional<pid_t> manager = WindowManagerProcess();
+  if (!manager) GTEST_SKIP() << "the window manager does not tell its process";
+  CDlgProgress& progress = *Frame()->GetProgressDialog();
+  // wx may take the dialog's size for its size with the frame: the frame is on the screen
+  // once the screen shows more than the dialog's client area.
+  const auto framed = [&progress] {
+    return WaitUntil([&progress] {
+      return IsFramedOnScreen(progress) &&
+             ScreenRectOf(progress).GetSize() != progress.GetClientSize();
+    });
+  };
+  progress.ShowCentredOver(*Frame());
+  ASSERT_TRUE(framed());
+  const wxPoint placed = progress.GetPosition();
+  const wxRect first = ScreenRectOf(progress);
+  progress.Hide();
+  WaitForTheWindowManager();
+  {
+    const WindowManagerPause still(*manager, 1500);
+    WriteFrameOfAWindowLetGo(progress);
+    progress.ShowCentredOver(*Frame());
+    // Where the dialog goes; the size wx reckons meanwhile may count the zeros for the frame.
+    EXPECT_EQ(progress.GetPosition(), placed) << "before the window manager frames it";
+  }
+  ASSERT_TRUE(framed());
+  EXPECT_EQ(ScreenRectOf(progress), first);
+  progress.Hide();
+}
