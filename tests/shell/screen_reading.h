@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <ostream>
 
+#include <X11/Xlib.h>
 #include <gdk/gdk.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/display.h>
 #include <wx/gdicmn.h>
@@ -22,13 +24,39 @@ inline wxRect ScreenRectOf(const wxTopLevelWindow& window) {
   return wxRect(frame.x, frame.y, frame.width, frame.height);
 }
 
+// Whether the X server shows `window` inside the frame the window manager made for it. The
+// window manager writes the frame's widths when the program asks, before it maps the window;
+// until it has put the window into the frame and shown the frame at its place, the window
+// stands where the X server has it, and reading its rectangle with those widths gives a place
+// on the screen nobody chose. Without a frame, as without a window manager, it is shown once
+// mapped.
+inline bool IsInItsFrameOnScreen(GdkWindow* gdkWindow) {
+  GdkRectangle frame;
+  gdk_window_get_frame_extents(gdkWindow, &frame);
+  Display* display = GDK_WINDOW_XDISPLAY(gdkWindow);
+  const Window window = GDK_WINDOW_XID(gdkWindow);
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
+  if (frame.width == attributes.width && frame.height == attributes.height) {
+    return attributes.map_state == IsViewable;
+  }
+  Window root = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return false;
+  if (children != nullptr) XFree(children);
+  // A window in a frame is viewable only once the window manager maps the frame.
+  return parent != root && attributes.map_state == IsViewable;
+}
+
 // Whether `window` is on the screen with the frame the window manager put round it (at once
 // without a window manager): from then on nothing moves or sizes it but the program and the
 // user.
 inline bool IsFramedOnScreen(const wxTopLevelWindow& window) {
   GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
   return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) &&
-         ScreenRectOf(window).GetSize() == window.GetSize();
+         IsInItsFrameOnScreen(gdkWindow) && ScreenRectOf(window).GetSize() == window.GetSize();
 }
 
 // Shows a test's own frame in the middle of the screen at the size it was made with (its
